@@ -1,0 +1,53 @@
+#pragma once
+// Every call that blocks or reaches outside the program goes through this one interface: the
+// program runs on QtPlatform, tests install a FakePlatform that records and answers from a
+// script. Code reaches the current one through vp::platform().
+#include <QDateTime>
+#include <QRect>
+#include <QString>
+
+class QPrinter;
+
+namespace vp {
+
+// The platform's line end, which joins the lines of a report and ends each dump line.
+inline const QString kLineEnd = QStringLiteral("\n");
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // A modal message box showing plain text; returns when the user dismisses it.
+    virtual void messageBox(const QString& text) = 0;
+    // One line of the system debug log.
+    virtual void debugLog(const QString& line) = 0;
+    virtual void beep() = 0;
+    virtual QDateTime now() = 0;
+
+    virtual QString documentsFolder() = 0;
+    virtual QString desktopFolder() = 0;
+    // The folder that relative names such as "DeBug" are resolved against.
+    virtual QString workingFolder() = 0;
+
+    // The open-file dialog. `filter` is a Qt name filter ("Text (*.txt)"), empty for every file.
+    // Returns the chosen file's path, or an empty string when the user cancels.
+    virtual QString openFileDialog(const QString& title, const QString& folder,
+                                   const QString& filter) = 0;
+    // The print dialog on `printer`; true when the user accepts (the printer then holds the
+    // chosen settings and a page can be drawn).
+    virtual bool printDialog(QPrinter& printer) = 0;
+    // The page-setup dialog on `printer`; true when the user accepts.
+    virtual bool pageSetupDialog(QPrinter& printer) = 0;
+
+    // Opens the address in the default browser; false when that failed.
+    virtual bool openUrl(const QString& url) = 0;
+    // The main screen's available area.
+    virtual QRect availableScreenGeometry() = 0;
+};
+
+// The platform in use: the one installed last, else the Qt one.
+Platform& platform();
+// Installs `p` (not owned); nullptr restores the Qt platform. Returns the previous one.
+Platform* installPlatform(Platform* p);
+
+} // namespace vp

@@ -1,0 +1,74 @@
+#include "platform/testing/FakePlatform.h"
+
+#include <QDir>
+
+namespace vp {
+
+FakePlatform::FakePlatform()
+{
+    QDir root(m_dir.path());
+    for (const char* name : {"Documents", "Desktop", "work"}) root.mkpath(QLatin1String(name));
+    documents = root.filePath(QStringLiteral("Documents"));
+    desktop = root.filePath(QStringLiteral("Desktop"));
+    working = root.filePath(QStringLiteral("work"));
+    m_previous = installPlatform(this);
+}
+
+FakePlatform::~FakePlatform() { installPlatform(m_previous); }
+
+void FakePlatform::clear()
+{
+    events.clear();
+    boxes.clear();
+    logs.clear();
+    urls.clear();
+    beeps = 0;
+}
+
+void FakePlatform::messageBox(const QString& text)
+{
+    events << QStringLiteral("box: ") + text;
+    boxes << text;
+}
+
+void FakePlatform::debugLog(const QString& line)
+{
+    events << QStringLiteral("log: ") + line;
+    logs << line;
+}
+
+void FakePlatform::beep()
+{
+    events << QStringLiteral("beep");
+    ++beeps;
+}
+
+QString FakePlatform::openFileDialog(const QString& title, const QString& folder,
+                                     const QString& filter)
+{
+    events << QStringLiteral("open: %1|%2|%3").arg(title, folder, filter);
+    return openFileAnswers.isEmpty() ? QString() : openFileAnswers.takeFirst();
+}
+
+bool FakePlatform::printDialog(QPrinter& printer)
+{
+    events << QStringLiteral("print");
+    if (onPrintDialog) return onPrintDialog(printer);
+    return printAnswers.isEmpty() ? false : printAnswers.takeFirst();
+}
+
+bool FakePlatform::pageSetupDialog(QPrinter& printer)
+{
+    events << QStringLiteral("pagesetup");
+    if (onPageSetupDialog) return onPageSetupDialog(printer);
+    return pageSetupAnswers.isEmpty() ? false : pageSetupAnswers.takeFirst();
+}
+
+bool FakePlatform::openUrl(const QString& url)
+{
+    events << QStringLiteral("url: ") + url;
+    urls << url;
+    return openUrlResult;
+}
+
+} // namespace vp

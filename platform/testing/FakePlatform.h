@@ -1,0 +1,72 @@
+#pragma once
+// The test double of the platform: records every box, log line, beep, dialog and URL in order,
+// answers dialogs from a script, keeps a fixed clock, and gives Documents, Desktop and the
+// working folder as folders inside one temporary folder. Constructing it installs it;
+// destroying it restores the platform that was there before.
+#include "platform/Platform.h"
+
+#include <QList>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace vp {
+
+class FakePlatform : public Platform {
+public:
+    FakePlatform();
+    ~FakePlatform() override;
+    FakePlatform(const FakePlatform&) = delete;
+    FakePlatform& operator=(const FakePlatform&) = delete;
+
+    // --- what was recorded
+    // Every call in order: "box: <text>", "log: <line>", "beep", "open: <title>|<folder>|<filter>",
+    // "print", "pagesetup", "url: <address>".
+    QStringList events;
+    QStringList boxes;
+    QStringList logs;
+    int beeps = 0;
+    QStringList urls;
+    void clear();
+
+    // --- the script
+    QDateTime fixedNow{QDate(2026, 3, 7), QTime(9, 5, 4)};
+    // Answers of the open-file dialog, first in first out; an empty answer or none left cancels.
+    QStringList openFileAnswers;
+    // Answers of the print and page-setup dialogs; none left answers false (cancel). A handler,
+    // where set, is called with the printer first and its result used instead.
+    QList<bool> printAnswers;
+    QList<bool> pageSetupAnswers;
+    std::function<bool(QPrinter&)> onPrintDialog;
+    std::function<bool(QPrinter&)> onPageSetupDialog;
+    bool openUrlResult = true;
+    QRect screen{0, 25, 1920, 1055};
+
+    // The folders, created inside one temporary folder that goes with the fake.
+    QString root() const { return m_dir.path(); }
+    QString documents;
+    QString desktop;
+    QString working;
+
+    // Platform
+    void messageBox(const QString& text) override;
+    void debugLog(const QString& line) override;
+    void beep() override;
+    QDateTime now() override { return fixedNow; }
+    QString documentsFolder() override { return documents; }
+    QString desktopFolder() override { return desktop; }
+    QString workingFolder() override { return working; }
+    QString openFileDialog(const QString& title, const QString& folder,
+                           const QString& filter) override;
+    bool printDialog(QPrinter& printer) override;
+    bool pageSetupDialog(QPrinter& printer) override;
+    bool openUrl(const QString& url) override;
+    QRect availableScreenGeometry() override { return screen; }
+
+private:
+    QTemporaryDir m_dir;
+    Platform* m_previous = nullptr;
+};
+
+} // namespace vp

@@ -1,0 +1,45 @@
+// The main window builds its controls under their names and they follow the window's edges.
+#include "app/winMain.h"
+#include "platform/testing/FakePlatform.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QtTest>
+
+using namespace vp;
+
+class TestWinMainSmoke : public QObject {
+    Q_OBJECT
+private slots:
+    void controlsExistByName();
+    void locksFollowTheWindow();
+};
+
+void TestWinMainSmoke::controlsExistByName()
+{
+    FakePlatform fake;
+    winMain w;
+    for (const char* name :
+         {"slLocXS", "labLocXS", "pbPrint", "pbPrintStern", "lzDescription", "pbOpenFileAny",
+          "pbOpenFile", "taPrinter", "rbBow", "rbStern", "cnShow", "cnShowCase"})
+        QVERIFY2(w.findChild<QWidget*>(name), name);
+    QCOMPARE(w.pbChangePrintPara()->text(), QString::fromUtf8("Change \u2026"));
+    QVERIFY(w.slLocXS()->isHidden());
+    QVERIFY(w.pbOpenFile()->isHidden());
+}
+
+void TestWinMainSmoke::locksFollowTheWindow()
+{
+    FakePlatform fake;
+    winMain w;
+    w.show();
+    w.resize(1200, 830);
+    QCoreApplication::processEvents();
+    QCOMPARE(w.pbQuit()->geometry(), QRect(1110, 787, 69, 20));  // R B: moves
+    QCOMPARE(w.cnShowCase()->geometry(), QRect(469, 140, 708, 615)); // L T R B: grows
+    QCOMPARE(w.pbOpenFileAny()->geometry(), QRect(36, 67, 133, 20)); // L T: stays
+}
+
+QTEST_MAIN(TestWinMainSmoke)
+#include "tst_winmain_smoke.moc"
