@@ -1,5 +1,6 @@
 #include "model/ArrayReindex.h"
 
+#include "model/RuntimeExceptionExtension.h"
 #include "platform/Exceptions.h"
 #include "platform/Report.h"
 
@@ -10,7 +11,7 @@ namespace {
 void reportFailure(const char* method, const RuntimeException& e)
 {
     report::oops(report::Owner::Window, QStringLiteral("winMain"), QLatin1String(method),
-                 exceptionTypeName(e));
+                 RuntimeExceptionExtension::Type(e));
 }
 
 template <class T> void dropFirst(Array<T>& values)

@@ -2,6 +2,7 @@
 
 #include "model/DumpFile.h"
 #include "model/ReturnString.h"
+#include "model/RuntimeExceptionExtension.h"
 #include "platform/Exceptions.h"
 #include "platform/Platform.h"
 #include "platform/Report.h"
@@ -25,7 +26,7 @@ void diskText(const QString& content, const QString& name, int style)
         file->close();
     } catch (const RuntimeException& e) {
         report::oops(report::Owner::Module, QStringLiteral("DebuggingTools"),
-                     QStringLiteral("diskText"), exceptionTypeName(e));
+                     QStringLiteral("diskText"), RuntimeExceptionExtension::Type(e));
     }
 }
 
