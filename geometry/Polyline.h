@@ -57,6 +57,10 @@ class Polyline {
     // Appends a new point for each of other's nodes, with its coordinates.
     virtual void addPolyline(const Ref<Polyline>& other);
 
+    // Writes the extremes as they stand and the node table into a new dated file of the
+    // "DeBug" folder named after `name`.
+    virtual void diskPolylineProperties(const QString& name);
+
     // The text of that file: tab-separated fields, each line ended by a line feed. Throws a
     // RuntimeException on a Nil extreme point or node.
     QString propertiesReportText() const;

@@ -2,6 +2,7 @@
 #include "geometry/GeometryReports.h"
 #include "geometry/NumberPattern.h"
 #include "geometry/Polyline.h"
+#include "model/DebuggingTools.h"
 #include "platform/Exceptions.h"
 
 namespace vp {
@@ -44,6 +45,19 @@ QString Polyline::propertiesReportText() const {
             QString::number(i) + kTab + coordinateField(p.X) + kTab + coordinateField(p.Y) + kLf;
     }
     return text;
+}
+
+void Polyline::diskPolylineProperties(const QString& name) {
+    QString text;
+    try {
+        // The whole text first: a failure while building it leaves no file behind.
+        text = propertiesReportText();
+    } catch (const RuntimeException& e) {
+        reportGeometryOops(QStringLiteral("Polyline"), QStringLiteral("diskPolylineProperties"), e);
+        return;
+    }
+    // The writing reports its own failures.
+    DebuggingTools::diskText(text, name, 4);
 }
 
 } // namespace vp
