@@ -6,7 +6,8 @@
 
 namespace vp {
 
-void reportGeometryOops(const QString& owner, const QString& method, const RuntimeException& e) {
+void reportGeometryOops(const QString& owner, const QString& method, const RuntimeException& e)
+{
     report::oops(report::Owner::Class, owner, method, RuntimeExceptionExtension::Type(e));
 }
 

@@ -12,7 +12,8 @@ namespace vp {
 
 using PointList = Array<Ref<PointXY>>;
 
-class Polyline {
+class Polyline
+{
   public:
     // A new polyline has an empty node list, its four extreme points new at (0, 0) and all
     // indices 0.

@@ -14,15 +14,18 @@ namespace {
 // The stamp of style 4 under the fake's fixed clock (2026-03-07 09:05:04).
 const QString kStamp = QStringLiteral("260307_090504");
 
-QString debugFolder(const FakePlatform& fake) {
+QString debugFolder(const FakePlatform& fake)
+{
     return fake.working + QStringLiteral("/DeBug");
 }
 
-QStringList filesIn(const QString& folder) {
+QStringList filesIn(const QString& folder)
+{
     return QDir(folder).entryList(QDir::Files, QDir::Name);
 }
 
-QString readAll(const QString& path) {
+QString readAll(const QString& path)
+{
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("<cannot open %1>").arg(path);
     return QString::fromUtf8(f.readAll());
@@ -40,7 +43,8 @@ const QString kNewPolylineReport = QStringLiteral("MaxX_Index\tx00\n"
 
 } // namespace
 
-class TestPolylineReport : public QObject {
+class TestPolylineReport : public QObject
+{
     Q_OBJECT
   private slots:
     void newPolylineHasNineLines();
@@ -55,13 +59,15 @@ class TestPolylineReport : public QObject {
     void takenNameIsNotReplaced();
 };
 
-void TestPolylineReport::newPolylineHasNineLines() {
+void TestPolylineReport::newPolylineHasNineLines()
+{
     FakePlatform fake;
     Polyline poly;
     QCOMPARE(poly.propertiesReportText(), kNewPolylineReport);
 }
 
-void TestPolylineReport::threeNodes() {
+void TestPolylineReport::threeNodes()
+{
     FakePlatform fake;
     auto poly = measured({{1.5, -2}, {-3.25, 4}, {10, 0.125}});
     QCOMPARE(poly->propertiesReportText(), QStringLiteral("MaxX_Index\tx02\n"
@@ -78,7 +84,8 @@ void TestPolylineReport::threeNodes() {
                                                           "2\tx10.0000\tx0.1250\n"));
 }
 
-void TestPolylineReport::indexColumnIsUnpadded() {
+void TestPolylineReport::indexColumnIsUnpadded()
+{
     FakePlatform fake;
     auto poly = indexedPolyline(13);
     poly->calcMaxMinXY_Point();
@@ -92,7 +99,8 @@ void TestPolylineReport::indexColumnIsUnpadded() {
     QCOMPARE(lines[21], QStringLiteral("12\tx12.0000\tx120.0000"));
 }
 
-void TestPolylineReport::extremesAreReportedAsTheyStand() {
+void TestPolylineReport::extremesAreReportedAsTheyStand()
+{
     FakePlatform fake;
     auto poly = measured({{1, 1}, {2, 2}});
     poly->node->append(std::make_shared<PointXY>(50, -50));
@@ -103,7 +111,8 @@ void TestPolylineReport::extremesAreReportedAsTheyStand() {
     QCOMPARE(lines[11], QStringLiteral("2\tx50.0000\t-x50.0000"));
 }
 
-void TestPolylineReport::writesTheFileAndAnnouncesIt() {
+void TestPolylineReport::writesTheFileAndAnnouncesIt()
+{
     FakePlatform fake;
     auto poly = measured({{1.5, -2}, {-3.25, 4}, {10, 0.125}});
     poly->diskPolylineProperties(QStringLiteral("Hull"));
@@ -115,7 +124,8 @@ void TestPolylineReport::writesTheFileAndAnnouncesIt() {
     QCOMPARE(readAll(debugFolder(fake) + u'/' + fileName), poly->propertiesReportText());
 }
 
-void TestPolylineReport::fileNames_data() {
+void TestPolylineReport::fileNames_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("fileName");
     QTest::newRow("empty") << QString() << kStamp + ".txt";
@@ -126,7 +136,8 @@ void TestPolylineReport::fileNames_data() {
     QTest::newRow("exactly 60") << QString(43, u'b') << kStamp + QString(43, u'b') + ".txt";
 }
 
-void TestPolylineReport::fileNames() {
+void TestPolylineReport::fileNames()
+{
     QFETCH(QString, name);
     QFETCH(QString, fileName);
     FakePlatform fake;
@@ -136,13 +147,15 @@ void TestPolylineReport::fileNames() {
     QCOMPARE(readAll(debugFolder(fake) + u'/' + fileName), kNewPolylineReport);
 }
 
-void TestPolylineReport::failureWritesNoFile_data() {
+void TestPolylineReport::failureWritesNoFile_data()
+{
     QTest::addColumn<bool>("nilNode");
     QTest::newRow("nil node") << true;
     QTest::newRow("nil extreme point") << false;
 }
 
-void TestPolylineReport::failureWritesNoFile() {
+void TestPolylineReport::failureWritesNoFile()
+{
     QFETCH(bool, nilNode);
     FakePlatform fake;
     auto poly = measured({{1, 1}, {2, 2}, {3, 3}});
@@ -155,7 +168,8 @@ void TestPolylineReport::failureWritesNoFile() {
     QVERIFY(filesIn(debugFolder(fake)).isEmpty());
 }
 
-void TestPolylineReport::takenNameIsNotReplaced() {
+void TestPolylineReport::takenNameIsNotReplaced()
+{
     FakePlatform fake;
     auto poly = measured({{1, 1}});
     poly->diskPolylineProperties(QStringLiteral("Hull"));
