@@ -40,20 +40,19 @@ void drawWaterCircleProfile(QPainter& g, int rezX, int offX, int offY, double cu
                             double currentHullDepth, int profileLength)
 {
     try {
-        const QList<ProfileOval> ovals = profileCircleLayout(
-            rezX, offX, offY, currentDeckHt, currentHullDepth, profileLength);
         const QSize page = pageSize(g);
         ProfileMark current{0xFFFFFFFF, -1};
-        for (const ProfileOval& o : ovals) {
-            if (!(o.mark == current)) {
-                setPageColour(g, o.mark.color, o.mark.transparency);
-                current = o.mark;
-            }
-            const double r = o.size / 2.0;
-            if (!circleMeetsPage(o.left + r, o.top + r, r, 1, page.width(), page.height()))
-                continue;
-            g.drawEllipse(QRect(o.left, o.top, o.size, o.size));
-        }
+        profileCircleLayout(rezX, offX, offY, currentDeckHt, currentHullDepth, profileLength,
+                            [&](const ProfileOval& o) {
+                                if (!(o.mark == current)) {
+                                    setPageColour(g, o.mark.color, o.mark.transparency);
+                                    current = o.mark;
+                                }
+                                const double r = o.size / 2.0;
+                                if (circleMeetsPage(o.left + r, o.top + r, r, 1, page.width(),
+                                                    page.height()))
+                                    g.drawEllipse(QRect(o.left, o.top, o.size, o.size));
+                            });
     } catch (...) {
         report::boxedMethod(report::Owner::Class, kWinMain,
                             QStringLiteral("drawWaterCircleProfile"));
@@ -64,18 +63,16 @@ void drawGridProfile(QPainter& g, int rezX, int paperWthPix, int paperHtPix, int
                      double currentDeckHt, double currentHullDepth, int profileLength)
 {
     try {
-        const ProfileGridLayout grid = profileGridLayout(rezX, paperWthPix, paperHtPix, offX,
-                                                         offY, currentDeckHt,
-                                                         currentHullDepth, profileLength);
         const QSize page = pageSize(g);
         ProfileMark current{0xFFFFFFFF, -1};
-        for (const ProfileLine& l : grid.lines) {
-            if (!(l.mark == current)) {
-                setPageColour(g, l.mark.color, l.mark.transparency);
-                current = l.mark;
-            }
-            drawLineOnPage(g, l, page);
-        }
+        profileGridLayout(rezX, paperWthPix, paperHtPix, offX, offY, currentDeckHt,
+                          currentHullDepth, profileLength, [&](const ProfileLine& l) {
+                              if (!(l.mark == current)) {
+                                  setPageColour(g, l.mark.color, l.mark.transparency);
+                                  current = l.mark;
+                              }
+                              drawLineOnPage(g, l, page);
+                          });
     } catch (...) {
         report::boxedMethod(report::Owner::Class, kWinMain, QStringLiteral("drawGridProfile"));
     }

@@ -173,7 +173,8 @@ QList<SheetCircle> crossSecCircleLayout(int rezX, int offX, int offY, double cur
 }
 
 QList<ProfileOval> profileCircleLayout(int rezX, int offX, int offY, double currentDeckHt,
-                                       double currentHullDepth, int profileLength)
+                                       double currentHullDepth, int profileLength,
+                                       const std::function<void(const ProfileOval&)>& onMark)
 {
     static const int radii[] = {46,  102, 168, 244,  330,  426,  532,  648,
                                 774, 910, 1056, 1212, 1378, 1554, 1740, 1936};
@@ -183,53 +184,62 @@ QList<ProfileOval> profileCircleLayout(int rezX, int offX, int offY, double curr
     const int transparency = rezX < 300 ? 70 : 30;
 
     QList<ProfileOval> out;
+    auto add = [&](const ProfileOval& o) {
+        out << o;
+        if (onMark) onMark(o);
+    };
     for (int i = 0; i <= 15; ++i) {
         if (radii[i] > limit) break;
         const int r = roundToInt(radii[i] * k);
-        out << ProfileOval{truncToInt(double(offX) - r), truncToInt(double(offY) - r), truncToInt(2.0 * r),
-                           {kCyan, transparency}};
+        add(ProfileOval{truncToInt(double(offX) - r), truncToInt(double(offY) - r), truncToInt(2.0 * r),
+                           {kCyan, transparency}});
     }
     for (int i = 0; i <= 7; ++i) {
         if (radii[i] > limit) break;
         const int r = roundToInt(radii[i] * k);
         const int top = truncToInt(double(offY) - r - 200 * k);
-        out << ProfileOval{truncToInt(double(offX) - r), top, truncToInt(2.0 * r), {kGreen, transparency}};
+        add(ProfileOval{truncToInt(double(offX) - r), top, truncToInt(2.0 * r), {kGreen, transparency}});
     }
     return out;
 }
 
 ProfileGridLayout profileGridLayout(int rezX, int paperWthPix, int paperHtPix, int offX,
                                     int offY, double currentDeckHt, double currentHullDepth,
-                                    int profileLength)
+                                    int profileLength,
+                                    const std::function<void(const ProfileLine&)>& onMark)
 {
     ProfileGridLayout out;
+    auto add = [&](const ProfileLine& l) {
+        out.lines << l;
+        if (onMark) onMark(l);
+    };
     const double k = pixelsPerMm(rezX);
     const bool low = rezX < 300;
     const ProfileMark water{kCyan, low ? 25 : 0};
     const ProfileMark green{kGreen, low ? 25 : 0};
     const ProfileMark grey{kGrey, low ? 50 : 25};
 
-    out.lines << ProfileLine{0, offY, paperWthPix, offY, water};
+    add(ProfileLine{0, offY, paperWthPix, offY, water});
     out.rows.append(offY);
     const int y200 = truncToInt(-200 * k + double(offY));
-    out.lines << ProfileLine{0, y200, paperWthPix, y200, green};
+    add(ProfileLine{0, y200, paperWthPix, y200, green});
 
     const int below = truncToInt(-currentHullDepth) / 50;
     for (int i = 1; i <= below - 1; ++i) {
         const int y = truncToInt(double(i * 50) * k + double(offY));
-        out.lines << ProfileLine{0, y, paperWthPix, y, grey};
+        add(ProfileLine{0, y, paperWthPix, y, grey});
         out.rows.append(y);
     }
     const int above = truncToInt(currentDeckHt) / 50;
     for (int i = 1; i <= above - 1; ++i) {
         const int y = truncToInt(double(-(i * 50)) * k + double(offY));
         // The green line already marks 200 mm; its row still takes part in the diagonals.
-        if (i != 4) out.lines << ProfileLine{0, y, paperWthPix, y, grey};
+        if (i != 4) add(ProfileLine{0, y, paperWthPix, y, grey});
         out.rows.append(y);
     }
     for (int i = 1; i <= profileLength / 50 - 1; ++i) {
         const int x = truncToInt(double(offX) + double(i * 50) * k);
-        out.lines << ProfileLine{x, 0, x, paperHtPix, grey};
+        add(ProfileLine{x, 0, x, paperHtPix, grey});
         out.columns.append(x);
     }
 
@@ -240,10 +250,10 @@ ProfileGridLayout profileGridLayout(int rezX, int paperWthPix, int paperHtPix, i
     for (int i = 1; i <= cs.uBound() - 1; i += 2) {
         for (int j = 1; j <= rs.uBound() - 1; j += 2) {
             const int x = cs(i), y = rs(j);
-            out.lines << ProfileLine{x, y, cs(i - 1), rs(j - 1), grey}
-                      << ProfileLine{x, y, cs(i - 1), rs(j + 1), grey}
-                      << ProfileLine{x, y, cs(i + 1), rs(j - 1), grey}
-                      << ProfileLine{x, y, cs(i + 1), rs(j + 1), grey};
+            add(ProfileLine{x, y, cs(i - 1), rs(j - 1), grey});
+            add(ProfileLine{x, y, cs(i - 1), rs(j + 1), grey});
+            add(ProfileLine{x, y, cs(i + 1), rs(j - 1), grey});
+            add(ProfileLine{x, y, cs(i + 1), rs(j + 1), grey});
         }
     }
     return out;

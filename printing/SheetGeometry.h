@@ -8,6 +8,8 @@
 #include <QList>
 #include <QRgb>
 
+#include <functional>
+
 namespace vp {
 
 // Printer pixels per millimetre at `rez` dots per inch.
@@ -95,8 +97,11 @@ struct ProfileOval {
     ProfileMark mark;
 };
 
+// Each oval or line is also handed to `onMark`, where given, as soon as it is worked out, so a
+// page drawn from it keeps what was drawn before a failure.
 QList<ProfileOval> profileCircleLayout(int rezX, int offX, int offY, double currentDeckHt,
-                                       double currentHullDepth, int profileLength);
+                                       double currentHullDepth, int profileLength,
+                                       const std::function<void(const ProfileOval&)>& onMark = {});
 
 struct ProfileGridLayout {
     QList<ProfileLine> lines;
@@ -105,6 +110,7 @@ struct ProfileGridLayout {
 };
 ProfileGridLayout profileGridLayout(int rezX, int paperWthPix, int paperHtPix, int offX,
                                     int offY, double currentDeckHt, double currentHullDepth,
-                                    int profileLength);
+                                    int profileLength,
+                                    const std::function<void(const ProfileLine&)>& onMark = {});
 
 } // namespace vp
