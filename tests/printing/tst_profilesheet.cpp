@@ -5,6 +5,8 @@
 #include "platform/testing/FakePlatform.h"
 #include "printing/ProfileSheet.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QtTest>
@@ -69,7 +71,35 @@ private slots:
     void circlesOnTheRenderedPage();
     void onlyWhatMeetsThePageIsDrawn();
     void failureIsReportedAndDrawnPartStays();
+    void outlineVerticesAndTwoDumps();
+    void outlineOnTheRenderedPage();
+    void outlineWarnsOfUnequalResolutionsAndDraws();
+    void outlineOfOneRowWarnsTwiceAndDraws();
+    void outlineWithoutProfileIsReported();
 };
+
+namespace {
+Ref<Dou3Array> sampleProfile()
+{
+    auto p = std::make_shared<Dou3Array>();
+    p->append(0, 100, -50);
+    p->append(300, 150, -80);
+    p->append(600, 120, -40);
+    return p;
+}
+
+QStringList dumpFiles(const FakePlatform& fake)
+{
+    return QDir(fake.working + "/DeBug").entryList(QDir::Files, QDir::Name);
+}
+
+QString fileText(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(f.readAll());
+}
+} // namespace
 
 void TestProfileSheet::gridRowsOnTheRenderedPage_data()
 {
@@ -235,6 +265,100 @@ void TestProfileSheet::failureIsReportedAndDrawnPartStays()
                                      .join(kLineEnd));
     QCOMPARE(fake.events.first(), QString("log: Exception - winMain.drawGridProfile"));
     QCOMPARE(positions(inkAlongColumn(page, 50)), (QList<int>{137, 2500}));
+}
+
+void TestProfileSheet::outlineVerticesAndTwoDumps()
+{
+    FakePlatform fake;
+    QImage page = whitePage(2400, 3150, 300);
+    Array<int> polyPoint{7, 7, 7};
+    {
+        QPainter g(&page);
+        drawProfile(g, 300, 300, 100, 2000, sampleProfile(), polyPoint);
+    }
+    // Deck forward, keel back; each value rounded before the sign change and the shift.
+    QCOMPARE(polyPoint, (Array<int>{-1, 100, 819, 3643, 228, 7187, 583, 7187, 2472, 3643, 2945,
+                                    100, 2591}));
+    const QStringList dumps = dumpFiles(fake);
+    QCOMPARE(dumps.size(), 2);
+    const QString before = fileText(fake.working + "/DeBug/" + dumps[0]);
+    const QString after = fileText(fake.working + "/DeBug/" + dumps[1]);
+    QVERIFY2(before.contains("\n2\t1181\n"), qPrintable(before));
+    QVERIFY2(after.contains("\n2\t-1181\n"), qPrintable(after));
+    QVERIFY(fake.boxes.isEmpty());
+    QCOMPARE(fake.beeps, 0);
+}
+
+void TestProfileSheet::outlineOnTheRenderedPage()
+{
+    FakePlatform fake;
+    QImage page = whitePage(2400, 3150, 300);
+    Array<int> polyPoint;
+    {
+        QPainter g(&page);
+        drawProfile(g, 300, 300, 100, 2000, sampleProfile(), polyPoint);
+    }
+    // The closing edge at the start runs from deck to keel in opaque black.
+    const QList<Ink> start = inkAlongColumn(page, 100);
+    QCOMPARE(start.size(), 1);
+    QVERIFY(qAbs(start[0].at - 819) <= 1);
+    QVERIFY(qAbs(start[0].at + start[0].length - 1 - 2591) <= 1);
+    QCOMPARE(start[0].colour, qRgb(0, 0, 0));
+    const QList<Ink> across = inkAlongRow(page, 1500);
+    QCOMPARE(positions(across), QList<int>{100});
+}
+
+void TestProfileSheet::outlineWarnsOfUnequalResolutionsAndDraws()
+{
+    FakePlatform fake;
+    QImage page = whitePage(2400, 3150, 300);
+    Array<int> polyPoint;
+    {
+        QPainter g(&page);
+        drawProfile(g, 300, 150, 100, 2000, sampleProfile(), polyPoint);
+    }
+    QCOMPARE(fake.events.mid(0, 2),
+             (QStringList{"box: rezX: 300rezY: 150They are supposed to be equal", "beep"}));
+    QCOMPARE(polyPoint(3), 3643); // scaled by rezX on both axes
+    QCOMPARE(positions(inkAlongRow(page, 1500)), QList<int>{100});
+}
+
+void TestProfileSheet::outlineOfOneRowWarnsTwiceAndDraws()
+{
+    FakePlatform fake;
+    QImage page = whitePage(2400, 3150, 300);
+    Array<int> polyPoint;
+    auto one = std::make_shared<Dou3Array>();
+    one->append(0, 100, -50);
+    {
+        QPainter g(&page);
+        drawProfile(g, 300, 300, 100, 2000, one, polyPoint);
+    }
+    QCOMPARE(polyPoint, (Array<int>{-1, 100, 819, 100, 2591}));
+    QCOMPARE(fake.boxes.size(), 2);
+    QVERIFY(fake.boxes[0].startsWith("Array should be large enough to at least draw a triangle "
+                                     "with it: PolyMorph.horizMirrorAtZero"));
+    QVERIFY(fake.boxes[1].endsWith("PolyMorph.offsetValues"));
+    QCOMPARE(fake.beeps, 2);
+    QCOMPARE(inkAlongColumn(page, 100).size(), 1);
+    QVERIFY(fake.logs.isEmpty());
+}
+
+void TestProfileSheet::outlineWithoutProfileIsReported()
+{
+    FakePlatform fake;
+    QImage page = whitePage(240, 315, 30);
+    Array<int> polyPoint{1, 2, 3};
+    {
+        QPainter g(&page);
+        drawProfile(g, 300, 300, 100, 2000, nullptr, polyPoint);
+    }
+    QVERIFY(polyPoint.isEmpty());
+    QCOMPARE(fake.logs, QStringList{"Exception - winMain.drawProfile"});
+    QCOMPARE(fake.boxes, QStringList{QStringList({"--- Exception ---", "CLASS: winMain",
+                                                  "METHOD: drawProfile", "winMain.drawProfile"})
+                                         .join(kLineEnd)});
+    QVERIFY(dumpFiles(fake).isEmpty());
 }
 
 QTEST_MAIN(TestProfileSheet)
