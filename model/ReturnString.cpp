@@ -31,10 +31,8 @@ QDateTime readClock()
 
 QString nextLetterPair()
 {
-    if (gCapital == 0)
-        gCapital = 'A';
-    if (gSmall == 0)
-        gSmall = 'a';
+    if (gCapital == 0) gCapital = 'A';
+    if (gSmall == 0) gSmall = 'a';
     if (gSmall > 'z') {
         gSmall = 'a';
         ++gCapital;
@@ -102,8 +100,7 @@ QString rsCleanFileName(const QString& text, int n)
             c == QLatin1Char(' ') || c.category() == QChar::Other_Control)
             c = QLatin1Char('_');
     }
-    if (n <= 0)
-        return {};
+    if (n <= 0) return {};
     // Cut after n characters; a surrogate pair counts as one and is never split.
     qsizetype end = 0;
     for (int count = 0; end < name.size() && count < n; ++count)

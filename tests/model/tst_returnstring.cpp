@@ -6,9 +6,10 @@
 
 using namespace vp;
 
-class TestReturnString : public QObject {
+class TestReturnString : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void init() { ReturnString::resetLetterPair(); }
 
     void styles_data();
@@ -136,8 +137,8 @@ void TestReturnString::cleaner_data()
     QTest::newRow("colon slash blanks") << "Hull: 3/a b" << 11 << "Hull__3_a_b";
     QTest::newRow("longer n keeps all") << "Hull: 3/a b" << 60 << "Hull__3_a_b";
     QTest::newRow("cut") << "Hull: 3/a b" << 6 << "Hull__";
-    QTest::newRow("cut drops extension") << "260307_090504 a long name.txt" << 27
-                                         << "260307_090504_a_long_name.t";
+    QTest::newRow("cut drops extension")
+        << "260307_090504 a long name.txt" << 27 << "260307_090504_a_long_name.t";
     QTest::newRow("zero") << "abc" << 0 << "";
     QTest::newRow("negative") << "abc" << -5 << "";
     QTest::newRow("empty") << "" << 35 << "";
@@ -150,8 +151,8 @@ void TestReturnString::cleaner_data()
     QTest::newRow("parent path") << "../../etc/x" << 35 << "___.._etc_x";
     QTest::newRow("inner dots stay") << "a..b." << 35 << "a..b.";
     QTest::newRow("other separators stay") << "a;b,c|d-e" << 35 << "a;b,c|d-e";
-    QTest::newRow("characters not bytes") << QString::fromUtf8("Bo\u00e9 Ka\u00ff") << 5
-                                          << QString::fromUtf8("Bo\u00e9_K");
+    QTest::newRow("characters not bytes")
+        << QString::fromUtf8("Bo\u00e9 Ka\u00ff") << 5 << QString::fromUtf8("Bo\u00e9_K");
     QTest::newRow("surrogate pair not split")
         << QString::fromUtf8("a\U0001F6F6b") << 2 << QString::fromUtf8("a\U0001F6F6");
 }
