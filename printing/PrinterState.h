@@ -4,6 +4,9 @@
 namespace vp {
 
 struct PrinterState {
+    // Printer resolution in dots per inch, across and down.
+    int rezX = 0;
+    int rezY = 0;
 };
 
 } // namespace vp
