@@ -1,0 +1,49 @@
+#pragma once
+// A list of two-value rows (x and y of an outline point, in millimetres): two parallel columns
+// addressed by one 0-based row. Lists are shared objects held as Ref<Dou2Array>. Every operation
+// catches its own failures, reports them and returns its default, so a caller goes on.
+#include "platform/Array.h"
+#include "platform/Ref.h"
+
+#include <QString>
+
+namespace vp {
+
+class Dou2Array {
+public:
+    Array<double> ar1;
+    Array<double> ar2;
+    QString sNameForDebug;
+
+    Dou2Array() = default;
+    // upperBound + 1 rows of (0, 0).
+    explicit Dou2Array(int upperBound);
+    virtual ~Dou2Array() = default;
+    // A list is shared, never copied by value: use cloneMe or the copy operations.
+    Dou2Array(const Dou2Array&) = delete;
+    Dou2Array& operator=(const Dou2Array&) = delete;
+
+    virtual void append(double value1, double value2);
+    virtual void appendAnotherToMe(const Ref<Dou2Array>& other);
+    // Makes `target` a copy of this list.
+    virtual void cloneMe(const Ref<Dou2Array>& target);
+    virtual void copyAnotherDifferentSizeIntoMe(const Ref<Dou2Array>& other);
+    virtual void copyAnotherIntoMe(const Ref<Dou2Array>& other);
+    virtual void copyIntoMe(int which, const Array<double>& values);
+    virtual void copyToInternal(int destination, int source);
+    virtual double get(int which, int index);
+    virtual double get1(int index);
+    virtual double get2(int index);
+    virtual void insert(int index, double value1, double value2);
+    virtual void myRedim(int newUBound);
+    virtual int numElement();
+    virtual void remove(int index);
+    virtual void reverse();
+    virtual void set(int index, double value1, double value2);
+    virtual void set1(int index, double value);
+    virtual void set2(int index, double value);
+    virtual void swap(int a, int b);
+    virtual int uBound();
+};
+
+} // namespace vp
