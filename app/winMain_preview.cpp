@@ -142,8 +142,8 @@ void winMain::pbSlidePrior_Action()
             indexShowCrossSec = 0;
         }
     } catch (const std::exception&) {
-        report::boxedControlEvent(report::Owner::Window, kWinMain,
-                                  QStringLiteral("pbSlidePrior"), QStringLiteral("Action"));
+        report::boxedControlEvent(report::Owner::Window, kWinMain, QStringLiteral("pbSlidePrior"),
+                                  QStringLiteral("Action"));
     }
 }
 
@@ -191,8 +191,8 @@ void winMain::ShowX_Sec(int which)
             return;
         }
         if (rezX != rezY) {
-            platform().messageBox(
-                QStringLiteral("winMain.ShowX_Sec assumes that rezX and rezY are the same. Problem."));
+            platform().messageBox(QStringLiteral(
+                "winMain.ShowX_Sec assumes that rezX and rezY are the same. Problem."));
             return;
         }
         MaxHtWthEstablish();

@@ -73,8 +73,8 @@ void winMain::pbOpenFileAny_Action()
     try {
         OpenFileStoreContents(0);
     } catch (const std::exception&) {
-        report::boxedControlEvent(report::Owner::Class, kWinMain,
-                                  QStringLiteral("pbOpenFileAny"), QStringLiteral("Action"));
+        report::boxedControlEvent(report::Owner::Class, kWinMain, QStringLiteral("pbOpenFileAny"),
+                                  QStringLiteral("Action"));
     }
 }
 
@@ -93,9 +93,9 @@ void winMain::OpenFileStoreContents(int flag)
     try {
         const Ref<FileType> type =
             flag != 0 ? PrintFileTypes::ftPlainText() : PrintFileTypes::ftAnyFile();
-        QString path = platform().openFileDialog(QStringLiteral("Select a VSPF file"),
-                                                 platform().documentsFolder(),
-                                                 deref(type).dialogFilter());
+        QString path =
+            platform().openFileDialog(QStringLiteral("Select a VSPF file"),
+                                      platform().documentsFolder(), deref(type).dialogFilter());
         if (path.isEmpty()) {
             crossSecOrProfile = -1;
             UI_AfterSelection();
@@ -116,8 +116,7 @@ void winMain::OpenFileStoreContents(int flag)
         if (!endsInTxt) path = renamedWithTxt(path);
 
         PrintFileLines in(PrintFileLines::readFileBytes(path));
-        const PrintFileKind kind =
-            printFileKind(in.linesLeft() > 0 ? in.readLine() : QString());
+        const PrintFileKind kind = printFileKind(in.linesLeft() > 0 ? in.readLine() : QString());
         if (kind == PrintFileKind::Other) {
             crossSecOrProfile = -1;
             UI_AfterSelection();
@@ -170,8 +169,7 @@ void winMain::BowSternProfileUse(int which)
         for (int i = 0; i <= last; ++i)
             working.set(i, source.get1(i), source.get2(i), source.get3(i));
     } catch (const std::exception&) {
-        report::boxedMethod(report::Owner::Window, kWinMain,
-                            QStringLiteral("BowSternProfileUse"));
+        report::boxedMethod(report::Owner::Window, kWinMain, QStringLiteral("BowSternProfileUse"));
     }
 }
 

@@ -11,7 +11,8 @@
 
 namespace vp {
 
-struct DesignState {
+struct DesignState
+{
     // Loaded-file kind: -1 none, 0 cross-sections, 1 bow profile, 2 stern profile, 3 both.
     // 0 until the window's Open event sets -1.
     int crossSecOrProfile = 0;

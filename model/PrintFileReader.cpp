@@ -34,10 +34,11 @@ QString decode(const QByteArray& bytes)
 int count(PrintFileLines& in, int least, const char* what)
 {
     const QString line = in.readLine();
-    const int n = printfile::truncated(printfile::number(line, in.lineNumber(), what),
-                                       in.lineNumber(), what);
+    const int n =
+        printfile::truncated(printfile::number(line, in.lineNumber(), what), in.lineNumber(), what);
     if (n < least)
-        fail(in.lineNumber(), QStringLiteral("%1 %2 is below %3").arg(QLatin1String(what)).arg(n).arg(least));
+        fail(in.lineNumber(),
+             QStringLiteral("%1 %2 is below %3").arg(QLatin1String(what)).arg(n).arg(least));
     if (n > in.linesLeft())
         fail(in.lineNumber(), QStringLiteral("%1 %2 is more than the %3 lines left")
                                   .arg(QLatin1String(what))
@@ -73,7 +74,8 @@ void sizeList(Dou3Array& list, int rows)
 {
     list.myRedim(rows - 1);
     if (list.uBound() != rows - 1)
-        throw OutOfBoundsException(QStringLiteral("A profile list could not take %1 rows").arg(rows));
+        throw OutOfBoundsException(
+            QStringLiteral("A profile list could not take %1 rows").arg(rows));
 }
 
 // Reads one outline of a station: its count line and its point lines.
@@ -150,7 +152,8 @@ double number(const QString& text, int lineNumber, const char* what, bool emptyI
     bool ok = false;
     const double v = t.toDouble(&ok);
     if (!ok || t.isEmpty())
-        fail(lineNumber, QStringLiteral("%1 \"%2\" is not a number").arg(QLatin1String(what), text));
+        fail(lineNumber,
+             QStringLiteral("%1 \"%2\" is not a number").arg(QLatin1String(what), text));
     if (!std::isfinite(v))
         fail(lineNumber, QStringLiteral("%1 \"%2\" is not finite").arg(QLatin1String(what), text));
     return v;
@@ -200,9 +203,9 @@ QString readCrossSectionBody(PrintFileLines& in, DesignState& state)
     state.numberXSEC = n;
     in.readLine();
     const QString intervalLine = in.readLine();
-    const int interval = printfile::truncated(
-        printfile::leadingNumber(intervalLine, in.lineNumber(), "interval"), in.lineNumber(),
-        "interval");
+    const int interval =
+        printfile::truncated(printfile::leadingNumber(intervalLine, in.lineNumber(), "interval"),
+                             in.lineNumber(), "interval");
     in.readLine();
     const QString scale = in.readLine();
     in.readLine();
@@ -245,9 +248,11 @@ QString readCrossSectionBody(PrintFileLines& in, DesignState& state)
     state.instantiateShell(n);
     if (state.fSkin) state.instantiateSkin(n);
     for (int i = 0; i < n; ++i) {
-        for (int k = 0; k < 3; ++k) in.readLine();
+        for (int k = 0; k < 3; ++k)
+            in.readLine();
         readOutline(in, state, true, i, fieldCount);
-        for (int k = 0; k < 2; ++k) in.readLine();
+        for (int k = 0; k < 2; ++k)
+            in.readLine();
         readOutline(in, state, false, i, fieldCount);
     }
     state.crossSecOrProfile = 0;
@@ -287,7 +292,8 @@ QString readProfileBody(PrintFileLines& in, DesignState& state)
         kindText = QStringLiteral("Stern");
     } else {
         state.crossSecOrProfile = -1;
-        platform().messageBox(QStringLiteral("Problem reading file in winMain.OpenFileStoreContents"));
+        platform().messageBox(
+            QStringLiteral("Problem reading file in winMain.OpenFileStoreContents"));
     }
     d += QStringLiteral("Profile: ") + kindText + kCR;
     in.readLine();
@@ -302,7 +308,8 @@ QString readProfileBody(PrintFileLines& in, DesignState& state)
     auto scaled = [&in](double centimetres) {
         const double mm = centimetres * 10.0;
         if (!std::isfinite(mm))
-            fail(in.lineNumber(), QStringLiteral("point value %1 cm is too large").arg(centimetres));
+            fail(in.lineNumber(),
+                 QStringLiteral("point value %1 cm is too large").arg(centimetres));
         return mm;
     };
     // A shifted profile starts at the fraction of a centimetre of its first position.
@@ -310,7 +317,8 @@ QString readProfileBody(PrintFileLines& in, DesignState& state)
         for (int i = 0; i < n; ++i) {
             const QList<double> v = pointFields(in, 3);
             if (i == 0)
-                state.leftmostProfilePoint = printfile::truncated(v.at(0), in.lineNumber(), "position");
+                state.leftmostProfilePoint =
+                    printfile::truncated(v.at(0), in.lineNumber(), "position");
             target.set(i, scaled(v.at(0) - state.leftmostProfilePoint), scaled(v.at(1)),
                        scaled(v.at(2)));
         }

@@ -17,8 +17,9 @@ namespace vp {
 
 // The lines of a print file, split at LF, CRLF or CR. Bytes that are valid UTF-8 read as
 // UTF-8 (a byte-order mark is dropped), anything else as Latin-1.
-class PrintFileLines {
-public:
+class PrintFileLines
+{
+  public:
     explicit PrintFileLines(const QByteArray& bytes);
 
     // The whole file; IOException when it cannot be opened or read.
@@ -32,12 +33,17 @@ public:
     int lineNumber() const { return m_next; }
     int lineCount() const { return static_cast<int>(m_lines.size()); }
 
-private:
+  private:
     QStringList m_lines;
     int m_next = 0;
 };
 
-enum class PrintFileKind { CrossSection, Profile, Other };
+enum class PrintFileKind
+{
+    CrossSection,
+    Profile,
+    Other
+};
 
 // The kind named by the first six characters of line 1.
 PrintFileKind printFileKind(const QString& line1);
@@ -54,7 +60,8 @@ QString readCrossSectionBody(PrintFileLines& in, DesignState& state);
 QString readProfileBody(PrintFileLines& in, DesignState& state);
 
 // A whole file: tag test and the body of its kind. Kind Other reads nothing further.
-struct PrintFileRead {
+struct PrintFileRead
+{
     PrintFileKind kind = PrintFileKind::Other;
     QString description;
 };

@@ -6,7 +6,8 @@ namespace vp {
 
 namespace {
 
-struct Store {
+struct Store
+{
     Ref<FileType> plainText;
     Ref<FileType> anyFile;
     std::vector<Ref<FileType>> registered;
@@ -36,7 +37,8 @@ QString FileType::dialogFilter() const
     const QStringList extensions = extensionList();
     if (extensions.isEmpty()) return {};
     QStringList patterns;
-    for (const QString& e : extensions) patterns << QStringLiteral("*.") + e;
+    for (const QString& e : extensions)
+        patterns << QStringLiteral("*.") + e;
     return Name + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 
@@ -69,8 +71,14 @@ void instantiateTypes()
     registerType(any);
 }
 
-Ref<FileType> ftPlainText() { return store().plainText; }
-Ref<FileType> ftAnyFile() { return store().anyFile; }
+Ref<FileType> ftPlainText()
+{
+    return store().plainText;
+}
+Ref<FileType> ftAnyFile()
+{
+    return store().anyFile;
+}
 
 void registerType(const Ref<FileType>& type)
 {

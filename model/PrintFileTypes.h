@@ -9,7 +9,8 @@
 
 namespace vp {
 
-struct FileType {
+struct FileType
+{
     QString Name;
     QString Extensions; // ".ext;" entries, as stored
     QString MacType;

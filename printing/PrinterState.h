@@ -3,7 +3,8 @@
 
 namespace vp {
 
-struct PrinterState {
+struct PrinterState
+{
     // Printer resolution in dots per inch, across and down.
     int rezX = 0;
     int rezY = 0;

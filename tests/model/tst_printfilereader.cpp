@@ -24,13 +24,20 @@ DesignState openedState()
     return s;
 }
 
-QList<double> row(Dou3Array& a, int i) { return {a.get1(i), a.get2(i), a.get3(i)}; }
-QList<double> row(Dou2Array& a, int i) { return {a.get1(i), a.get2(i)}; }
+QList<double> row(Dou3Array& a, int i)
+{
+    return {a.get1(i), a.get2(i), a.get3(i)};
+}
+QList<double> row(Dou2Array& a, int i)
+{
+    return {a.get1(i), a.get2(i)};
+}
 } // namespace
 
-class TestPrintFileReader : public QObject {
+class TestPrintFileReader : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void crossSectionDescription_data();
     void crossSectionDescription();
     void crossSectionPoints();
@@ -63,22 +70,26 @@ void TestPrintFileReader::crossSectionDescription_data()
     QTest::addColumn<QString>("expected");
     const QString head = "CROSS_SECTION" + CR + "Boat Name: Test Boat" + CR +
                          "File Creation Date/Time: 2026-03-01 10:00" + CR;
-    QTest::newRow("one station") << QStringList{"250"} << "0" << "50"
+    QTest::newRow("one station") << QStringList{"250"} << "0"
+                                 << "50"
                                  << head + "No Skin Specified" + CR + "Single Cross-Section" + CR +
                                         "Position: 250" + CR + "Scale: 1:10" + CR;
     QTest::newRow("three stations")
-        << QStringList{"100", "150", "200"} << "3" << "50"
+        << QStringList{"100", "150", "200"} << "3"
+        << "50"
         << head + "Skin Thickness: 3mm" + CR + "Multiple Cross-Sections: 3" + CR + "Scale: 1:10" +
                CR + "Interval: 50 cm" + CR + "Positions: 100, 150, 200" + CR;
     QTest::newRow("five stations list all")
-        << QStringList{"0", "50", "100", "150", "200"} << "0.8" << "12.5"
+        << QStringList{"0", "50", "100", "150", "200"} << "0.8"
+        << "12.5"
         << head + "No Skin Specified" + CR + "Multiple Cross-Sections: 5" + CR + "Scale: 1:10" +
                CR + "Interval: 12 cm" + CR + "Positions: 0, 50, 100, 150, 200" + CR;
-    QTest::newRow("six stations")
-        << QStringList{"0", "50", "100", "150", "200", "250"} << "2.5" << "50"
-        << head + "Skin Thickness: 2.5mm" + CR + "Multiple Cross-Sections: 6" + CR +
-               "Scale: 1:10" + CR + "Interval: 50 cm" + CR + "Positions: 0, 50, 100, 150 ...250" +
-               CR;
+    QTest::newRow("six stations") << QStringList{"0", "50", "100", "150", "200", "250"} << "2.5"
+                                  << "50"
+                                  << head + "Skin Thickness: 2.5mm" + CR +
+                                         "Multiple Cross-Sections: 6" + CR + "Scale: 1:10" + CR +
+                                         "Interval: 50 cm" + CR +
+                                         "Positions: 0, 50, 100, 150 ...250" + CR;
 }
 
 void TestPrintFileReader::crossSectionDescription()
@@ -223,7 +234,8 @@ void TestPrintFileReader::encodings()
     QCOMPARE(s.sKayakName, file.name);
 
     QByteArray latin1 = file.bytes();
-    latin1.replace(QString::fromUtf8("Ren\u00e9e").toUtf8(), QByteArray("Ren\xE9" "e"));
+    latin1.replace(QString::fromUtf8("Ren\u00e9e").toUtf8(), QByteArray("Ren\xE9"
+                                                                        "e"));
     DesignState t = openedState();
     readPrintFile(latin1, t);
     QCOMPARE(t.sKayakName, file.name);
@@ -237,14 +249,14 @@ void TestPrintFileReader::profileBowAndStern()
     s.xSecHullShell.redim(1);
     s.numberXSEC = 2;
     s.fSkin = true;
-    const PrintFileRead r = readPrintFile(
-        samples::profile("Bow & Stern", {"0\t40\t-10", "50.5\t30\t-12"},
-                         {"90.5\t30\t-12", "140\t45\t-9"}),
-        s);
+    const PrintFileRead r =
+        readPrintFile(samples::profile("Bow & Stern", {"0\t40\t-10", "50.5\t30\t-12"},
+                                       {"90.5\t30\t-12", "140\t45\t-9"}),
+                      s);
     QCOMPARE(r.kind, PrintFileKind::Profile);
     QCOMPARE(r.description, "PROFILE" + CR + "Boat Name: Test Boat" + CR +
-                                "File Created: 2026-03-01 11:00" + CR + "Profile Length: 520" +
-                                CR + "Profile: Bow and Stern" + CR);
+                                "File Created: 2026-03-01 11:00" + CR + "Profile Length: 520" + CR +
+                                "Profile: Bow and Stern" + CR);
     QCOMPARE(s.crossSecOrProfile, 3);
     QCOMPARE(s.sCreateDateTime, QString("2026-03-01 11:00"));
     QCOMPARE(s.profileHoldBow->uBound(), 1);
@@ -341,7 +353,8 @@ void TestPrintFileReader::tags_data()
 {
     QTest::addColumn<QByteArray>("line1");
     QTest::addColumn<int>("kind");
-    QTest::newRow("xs with more") << QByteArray("xsVSPF and more") << int(PrintFileKind::CrossSection);
+    QTest::newRow("xs with more") << QByteArray("xsVSPF and more")
+                                  << int(PrintFileKind::CrossSection);
     QTest::newRow("pf") << QByteArray("pfVSPF") << int(PrintFileKind::Profile);
     QTest::newRow("five letters") << QByteArray("xsVSP") << int(PrintFileKind::Other);
     QTest::newRow("empty") << QByteArray("") << int(PrintFileKind::Other);
@@ -393,35 +406,39 @@ void TestPrintFileReader::malformed_data()
                                             << "Line 7: station count \"\" is not a number";
     QTest::newRow("xs station count zero") << withLine(xs, 7, "0") << "InvalidArgumentException"
                                            << "Line 7: station count 0 is below 1";
-    QTest::newRow("xs station count negative") << withLine(xs, 7, "-2") << "InvalidArgumentException"
-                                               << "Line 7: station count -2 is below 1";
-    QTest::newRow("xs station count huge") << withLine(xs, 7, "2000000000")
-                                           << "InvalidArgumentException"
-                                           << "Line 7: station count 2000000000 is more than the 41 lines left";
-    QTest::newRow("xs station count beyond Integer") << withLine(xs, 7, "1e12")
-                                                     << "InvalidArgumentException"
-                                                     << "Line 7: station count 1e+12 is outside the Integer range";
-    QTest::newRow("xs station count infinite") << withLine(xs, 7, "inf") << "InvalidArgumentException"
-                                               << "Line 7: station count \"inf\" is not finite";
+    QTest::newRow("xs station count negative")
+        << withLine(xs, 7, "-2") << "InvalidArgumentException"
+        << "Line 7: station count -2 is below 1";
+    QTest::newRow("xs station count huge")
+        << withLine(xs, 7, "2000000000") << "InvalidArgumentException"
+        << "Line 7: station count 2000000000 is more than the 41 lines left";
+    QTest::newRow("xs station count beyond Integer")
+        << withLine(xs, 7, "1e12") << "InvalidArgumentException"
+        << "Line 7: station count 1e+12 is outside the Integer range";
+    QTest::newRow("xs station count infinite")
+        << withLine(xs, 7, "inf") << "InvalidArgumentException"
+        << "Line 7: station count \"inf\" is not finite";
     QTest::newRow("xs position text") << withLine(xs, 14, "150cm") << "InvalidArgumentException"
                                       << "Line 14: position \"150cm\" is not a number";
     QTest::newRow("xs position nan") << withLine(xs, 14, "nan") << "InvalidArgumentException"
                                      << "Line 14: position \"nan\" is not finite";
     QTest::newRow("xs hull count negative") << withLine(xs, 19, "-1") << "InvalidArgumentException"
                                             << "Line 19: hull point count -1 is below 0";
-    QTest::newRow("xs hull count huge") << withLine(xs, 19, "99999") << "InvalidArgumentException"
-                                        << "Line 19: hull point count 99999 is more than the 29 lines left";
+    QTest::newRow("xs hull count huge")
+        << withLine(xs, 19, "99999") << "InvalidArgumentException"
+        << "Line 19: hull point count 99999 is more than the 29 lines left";
     QTest::newRow("xs empty point line") << withLine(xs, 20, "") << "OutOfBoundsException"
                                          << "Line 20: point line has 1 fields, needs 2";
     QTest::newRow("xs point text") << withLine(xs, 21, "200\tfifty") << "InvalidArgumentException"
                                    << "Line 21: point value \"fifty\" is not a number";
-    QTest::newRow("xs point overflow") << withLine(xs, 21, "200\t1e999") << "InvalidArgumentException"
-                                       << "Line 21: point value \"1e999\" is not a number";
+    QTest::newRow("xs point overflow")
+        << withLine(xs, 21, "200\t1e999") << "InvalidArgumentException"
+        << "Line 21: point value \"1e999\" is not a number";
     QTest::newRow("xs interval infinite") << withLine(xs, 9, "1e999") << "InvalidArgumentException"
                                           << "Line 9: interval \"1e999\" is not a number";
-    QTest::newRow("xs skin thickness beyond Integer") << withLine(xs, 5, "9e99")
-                                                      << "InvalidArgumentException"
-                                                      << "Line 5: skin thickness 9e+99 is outside the Integer range";
+    QTest::newRow("xs skin thickness beyond Integer")
+        << withLine(xs, 5, "9e99") << "InvalidArgumentException"
+        << "Line 5: skin thickness 9e+99 is outside the Integer range";
 
     samples::CrossSection skin = good;
     skin.skinLine = "SKIN YES";
@@ -430,7 +447,8 @@ void TestPrintFileReader::malformed_data()
         << withLine(skin.bytes(), 20, "0\t-100") << "OutOfBoundsException"
         << "Line 20: point line has 2 fields, needs 4";
 
-    const QByteArray pf = samples::profile("Bow & Stern", {"0\t1\t2", "3\t4\t5"}, {"6\t7\t8", "9\t10\t11"});
+    const QByteArray pf =
+        samples::profile("Bow & Stern", {"0\t1\t2", "3\t4\t5"}, {"6\t7\t8", "9\t10\t11"});
     // Line 8 is the count, 11 and 12 the bow, 13 the line between, 14 and 15 the stern.
     QTest::newRow("pf ends in stern") << truncatedAfter(pf, 14) << "IOException"
                                       << "The file ends after line 14";
@@ -446,12 +464,12 @@ void TestPrintFileReader::malformed_data()
                                    << "Line 14: point line has 2 fields, needs 3";
     QTest::newRow("pf point text") << withLine(pf, 15, "9\tten\t11") << "InvalidArgumentException"
                                    << "Line 15: point value \"ten\" is not a number";
-    QTest::newRow("pf value too large for mm") << withLine(pf, 12, "3\t1.7e308\t5")
-                                               << "InvalidArgumentException"
-                                               << "Line 12: point value 1.7e+308 cm is too large";
-    QTest::newRow("pf shift beyond Integer") << withLine(pf, 14, "3e10\t7\t8")
-                                             << "InvalidArgumentException"
-                                             << "Line 14: position 3e+10 is outside the Integer range";
+    QTest::newRow("pf value too large for mm")
+        << withLine(pf, 12, "3\t1.7e308\t5") << "InvalidArgumentException"
+        << "Line 12: point value 1.7e+308 cm is too large";
+    QTest::newRow("pf shift beyond Integer")
+        << withLine(pf, 14, "3e10\t7\t8") << "InvalidArgumentException"
+        << "Line 14: position 3e+10 is outside the Integer range";
 }
 
 void TestPrintFileReader::malformed()
@@ -513,9 +531,15 @@ void TestPrintFileReader::mutatedFilesNeverCrash()
         for (int e = 0; e < edits; ++e) {
             const int at = int(rng() % b.size());
             switch (rng() % 3) {
-            case 0: b[at] = alphabet.at(int(rng() % alphabet.size())); break;
-            case 1: b.remove(at, 1 + int(rng() % 8)); break;
-            default: b.insert(at, alphabet.at(int(rng() % alphabet.size()))); break;
+            case 0:
+                b[at] = alphabet.at(int(rng() % alphabet.size()));
+                break;
+            case 1:
+                b.remove(at, 1 + int(rng() % 8));
+                break;
+            default:
+                b.insert(at, alphabet.at(int(rng() % alphabet.size())));
+                break;
             }
         }
         DesignState s = openedState();

@@ -5,9 +5,10 @@
 
 using namespace vp;
 
-class TestPrintFileTypes : public QObject {
+class TestPrintFileTypes : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() { PrintFileTypes::instantiateTypes(); }
     void plainText();
     void anyFile();

@@ -6,7 +6,8 @@
 
 namespace samples {
 
-struct CrossSection {
+struct CrossSection
+{
     QString name = QStringLiteral("Test Boat");
     QString date = QStringLiteral("2026-03-01 10:00");
     QString skinLine = QStringLiteral("SKIN NO");
@@ -20,15 +21,24 @@ struct CrossSection {
     // Station i: hull (0, -100 - i), (200, 50); deck (0, 150 + i), (200 + i, 50).
     QByteArray bytes() const
     {
-        QStringList l{QStringLiteral("xsVSPF test"), name, date, skinLine, thickness,
-                      QStringLiteral("-"), QString::number(positions.size()), QStringLiteral("-"),
-                      interval, QStringLiteral("-"), scale, QStringLiteral("-")};
+        QStringList l{QStringLiteral("xsVSPF test"),
+                      name,
+                      date,
+                      skinLine,
+                      thickness,
+                      QStringLiteral("-"),
+                      QString::number(positions.size()),
+                      QStringLiteral("-"),
+                      interval,
+                      QStringLiteral("-"),
+                      scale,
+                      QStringLiteral("-")};
         l += positions;
         for (int i = 0; i < positions.size(); ++i) {
             l << QStringLiteral("s") << QStringLiteral("s") << QStringLiteral("hull")
-              << QStringLiteral("2") << point(0, -100 - i) << point(200, 50)
-              << QStringLiteral("-") << QStringLiteral("deck") << QStringLiteral("2")
-              << point(0, 150 + i) << point(200 + i, 50);
+              << QStringLiteral("2") << point(0, -100 - i) << point(200, 50) << QStringLiteral("-")
+              << QStringLiteral("deck") << QStringLiteral("2") << point(0, 150 + i)
+              << point(200 + i, 50);
         }
         return (l.join(lineEnd) + lineEnd).toUtf8();
     }
@@ -47,10 +57,15 @@ struct CrossSection {
 inline QByteArray profile(const QString& kind, const QStringList& points,
                           const QStringList& stern = {}, const QString& count = QString())
 {
-    QStringList l{QStringLiteral("pfVSPF test"), QStringLiteral("-"), QStringLiteral("Test Boat"),
-                  QStringLiteral("2026-03-01 11:00"), QStringLiteral("-"), QStringLiteral("520"),
+    QStringList l{QStringLiteral("pfVSPF test"),
                   QStringLiteral("-"),
-                  count.isNull() ? QString::number(points.size()) : count, kind,
+                  QStringLiteral("Test Boat"),
+                  QStringLiteral("2026-03-01 11:00"),
+                  QStringLiteral("-"),
+                  QStringLiteral("520"),
+                  QStringLiteral("-"),
+                  count.isNull() ? QString::number(points.size()) : count,
+                  kind,
                   QStringLiteral("-")};
     l += points;
     if (kind == QLatin1String("Bow & Stern")) {
