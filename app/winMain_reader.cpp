@@ -4,6 +4,7 @@
 #include "model/PrintFileReader.h"
 #include "model/PrintFileTypes.h"
 #include "platform/Platform.h"
+#include "platform/PrinterSetup.h"
 #include "platform/Report.h"
 
 #include <QFile>
@@ -58,7 +59,7 @@ void winMain::Event_Open()
         profile_Pos_Ht_Dpth = std::make_shared<Dou3Array>();
         profileHoldBow = std::make_shared<Dou3Array>();
         profileHoldStern = std::make_shared<Dou3Array>();
-        // Step 4, the new printer set-up in thePrinterSetup, belongs to the printing code.
+        thePrinterSetup = newPrinterSetup();
         crossSecOrProfile = -1;
         UI_AfterSelection();
         // Steps 7 and 8 follow here: printerSetHighestResolution, ShowUserPrintParameters.

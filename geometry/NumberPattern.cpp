@@ -4,7 +4,8 @@
 
 namespace vp {
 
-QString formatZeroPadded(double value, int minWholeDigits, int decimals, const QString& marker) {
+QString formatZeroPadded(double value, int minWholeDigits, int decimals, const QString& marker)
+{
     if (std::isnan(value)) return QStringLiteral("nan");
     if (std::isinf(value)) return value < 0 ? QStringLiteral("-inf") : QStringLiteral("inf");
 

@@ -7,7 +7,8 @@
 
 namespace vp {
 
-void PointXY::showXY() {
+void PointXY::showXY()
+{
     try {
         // A bare line feed, not the platform's line end: the box text is fixed whatever the
         // platform.

@@ -4,7 +4,8 @@
 
 namespace vp {
 
-class PointXY {
+class PointXY
+{
   public:
     PointXY() = default;
     PointXY(double x, double y) : X(x), Y(y) {}

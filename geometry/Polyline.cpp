@@ -9,11 +9,13 @@ namespace {
 const QString kPolyline = QStringLiteral("Polyline");
 } // namespace
 
-Polyline::Polyline() {
+Polyline::Polyline()
+{
     Constructor();
 }
 
-void Polyline::Constructor() {
+void Polyline::Constructor()
+{
     try {
         maxX_Point = std::make_shared<PointXY>();
         minX_Point = std::make_shared<PointXY>();
@@ -24,7 +26,8 @@ void Polyline::Constructor() {
     }
 }
 
-void Polyline::calcMaxMinXY_Point() {
+void Polyline::calcMaxMinXY_Point()
+{
     try {
         const PointList& nodes = deref(node);
         const int n = nodes.uBound();
@@ -78,7 +81,8 @@ void Polyline::calcMaxMinXY_Point() {
     }
 }
 
-void Polyline::addPolyline(const Ref<Polyline>& other) {
+void Polyline::addPolyline(const Ref<Polyline>& other)
+{
     try {
         const PointList& source = deref(deref(other).node);
         PointList& target = deref(node);

@@ -12,7 +12,8 @@ namespace vp {
 
 using PointList = Array<Ref<PointXY>>;
 
-class Polyline {
+class Polyline
+{
   public:
     // A new polyline has an empty node list, its four extreme points new at (0, 0) and all
     // indices 0.
@@ -56,6 +57,10 @@ class Polyline {
     virtual double rxKnowingYLimitedRange(double y, int iStart, int iEnd);
     // Appends a new point for each of other's nodes, with its coordinates.
     virtual void addPolyline(const Ref<Polyline>& other);
+
+    // Writes the extremes as they stand and the node table into a new dated file of the
+    // "DeBug" folder named after `name`.
+    virtual void diskPolylineProperties(const QString& name);
 
     // The text of that file: tab-separated fields, each line ended by a line feed. Throws a
     // RuntimeException on a Nil extreme point or node.

@@ -17,20 +17,23 @@ const QString kPolyline = QStringLiteral("Polyline");
 // A node closer than this to the wanted value is taken as it is.
 constexpr double kHitTolerance = 0.00001;
 
-int midpoint(int a, int b) {
+int midpoint(int a, int b)
+{
     return static_cast<int>((static_cast<long long>(a) + b) / 2);
 }
 
 // The value at `t` on the line through (t0, v0) and (t1, v1). Two nodes at the same `t` give
 // the first node's value rather than a division by zero.
-double interpolate(double t, double t0, double v0, double t1, double v1) {
+double interpolate(double t, double t0, double v0, double t1, double v1)
+{
     if (t1 == t0) return v0;
     return v0 + (v1 - v0) * (t - t0) / (t1 - t0);
 }
 
 // The x at height y between node u (the higher y) and node d. `notConverging` is shown when the
 // search ends on ends that are not neighbours.
-double bisectXForY(const PointList& nodes, double y, int u, int d, const QString& notConverging) {
+double bisectXForY(const PointList& nodes, double y, int u, int d, const QString& notConverging)
+{
     int prev = -1;
     for (;;) {
         const int mid = midpoint(u, d);
@@ -52,7 +55,8 @@ double bisectXForY(const PointList& nodes, double y, int u, int d, const QString
 
 } // namespace
 
-double Polyline::rxKnowingYNotArch(double y) {
+double Polyline::rxKnowingYNotArch(double y)
+{
     try {
         const double minY = deref(minY_Point).Y;
         const double maxY = deref(maxY_Point).Y;
@@ -78,7 +82,8 @@ double Polyline::rxKnowingYNotArch(double y) {
     }
 }
 
-double Polyline::ryKnowingX(double x) {
+double Polyline::ryKnowingX(double x)
+{
     try {
         const double minX = deref(minX_Point).X;
         const double maxX = deref(maxX_Point).X;
@@ -115,7 +120,8 @@ double Polyline::ryKnowingX(double x) {
     }
 }
 
-double Polyline::rxKnowingYLimitedRange(double y, int iStart, int iEnd) {
+double Polyline::rxKnowingYLimitedRange(double y, int iStart, int iEnd)
+{
     try {
         const double minY = deref(minY_Point).Y;
         const double maxY = deref(maxY_Point).Y;

@@ -14,17 +14,20 @@ namespace {
 const QString kPolyline = QStringLiteral("Polyline");
 
 // The one rounding of the program: to the nearest whole number, halves away from zero.
-int roundToInt(double a) {
+int roundToInt(double a)
+{
     return static_cast<int>(std::lround(a));
 }
 
-bool holds(const Array<int>& table, int value) {
+bool holds(const Array<int>& table, int value)
+{
     return std::find(table.begin(), table.end(), value) != table.end();
 }
 
 } // namespace
 
-Ref<PointList> Polyline::reduceNodeNum(int count) {
+Ref<PointList> Polyline::reduceNodeNum(int count)
+{
     try {
         const PointList& nodes = deref(node);
         const int n = nodes.uBound();
@@ -85,7 +88,8 @@ Ref<PointList> Polyline::reduceNodeNum(int count) {
     }
 }
 
-Ref<PointList> Polyline::reduceNodeNumNoUse(int count) {
+Ref<PointList> Polyline::reduceNodeNumNoUse(int count)
+{
     try {
         const PointList& nodes = deref(node);
         const int n = nodes.uBound();

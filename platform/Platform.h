@@ -6,9 +6,10 @@
 #include <QRect>
 #include <QString>
 
-class QPrinter;
 
 namespace vp {
+
+class PrinterSetup;
 
 // The platform's line end, which joins the lines of a report and ends each dump line.
 inline const QString kLineEnd = QStringLiteral("\n");
@@ -33,11 +34,12 @@ public:
     // Returns the chosen file's path, or an empty string when the user cancels.
     virtual QString openFileDialog(const QString& title, const QString& folder,
                                    const QString& filter) = 0;
-    // The print dialog on `printer`; true when the user accepts (the printer then holds the
-    // chosen settings and a page can be drawn).
-    virtual bool printDialog(QPrinter& printer) = 0;
-    // The page-setup dialog on `printer`; true when the user accepts.
-    virtual bool pageSetupDialog(QPrinter& printer) = 0;
+    // The print dialog on `setup`; true when the user accepts (the set-up then holds the
+    // chosen settings and its job can begin).
+    virtual bool printDialog(PrinterSetup& setup) = 0;
+    // The page-setup dialog on `setup`, with no parent window; true when the user accepts, the
+    // set-up then holding the chosen settings.
+    virtual bool pageSetupDialog(PrinterSetup& setup) = 0;
 
     // Opens the address in the default browser; false when that failed.
     virtual bool openUrl(const QString& url) = 0;

@@ -1,5 +1,8 @@
 #include "platform/QtPlatform.h"
 
+#include "platform/Exceptions.h"
+#include "platform/PrinterSetup.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -22,6 +25,14 @@ QtPlatform& qtPlatform()
     return instance;
 }
 Platform* g_installed = nullptr;
+
+// The desktop dialogs work on a QPrinter; a set-up without one cannot be shown to the user.
+QPrinter& printerOf(PrinterSetup& setup)
+{
+    QPrinter* printer = setup.qprinter();
+    if (!printer) throw NilObjectException(QStringLiteral("The printer set-up has no printer"));
+    return *printer;
+}
 } // namespace
 
 Platform& platform() { return g_installed ? *g_installed : qtPlatform(); }
@@ -66,15 +77,15 @@ QString QtPlatform::openFileDialog(const QString& title, const QString& folder,
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
 }
 
-bool QtPlatform::printDialog(QPrinter& printer)
+bool QtPlatform::printDialog(PrinterSetup& setup)
 {
-    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    QPrintDialog dialog(&printerOf(setup), QApplication::activeWindow());
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool QtPlatform::pageSetupDialog(QPrinter& printer)
+bool QtPlatform::pageSetupDialog(PrinterSetup& setup)
 {
-    QPageSetupDialog dialog(&printer, QApplication::activeWindow());
+    QPageSetupDialog dialog(&printerOf(setup), nullptr);
     return dialog.exec() == QDialog::Accepted;
 }
 

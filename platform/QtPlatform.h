@@ -15,8 +15,8 @@ public:
     QString workingFolder() override;
     QString openFileDialog(const QString& title, const QString& folder,
                            const QString& filter) override;
-    bool printDialog(QPrinter& printer) override;
-    bool pageSetupDialog(QPrinter& printer) override;
+    bool printDialog(PrinterSetup& setup) override;
+    bool pageSetupDialog(PrinterSetup& setup) override;
     bool openUrl(const QString& url) override;
     QRect availableScreenGeometry() override;
 };

@@ -1,13 +1,35 @@
 #pragma once
-// The printer state that winMain holds: resolutions and the printable size in printer pixels.
+// The printer state that winMain holds: the one printer set-up of the program, the resolution
+// and printable size every drawing scales by, and the state of the running print job.
+#include "platform/Array.h"
+#include "platform/Graphics.h"
+#include "platform/PrinterSetup.h"
+#include "platform/Ref.h"
 
 namespace vp {
 
-struct PrinterState
-{
-    // Printer resolution in dots per inch, across and down.
+struct PrinterState {
+    // The page set-up every print dialog starts from; Nil until the window opens, then the same
+    // object for the window's whole life.
+    Ref<PrinterSetup> thePrinterSetup;
+    // Dots per inch the drawings scale millimetres by (at most 300); rezX is read from the
+    // set-up's vertical and rezY from its horizontal resolution.
     int rezX = 0;
     int rezY = 0;
+    // The printable area of a sheet in printer pixels, read at the resolution in force.
+    int paperWthPix = 0;
+    int paperHtPix = 0;
+
+    // --- one print job
+    // The job's current page; Nil when no job runs. Releasing it ends the job.
+    Ref<Graphics> gPrinter;
+    // True while the page the print dialog returned is still empty.
+    bool pageWaitingToPrint = false;
+    // True when the dialog was cancelled or the page went missing.
+    bool cancelPrint = false;
+    // The outline and skin polygons of the sheet being drawn, in printer pixels.
+    Array<int> polyPoint;
+    Array<int> polySkinPoint;
 };
 
 } // namespace vp

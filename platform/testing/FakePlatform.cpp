@@ -1,5 +1,7 @@
 #include "platform/testing/FakePlatform.h"
 
+#include "platform/testing/FakePrinterSetup.h"
+
 #include <QDir>
 
 namespace vp {
@@ -12,9 +14,15 @@ FakePlatform::FakePlatform()
     desktop = root.filePath(QStringLiteral("Desktop"));
     working = root.filePath(QStringLiteral("work"));
     m_previous = installPlatform(this);
+    printerSetupFactory = [] { return std::make_shared<FakePrinterSetup>(); };
+    m_previousFactory = installPrinterSetupFactory([this] { return printerSetupFactory(); });
 }
 
-FakePlatform::~FakePlatform() { installPlatform(m_previous); }
+FakePlatform::~FakePlatform()
+{
+    installPrinterSetupFactory(std::move(m_previousFactory));
+    installPlatform(m_previous);
+}
 
 void FakePlatform::clear()
 {
@@ -50,17 +58,17 @@ QString FakePlatform::openFileDialog(const QString& title, const QString& folder
     return openFileAnswers.isEmpty() ? QString() : openFileAnswers.takeFirst();
 }
 
-bool FakePlatform::printDialog(QPrinter& printer)
+bool FakePlatform::printDialog(PrinterSetup& setup)
 {
     events << QStringLiteral("print");
-    if (onPrintDialog) return onPrintDialog(printer);
+    if (onPrintDialog) return onPrintDialog(setup);
     return printAnswers.isEmpty() ? false : printAnswers.takeFirst();
 }
 
-bool FakePlatform::pageSetupDialog(QPrinter& printer)
+bool FakePlatform::pageSetupDialog(PrinterSetup& setup)
 {
     events << QStringLiteral("pagesetup");
-    if (onPageSetupDialog) return onPageSetupDialog(printer);
+    if (onPageSetupDialog) return onPageSetupDialog(setup);
     return pageSetupAnswers.isEmpty() ? false : pageSetupAnswers.takeFirst();
 }
 

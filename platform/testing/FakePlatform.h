@@ -4,6 +4,7 @@
 // working folder as folders inside one temporary folder. Constructing it installs it;
 // destroying it restores the platform that was there before.
 #include "platform/Platform.h"
+#include "platform/PrinterSetup.h"
 
 #include <QList>
 #include <QStringList>
@@ -35,11 +36,14 @@ public:
     // Answers of the open-file dialog, first in first out; an empty answer or none left cancels.
     QStringList openFileAnswers;
     // Answers of the print and page-setup dialogs; none left answers false (cancel). A handler,
-    // where set, is called with the printer first and its result used instead.
+    // where set, is called with the set-up and its result used instead.
     QList<bool> printAnswers;
     QList<bool> pageSetupAnswers;
-    std::function<bool(QPrinter&)> onPrintDialog;
-    std::function<bool(QPrinter&)> onPageSetupDialog;
+    std::function<bool(PrinterSetup&)> onPrintDialog;
+    std::function<bool(PrinterSetup&)> onPageSetupDialog;
+    // What a new printer set-up is while the fake is installed: by default a FakePrinterSetup
+    // (Letter, margins 0.25/0.25/0.25/0.5 in, a 600 dpi printer), so no test finds a real printer.
+    PrinterSetupFactory printerSetupFactory;
     bool openUrlResult = true;
     QRect screen{0, 25, 1920, 1055};
 
@@ -59,14 +63,15 @@ public:
     QString workingFolder() override { return working; }
     QString openFileDialog(const QString& title, const QString& folder,
                            const QString& filter) override;
-    bool printDialog(QPrinter& printer) override;
-    bool pageSetupDialog(QPrinter& printer) override;
+    bool printDialog(PrinterSetup& setup) override;
+    bool pageSetupDialog(PrinterSetup& setup) override;
     bool openUrl(const QString& url) override;
     QRect availableScreenGeometry() override { return screen; }
 
 private:
     QTemporaryDir m_dir;
     Platform* m_previous = nullptr;
+    PrinterSetupFactory m_previousFactory;
 };
 
 } // namespace vp

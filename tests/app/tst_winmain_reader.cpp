@@ -127,6 +127,7 @@ void TestWinMainReader::openEventMakesProfilesAndHidesControls()
     winMain w;
     QCOMPARE(w.crossSecOrProfile, 0);
     QVERIFY(!w.profile_Pos_Ht_Dpth && !w.profileHoldBow && !w.profileHoldStern);
+    QVERIFY(!w.thePrinterSetup);
     QCOMPARE(w.xSecPosition.uBound(), -1);
     QCOMPARE(w.xSecDeckShell.uBound(), -1);
     w.Event_Open();
@@ -135,6 +136,7 @@ void TestWinMainReader::openEventMakesProfilesAndHidesControls()
     QCOMPARE(w.profileHoldBow->uBound(), -1);
     QCOMPARE(w.profileHoldStern->uBound(), -1);
     QVERIFY(w.profileHoldBow != w.profileHoldStern);
+    QVERIFY(w.thePrinterSetup);
     for (QWidget* c : std::initializer_list<QWidget*>{
              w.pbPrint(), w.pbPrintStern(), w.labHelpCrossSection(), w.labHelpGridSize(),
              w.slLocXS(), w.labLocXS(), w.labLocation(), w.labMinX_Sec(), w.labMaxX_Sec(),

@@ -10,12 +10,14 @@
 using namespace vp;
 using namespace vp::test;
 
-struct Extremes {
+struct Extremes
+{
     int minX, maxX, minY, maxY;
 };
 Q_DECLARE_METATYPE(Extremes)
 
-class TestPolyline : public QObject {
+class TestPolyline : public QObject
+{
     Q_OBJECT
   private slots:
     void newPolylineIsEmptyWithOwnExtremes();
@@ -34,7 +36,8 @@ class TestPolyline : public QObject {
     void showXY();
 };
 
-void TestPolyline::newPolylineIsEmptyWithOwnExtremes() {
+void TestPolyline::newPolylineIsEmptyWithOwnExtremes()
+{
     FakePlatform fake;
     Polyline poly;
     QCOMPARE(poly.node->uBound(), -1);
@@ -55,7 +58,8 @@ void TestPolyline::newPolylineIsEmptyWithOwnExtremes() {
     QVERIFY(fake.events.isEmpty());
 }
 
-void TestPolyline::extremes_data() {
+void TestPolyline::extremes_data()
+{
     QTest::addColumn<QList<QPointF>>("nodes");
     QTest::addColumn<Extremes>("expected");
 
@@ -75,7 +79,8 @@ void TestPolyline::extremes_data() {
         << QList<QPointF>{{0, 0}, {-5, -5}, {1, 1}} << Extremes{1, 2, 1, 2};
 }
 
-void TestPolyline::extremes() {
+void TestPolyline::extremes()
+{
     QFETCH(QList<QPointF>, nodes);
     QFETCH(Extremes, expected);
     FakePlatform fake;
@@ -92,7 +97,8 @@ void TestPolyline::extremes() {
     QVERIFY(fake.events.isEmpty());
 }
 
-void TestPolyline::extremesAreSnapshots() {
+void TestPolyline::extremesAreSnapshots()
+{
     FakePlatform fake;
     auto poly = measured({{3, 5}, {1, 5}, {3, 9}, {1, 2}});
     const Ref<PointXY> maxYPoint = poly->maxY_Point;
@@ -114,7 +120,8 @@ void TestPolyline::extremesAreSnapshots() {
     QCOMPARE(poly->minX_Point->X, -50.0);
 }
 
-void TestPolyline::extremesOfEmptyListAreReportedAndKept() {
+void TestPolyline::extremesOfEmptyListAreReportedAndKept()
+{
     FakePlatform fake;
     auto poly = measured({{-2, 7}, {4, -1}});
     poly->node->clear();
@@ -136,7 +143,8 @@ void TestPolyline::extremesOfEmptyListAreReportedAndKept() {
     QCOMPARE(fresh.maxX_Point->X, 0.0);
 }
 
-void TestPolyline::nilNodeLeavesExtremesAlone() {
+void TestPolyline::nilNodeLeavesExtremesAlone()
+{
     FakePlatform fake;
     auto poly = measured({{1, 1}, {2, 2}});
     poly->node->append(std::make_shared<PointXY>(9, 9));
@@ -147,7 +155,8 @@ void TestPolyline::nilNodeLeavesExtremesAlone() {
     QCOMPARE(poly->maxX_Point->X, 2.0);
 }
 
-void TestPolyline::nilExtremePointStopsTheCopy() {
+void TestPolyline::nilExtremePointStopsTheCopy()
+{
     FakePlatform fake;
     auto poly = polylineOf({{5, 6}, {-1, -2}, {8, 9}});
     poly->maxX_Point = nullptr;
@@ -162,7 +171,8 @@ void TestPolyline::nilExtremePointStopsTheCopy() {
     QCOMPARE(poly->minY_Index, 0);
 }
 
-void TestPolyline::addPolylineAppendsCopies() {
+void TestPolyline::addPolylineAppendsCopies()
+{
     FakePlatform fake;
     auto poly = measured({{0, 0}});
     auto other = polylineOf({{1, 2}, {3, 4}, {-5, 6}});
@@ -179,7 +189,8 @@ void TestPolyline::addPolylineAppendsCopies() {
     QVERIFY(fake.events.isEmpty());
 }
 
-void TestPolyline::addPolylineToItselfDoubles() {
+void TestPolyline::addPolylineToItselfDoubles()
+{
     FakePlatform fake;
     auto poly = polylineOf({{1, 2}, {3, 4}, {5, 6}});
     poly->addPolyline(poly);
@@ -189,7 +200,8 @@ void TestPolyline::addPolylineToItselfDoubles() {
     QVERIFY(fake.events.isEmpty());
 }
 
-void TestPolyline::addEmptyPolylineChangesNothing() {
+void TestPolyline::addEmptyPolylineChangesNothing()
+{
     FakePlatform fake;
     auto poly = polylineOf({{1, 2}});
     poly->addPolyline(std::make_shared<Polyline>());
@@ -197,7 +209,8 @@ void TestPolyline::addEmptyPolylineChangesNothing() {
     QVERIFY(fake.events.isEmpty());
 }
 
-void TestPolyline::addNilPolylineIsReported() {
+void TestPolyline::addNilPolylineIsReported()
+{
     FakePlatform fake;
     auto poly = polylineOf({{1, 2}});
     poly->addPolyline(nullptr);
@@ -205,7 +218,8 @@ void TestPolyline::addNilPolylineIsReported() {
     QCOMPARE(fake.events, oopsEvents("Polyline", "addPolyline", "NilObjectException"));
 }
 
-void TestPolyline::addPolylineStopsAtNilNode() {
+void TestPolyline::addPolylineStopsAtNilNode()
+{
     FakePlatform fake;
     auto poly = std::make_shared<Polyline>();
     auto other = polylineOf({{1, 2}, {3, 4}});
@@ -215,7 +229,8 @@ void TestPolyline::addPolylineStopsAtNilNode() {
     QCOMPARE(fake.events, oopsEvents("Polyline", "addPolyline", "NilObjectException"));
 }
 
-void TestPolyline::showXY_data() {
+void TestPolyline::showXY_data()
+{
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("y");
     QTest::addColumn<QString>("box");
@@ -226,7 +241,8 @@ void TestPolyline::showXY_data() {
     QTest::newRow("rounded to four places") << 0.123456 << 9.99996 << "X: 0000.1235\nY: 0010.0000";
 }
 
-void TestPolyline::showXY() {
+void TestPolyline::showXY()
+{
     QFETCH(double, x);
     QFETCH(double, y);
     QFETCH(QString, box);

@@ -27,7 +27,8 @@ const QList<QPointF> kFalling{{0, 10}, {1, 8}, {2, 6}, {3, 4}, {4, 2}};
 const QList<QPointF> kRising{{0, 0}, {10, 5}, {20, 20}, {30, 25}};
 } // namespace
 
-class TestPolylineLookups : public QObject {
+class TestPolylineLookups : public QObject
+{
     Q_OBJECT
   private slots:
     void lookups_data();
@@ -41,7 +42,8 @@ class TestPolylineLookups : public QObject {
     void nilExtremeIsReported();
 };
 
-void TestPolylineLookups::lookups_data() {
+void TestPolylineLookups::lookups_data()
+{
     QTest::addColumn<QList<QPointF>>("nodes");
     QTest::addColumn<Lookup>("lookup");
     QTest::addColumn<double>("expected");
@@ -96,7 +98,8 @@ void TestPolylineLookups::lookups_data() {
     QTest::newRow("limited: whole list") << kFalling << limited(3, 0, 4) << 3.5 << QStringList{};
 }
 
-void TestPolylineLookups::lookups() {
+void TestPolylineLookups::lookups()
+{
     QFETCH(QList<QPointF>, nodes);
     QFETCH(Lookup, lookup);
     QFETCH(double, expected);
@@ -107,7 +110,8 @@ void TestPolylineLookups::lookups() {
     QCOMPARE(fake.events, events);
 }
 
-void TestPolylineLookups::hitWithinToleranceIsExact() {
+void TestPolylineLookups::hitWithinToleranceIsExact()
+{
     FakePlatform fake;
     auto poly = measured(kFalling);
     QCOMPARE(poly->rxKnowingYNotArch(6.000009), 2.0);
@@ -117,7 +121,8 @@ void TestPolylineLookups::hitWithinToleranceIsExact() {
     QVERIFY(fake.events.isEmpty());
 }
 
-void TestPolylineLookups::equalEndsDoNotDivideByZero_data() {
+void TestPolylineLookups::equalEndsDoNotDivideByZero_data()
+{
     QTest::addColumn<QList<QPointF>>("nodes");
     QTest::addColumn<Lookup>("lookup");
     QTest::addColumn<double>("expected");
@@ -141,11 +146,13 @@ void TestPolylineLookups::equalEndsDoNotDivideByZero_data() {
         << QStringList{"box: Problem with ryKnowingX: Not converging correctly"};
 }
 
-void TestPolylineLookups::equalEndsDoNotDivideByZero() {
+void TestPolylineLookups::equalEndsDoNotDivideByZero()
+{
     lookups();
 }
 
-void TestPolylineLookups::lookupsOnEmptyListAreReported_data() {
+void TestPolylineLookups::lookupsOnEmptyListAreReported_data()
+{
     QTest::addColumn<Lookup>("lookup");
     QTest::addColumn<QStringList>("events");
     QTest::newRow("x for y") << Lookup([](Polyline& p) { return p.rxKnowingYNotArch(0); })
@@ -158,7 +165,8 @@ void TestPolylineLookups::lookupsOnEmptyListAreReported_data() {
         << QStringList{kIndices};
 }
 
-void TestPolylineLookups::lookupsOnEmptyListAreReported() {
+void TestPolylineLookups::lookupsOnEmptyListAreReported()
+{
     QFETCH(Lookup, lookup);
     QFETCH(QStringList, events);
     FakePlatform fake;
@@ -169,7 +177,8 @@ void TestPolylineLookups::lookupsOnEmptyListAreReported() {
     QCOMPARE(fake.events, events);
 }
 
-void TestPolylineLookups::nilNodeIsReported() {
+void TestPolylineLookups::nilNodeIsReported()
+{
     FakePlatform fake;
     auto poly = measured(kFalling);
     (*poly->node)(2) = nullptr;
@@ -177,7 +186,8 @@ void TestPolylineLookups::nilNodeIsReported() {
     QCOMPARE(fake.events, oopsEvents("Polyline", "rxKnowingYNotArch", "NilObjectException"));
 }
 
-void TestPolylineLookups::nilExtremeIsReported() {
+void TestPolylineLookups::nilExtremeIsReported()
+{
     FakePlatform fake;
     auto poly = measured(kFalling);
     poly->minY_Point = nullptr;

@@ -8,7 +8,8 @@
 using namespace vp;
 using namespace vp::test;
 
-class TestPolylineReduce : public QObject {
+class TestPolylineReduce : public QObject
+{
     Q_OBJECT
   private slots:
     void reduceNodeNum_data();
@@ -24,7 +25,8 @@ class TestPolylineReduce : public QObject {
     void nilNodeFailsTheCopyButIsHandedOn();
 };
 
-void TestPolylineReduce::reduceNodeNum_data() {
+void TestPolylineReduce::reduceNodeNum_data()
+{
     QTest::addColumn<int>("nodes");
     QTest::addColumn<int>("count");
     QTest::addColumn<QList<int>>("kept");
@@ -47,7 +49,8 @@ void TestPolylineReduce::reduceNodeNum_data() {
     QTest::newRow("8, 3 is the shortest that thins") << 8 << 3 << QList<int>{0, 5, 6, 7};
 }
 
-void TestPolylineReduce::reduceNodeNum() {
+void TestPolylineReduce::reduceNodeNum()
+{
     QFETCH(int, nodes);
     QFETCH(int, count);
     QFETCH(QList<int>, kept);
@@ -62,7 +65,8 @@ void TestPolylineReduce::reduceNodeNum() {
     QVERIFY(fake.events.isEmpty());
 }
 
-void TestPolylineReduce::reduceNodeNumNoUse_data() {
+void TestPolylineReduce::reduceNodeNumNoUse_data()
+{
     QTest::addColumn<int>("count");
     QTest::addColumn<QList<int>>("kept");
 
@@ -75,7 +79,8 @@ void TestPolylineReduce::reduceNodeNumNoUse_data() {
     QTest::newRow("-3") << -3 << QList<int>{0, 1, 2, 17, 18, 19};
 }
 
-void TestPolylineReduce::reduceNodeNumNoUse() {
+void TestPolylineReduce::reduceNodeNumNoUse()
+{
     QFETCH(int, count);
     QFETCH(QList<int>, kept);
     FakePlatform fake;
@@ -90,7 +95,8 @@ void TestPolylineReduce::reduceNodeNumNoUse() {
     QVERIFY(fake.events.isEmpty());
 }
 
-void TestPolylineReduce::shortListsAreCopiedOrHandedBack() {
+void TestPolylineReduce::shortListsAreCopiedOrHandedBack()
+{
     FakePlatform fake;
     auto seven = indexedPolyline(7);
     for (int count : {-5, 0, 3, 7, 100}) {
@@ -108,7 +114,8 @@ void TestPolylineReduce::shortListsAreCopiedOrHandedBack() {
     QVERIFY(fake.events.isEmpty());
 }
 
-void TestPolylineReduce::emptyList() {
+void TestPolylineReduce::emptyList()
+{
     FakePlatform fake;
     Polyline poly;
     const Ref<PointList> copy = poly.reduceNodeNum(5);
@@ -119,7 +126,8 @@ void TestPolylineReduce::emptyList() {
     QVERIFY(fake.events.isEmpty());
 }
 
-void TestPolylineReduce::reducedCopiesAreIndependent() {
+void TestPolylineReduce::reducedCopiesAreIndependent()
+{
     FakePlatform fake;
     auto poly = indexedPolyline(20);
     poly->calcMaxMinXY_Point();
@@ -132,7 +140,8 @@ void TestPolylineReduce::reducedCopiesAreIndependent() {
     QCOMPARE(poly->maxX_Point->X, 19.0);
 }
 
-void TestPolylineReduce::sharedResultChangesTheNodes() {
+void TestPolylineReduce::sharedResultChangesTheNodes()
+{
     FakePlatform fake;
     auto poly = indexedPolyline(20);
     const Ref<PointList> result = poly->reduceNodeNumNoUse(9);
@@ -140,7 +149,8 @@ void TestPolylineReduce::sharedResultChangesTheNodes() {
     QCOMPARE((*poly->node)(8)->Y, -42.0);
 }
 
-void TestPolylineReduce::tooSmallCountIsReported_data() {
+void TestPolylineReduce::tooSmallCountIsReported_data()
+{
     QTest::addColumn<int>("count");
     QTest::newRow("1") << 1;
     QTest::newRow("0") << 0;
@@ -149,7 +159,8 @@ void TestPolylineReduce::tooSmallCountIsReported_data() {
     QTest::newRow("lowest") << std::numeric_limits<int>::min();
 }
 
-void TestPolylineReduce::tooSmallCountIsReported() {
+void TestPolylineReduce::tooSmallCountIsReported()
+{
     QFETCH(int, count);
     FakePlatform fake;
     auto poly = indexedPolyline(20);
@@ -158,7 +169,8 @@ void TestPolylineReduce::tooSmallCountIsReported() {
     QCOMPARE(poly->node->count(), 20);
 }
 
-void TestPolylineReduce::nilNodeFailsTheCopyButIsHandedOn() {
+void TestPolylineReduce::nilNodeFailsTheCopyButIsHandedOn()
+{
     FakePlatform fake;
     auto poly = indexedPolyline(20);
     (*poly->node)(1) = nullptr;

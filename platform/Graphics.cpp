@@ -1,0 +1,80 @@
+#include "platform/Graphics.h"
+
+#include "platform/Exceptions.h"
+#include "platform/PrinterSetup.h"
+
+#include <QPrinter>
+
+namespace vp {
+
+QPainter& Graphics::painter()
+{
+    if (!m_painter.isActive()) throw NilObjectException(QStringLiteral("No page to draw on"));
+    return m_painter;
+}
+
+void Graphics::finish()
+{
+    if (m_painter.isActive()) m_painter.end();
+}
+
+bool Graphics::beginOn(QPaintDevice* device)
+{
+    if (!m_painter.begin(device)) return false;
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    m_painter.setRenderHint(QPainter::TextAntialiasing, true);
+    ++m_pages;
+    return true;
+}
+
+PrinterGraphics::PrinterGraphics(QPrinter& printer, Ref<PrinterSetup> keepAlive)
+    : m_printer(printer), m_keepAlive(std::move(keepAlive))
+{
+    if (!beginOn(&m_printer))
+        throw IOException(QStringLiteral("The printer could not begin the job"));
+}
+
+PrinterGraphics::~PrinterGraphics() { finish(); }
+
+void PrinterGraphics::NextPage()
+{
+    if (!m_painter.isActive()) throw NilObjectException(QStringLiteral("No print job"));
+    if (!m_printer.newPage()) throw IOException(QStringLiteral("The printer gave no new page"));
+    ++m_pages;
+}
+
+int PrinterGraphics::Width() const { return m_printer.width(); }
+int PrinterGraphics::Height() const { return m_printer.height(); }
+int PrinterGraphics::Resolution() const { return m_printer.resolution(); }
+
+ImageGraphics::ImageGraphics(int width, int height, int dpi)
+    : m_width(width), m_height(height), m_dpi(dpi)
+{
+    if (width <= 0 || height <= 0 || dpi <= 0)
+        throw InvalidArgumentException(QStringLiteral("A page needs a positive size"));
+    beginPage();
+}
+
+ImageGraphics::~ImageGraphics() { finish(); }
+
+void ImageGraphics::beginPage()
+{
+    QImage page(m_width, m_height, QImage::Format_ARGB32);
+    if (page.isNull()) throw IOException(QStringLiteral("No memory for a page"));
+    page.fill(Qt::white);
+    // Fonts sized in points come out at the page's own resolution.
+    const int dpm = qRound(m_dpi / 0.0254);
+    page.setDotsPerMeterX(dpm);
+    page.setDotsPerMeterY(dpm);
+    m_images.append(page);
+    if (!beginOn(&m_images.last())) throw IOException(QStringLiteral("Cannot draw on a page"));
+}
+
+void ImageGraphics::NextPage()
+{
+    if (!m_painter.isActive()) throw NilObjectException(QStringLiteral("No print job"));
+    m_painter.end();
+    beginPage();
+}
+
+} // namespace vp

@@ -1,0 +1,84 @@
+#pragma once
+// A print job's page: a painter whose coordinates are printer pixels from the top-left corner of
+// the printable area, and the step to the next page. PrinterGraphics draws on a QPrinter (the
+// desktop's printers and Qt's PDF printer); ImageGraphics draws each page into an image, for
+// tests and for a look at a job without paper. The job ends when the last reference goes.
+#include "platform/Ref.h"
+
+#include <QImage>
+#include <QList>
+#include <QPainter>
+
+#include <memory>
+
+class QPrinter;
+
+namespace vp {
+
+class PrinterSetup;
+
+class Graphics {
+public:
+    Graphics() = default;
+    virtual ~Graphics() = default;
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
+
+    // The painter of the current page. Throws NilObjectException once the job has ended.
+    QPainter& painter();
+    // Ends the current page and starts the next one. Throws IOException when the device gives
+    // no new page.
+    virtual void NextPage() = 0;
+    // The printable area of a page in printer pixels, and its resolution in dots per inch.
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    virtual int Resolution() const = 0;
+    // Pages begun so far, the current one included.
+    int pageCount() const { return m_pages; }
+    // Ends the job: the last page is finished and nothing more can be drawn.
+    virtual void finish();
+
+protected:
+    // Opens the painter on `device` the way every page is drawn: pixels, no antialiasing.
+    bool beginOn(QPaintDevice* device);
+    QPainter m_painter;
+    int m_pages = 0;
+};
+
+class PrinterGraphics : public Graphics {
+public:
+    // Begins the job on `printer`, which must outlive it; `keepAlive` is the set-up that owns
+    // the printer (may be Nil). Throws IOException when the printer cannot begin.
+    PrinterGraphics(QPrinter& printer, Ref<PrinterSetup> keepAlive);
+    ~PrinterGraphics() override;
+    void NextPage() override;
+    int Width() const override;
+    int Height() const override;
+    int Resolution() const override;
+
+private:
+    QPrinter& m_printer;
+    Ref<PrinterSetup> m_keepAlive;
+};
+
+class ImageGraphics : public Graphics {
+public:
+    // Pages of `width` × `height` pixels at `dpi`, white when begun.
+    ImageGraphics(int width, int height, int dpi);
+    ~ImageGraphics() override;
+    void NextPage() override;
+    int Width() const override { return m_width; }
+    int Height() const override { return m_height; }
+    int Resolution() const override { return m_dpi; }
+    // The pages drawn so far; call finish() first for the last page to be complete.
+    const QList<QImage>& pages() const { return m_images; }
+
+private:
+    void beginPage();
+    int m_width;
+    int m_height;
+    int m_dpi;
+    QList<QImage> m_images;
+};
+
+} // namespace vp

@@ -1,0 +1,38 @@
+#include "platform/PrinterSetup.h"
+
+#include "platform/Graphics.h"
+#include "platform/Platform.h"
+#include "platform/QtPrinterSetup.h"
+
+namespace vp {
+
+namespace {
+PrinterSetupFactory& factory()
+{
+    static PrinterSetupFactory f;
+    return f;
+}
+} // namespace
+
+bool PrinterSetup::PageSetupDialog() { return platform().pageSetupDialog(*this); }
+
+Ref<PrinterSetup> newPrinterSetup()
+{
+    if (factory()) return factory()();
+    return std::make_shared<QtPrinterSetup>();
+}
+
+PrinterSetupFactory installPrinterSetupFactory(PrinterSetupFactory f)
+{
+    PrinterSetupFactory previous = std::move(factory());
+    factory() = std::move(f);
+    return previous;
+}
+
+Ref<Graphics> OpenPrinterDialog(PrinterSetup& setup)
+{
+    if (!platform().printDialog(setup)) return nullptr;
+    return setup.beginJob();
+}
+
+} // namespace vp

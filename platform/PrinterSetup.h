@@ -1,0 +1,79 @@
+#pragma once
+// The printer set-up: the page settings every print job starts from, with the resolution limits
+// the program puts on it. The program runs on QtPrinterSetup (a QPrinter); tests use
+// FakePrinterSetup, whose offered resolutions and page geometry they choose. New set-ups come
+// from newPrinterSetup(), so a test can decide what kind of printer the program finds.
+#include "platform/Ref.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QPrinter;
+
+namespace vp {
+
+class Graphics;
+
+class PrinterSetup : public std::enable_shared_from_this<PrinterSetup> {
+public:
+    virtual ~PrinterSetup() = default;
+
+    // Resolution limits in dots per inch, one per axis; -1 lifts the limit, so that the
+    // resolutions read next are the highest the printer offers. A positive value limits the
+    // resolution the set-up reports and prints at on that axis.
+    virtual int MaxHorizontalResolution() const = 0;
+    virtual int MaxVerticalResolution() const = 0;
+    virtual void setMaxHorizontalResolution(int dpi) = 0;
+    virtual void setMaxVerticalResolution(int dpi) = 0;
+
+    // Dots per inch in force, within the current limits.
+    virtual int HorizontalResolution() const = 0;
+    virtual int VerticalResolution() const = 0;
+
+    // The printable area in printer pixels at the current resolution and orientation.
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    // The whole paper in printer pixels.
+    virtual int PageWidth() const = 0;
+    virtual int PageHeight() const = 0;
+    // Offset of the paper's left and top edge from those of the printable area, in printer
+    // pixels: zero or negative.
+    virtual int PageLeft() const = 0;
+    virtual int PageTop() const = 0;
+
+    virtual bool Landscape() const = 0;
+    virtual void setLandscape(bool landscape) = 0;
+
+    // All settings as one string; writing one set-up's string into another gives the second
+    // the same settings (the resolution limits included). A string that is not one of ours
+    // throws InvalidArgumentException and changes nothing.
+    virtual QString SetupString() const = 0;
+    virtual void setSetupString(const QString& setup) = 0;
+
+    // The desktop's page-setup dialog on this set-up, through the platform; true when the user
+    // accepts, the set-up then holding the chosen settings.
+    virtual bool PageSetupDialog();
+
+    // The QPrinter behind a desktop set-up; nullptr for a set-up that has none (a test double).
+    virtual QPrinter* qprinter() { return nullptr; }
+
+    // Starts a print job on the settings in force and returns its first page. Throws when no
+    // page can be had.
+    virtual Ref<Graphics> beginJob() = 0;
+};
+
+// A fresh set-up holding the platform's default page settings for the current printer.
+Ref<PrinterSetup> newPrinterSetup();
+
+// What newPrinterSetup() makes; an empty factory restores the desktop one. Returns the previous
+// factory.
+using PrinterSetupFactory = std::function<Ref<PrinterSetup>()>;
+PrinterSetupFactory installPrinterSetupFactory(PrinterSetupFactory factory);
+
+// The desktop's print dialog on `setup`: the first page of the job, or Nil when the user
+// cancels.
+Ref<Graphics> OpenPrinterDialog(PrinterSetup& setup);
+
+} // namespace vp

@@ -1,0 +1,54 @@
+#pragma once
+// The desktop's printer set-up over a QPrinter in high-resolution mode. The highest resolution
+// a printer offers is what that mode gives it (1200 dpi for Qt's PDF printer) or the largest it
+// lists, whichever is more; the limits then bring it down, and the QPrinter is set to the
+// result, so pages are drawn in pixels of the resolution the set-up reports.
+#include "platform/PrinterSetup.h"
+
+#include <memory>
+
+namespace vp {
+
+class QtPrinterSetup : public PrinterSetup {
+public:
+    // The desktop's default printer with its default page settings.
+    QtPrinterSetup();
+    // Qt's PDF printer writing `pdfFile` (which may be empty until the print dialog names one).
+    static Ref<QtPrinterSetup> pdf(const QString& pdfFile);
+    ~QtPrinterSetup() override;
+
+    int MaxHorizontalResolution() const override { return m_maxH; }
+    int MaxVerticalResolution() const override { return m_maxV; }
+    void setMaxHorizontalResolution(int dpi) override;
+    void setMaxVerticalResolution(int dpi) override;
+    int HorizontalResolution() const override;
+    int VerticalResolution() const override;
+    int Width() const override;
+    int Height() const override;
+    int PageWidth() const override;
+    int PageHeight() const override;
+    int PageLeft() const override;
+    int PageTop() const override;
+    bool Landscape() const override;
+    void setLandscape(bool landscape) override;
+    QString SetupString() const override;
+    void setSetupString(const QString& setup) override;
+    bool PageSetupDialog() override;
+    QPrinter* qprinter() override { return m_printer.get(); }
+    Ref<Graphics> beginJob() override;
+
+    // The highest resolution the current printer offers, limits aside.
+    int offeredResolution() const { return m_offered; }
+
+private:
+    // After the printer itself may have changed: find what it offers and apply the limits.
+    void settle();
+    void applyLimits();
+
+    std::unique_ptr<QPrinter> m_printer;
+    int m_maxH = -1;
+    int m_maxV = -1;
+    int m_offered = 0;
+};
+
+} // namespace vp

@@ -1,0 +1,433 @@
+#include "platform/Shapes.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <numbers>
+
+namespace vp {
+
+namespace {
+
+// Positions beyond this many pixels are clamped before they become Integers; far off any page.
+constexpr double kCoordLimit = 1073741824.0; // 2^30
+// Outline widths and text sizes are capped so that a stray value cannot make one shape take
+// minutes to stroke or a glyph gigabytes to render.
+constexpr double kMaxPen = 10000.0;
+constexpr double kMaxTextPixels = 10000.0;
+
+bool finite(std::initializer_list<double> values)
+{
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+int opacityAlpha(double percent)
+{
+    if (!(percent > 0.0)) return 0; // NaN included
+    if (percent >= 100.0) return 255;
+    return static_cast<int>(std::lround(percent * 255.0 / 100.0));
+}
+
+QColor withOpacity(const QColor& c, double percent)
+{
+    const QRgb rgb = c.isValid() ? c.rgb() : qRgb(0, 0, 0);
+    return QColor(qRed(rgb), qGreen(rgb), qBlue(rgb), opacityAlpha(percent));
+}
+
+QPen outlinePen(const Object2D& s)
+{
+    const int alpha = opacityAlpha(s.Border);
+    if (alpha == 0 || !(s.BorderWidth > 0.0) || !std::isfinite(s.BorderWidth))
+        return QPen(Qt::NoPen);
+    QPen pen(withOpacity(s.BorderColor, s.Border));
+    pen.setWidthF(std::min(s.BorderWidth, kMaxPen));
+    return pen;
+}
+
+QBrush fillBrush(const Object2D& s)
+{
+    if (opacityAlpha(s.Fill) == 0) return QBrush(Qt::NoBrush);
+    return QBrush(withOpacity(s.FillColor, s.Fill));
+}
+
+int snap(double edge)
+{
+    const double v = std::floor(edge + 0.5);
+    return static_cast<int>(std::clamp(v, -kCoordLimit, kCoordLimit));
+}
+
+// Draws with antialiasing off and gives the painter back as it was.
+class PaintScope {
+public:
+    explicit PaintScope(QPainter& p) : m_p(p)
+    {
+        m_p.save();
+        m_p.setRenderHint(QPainter::Antialiasing, false);
+        m_p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    }
+    ~PaintScope() { m_p.restore(); }
+    PaintScope(const PaintScope&) = delete;
+    PaintScope& operator=(const PaintScope&) = delete;
+
+private:
+    QPainter& m_p;
+};
+
+// Filling covers the pixels whose centres lie inside, an outline the pixels right of and below
+// its path: so a box of whole pixels is filled as it lies and outlined through its outermost
+// pixels, and both come out centred on the same pixel.
+QRectF strokeBox(const QRect& box)
+{
+    return QRectF(box.left(), box.top(), std::max(box.width() - 1, 0),
+                  std::max(box.height() - 1, 0));
+}
+
+QRectF exactBox(const BoxShape& s, QPointF offset)
+{
+    const double w = std::abs(s.Width);
+    const double h = std::abs(s.Height);
+    return QRectF(s.X + offset.x() - w / 2.0, s.Y + offset.y() - h / 2.0, w, h);
+}
+
+bool boxIsFinite(const BoxShape& s, QPointF offset)
+{
+    return finite({s.X, s.Y, s.Width, s.Height, offset.x(), offset.y()});
+}
+
+constexpr double kRadToQtDegrees = 180.0 / std::numbers::pi;
+
+} // namespace
+
+// ---------------------------------------------------------------- Object2D
+
+bool Object2D::sameStyle(const Object2D& o) const
+{
+    return X == o.X && Y == o.Y && Border == o.Border && BorderColor == o.BorderColor &&
+           BorderWidth == o.BorderWidth && Fill == o.Fill && FillColor == o.FillColor;
+}
+
+// ---------------------------------------------------------------- CurveShape
+
+CurveShape::CurveShape() { Border = 100.0; }
+
+void CurveShape::paint(QPainter& painter, QPointF offset) const
+{
+    if (!finite({X, Y, X2, Y2, offset.x(), offset.y()})) return;
+    const QPen pen = outlinePen(*this);
+    if (pen.style() == Qt::NoPen) return;
+    PaintScope scope(painter);
+    painter.setPen(pen);
+    painter.drawLine(QLineF(X + offset.x(), Y + offset.y(), X2 + offset.x(), Y2 + offset.y()));
+}
+
+std::shared_ptr<Object2D> CurveShape::clone() const { return std::make_shared<CurveShape>(*this); }
+
+bool CurveShape::equals(const Object2D& other) const
+{
+    const auto* o = dynamic_cast<const CurveShape*>(&other);
+    return o && sameStyle(*o) && X2 == o->X2 && Y2 == o->Y2 && Order == o->Order;
+}
+
+// ---------------------------------------------------------------- boxes
+
+QRect BoxShape::pixelBox(QPointF offset) const
+{
+    if (!boxIsFinite(*this, offset)) return {};
+    const QRectF r = exactBox(*this, offset);
+    const int left = snap(r.left());
+    const int top = snap(r.top());
+    return QRect(QPoint(left, top), QPoint(snap(r.right()) - 1, snap(r.bottom()) - 1));
+}
+
+bool BoxShape::sameBox(const BoxShape& o) const
+{
+    return sameStyle(o) && Width == o.Width && Height == o.Height;
+}
+
+void RectShape::paint(QPainter& painter, QPointF offset) const
+{
+    const QRect box = pixelBox(offset);
+    if (box.isEmpty()) return;
+    PaintScope scope(painter);
+    const QBrush brush = fillBrush(*this);
+    if (brush.style() != Qt::NoBrush) painter.fillRect(box, brush);
+    const QPen pen = outlinePen(*this);
+    if (pen.style() != Qt::NoPen) {
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(strokeBox(box));
+    }
+}
+
+std::shared_ptr<Object2D> RectShape::clone() const { return std::make_shared<RectShape>(*this); }
+
+bool RectShape::equals(const Object2D& other) const
+{
+    const auto* o = dynamic_cast<const RectShape*>(&other);
+    return o && sameBox(*o);
+}
+
+void OvalShape::paint(QPainter& painter, QPointF offset) const
+{
+    const QRect box = pixelBox(offset);
+    if (box.isEmpty()) return;
+    PaintScope scope(painter);
+    const QBrush brush = fillBrush(*this);
+    if (brush.style() != Qt::NoBrush) {
+        QPainterPath inside;
+        inside.addEllipse(QRectF(box.left(), box.top(), box.width(), box.height()));
+        painter.fillPath(inside, brush);
+    }
+    const QPen pen = outlinePen(*this);
+    if (pen.style() != Qt::NoPen) {
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(strokeBox(box));
+    }
+}
+
+std::shared_ptr<Object2D> OvalShape::clone() const { return std::make_shared<OvalShape>(*this); }
+
+bool OvalShape::equals(const Object2D& other) const
+{
+    const auto* o = dynamic_cast<const OvalShape*>(&other);
+    return o && sameBox(*o);
+}
+
+void ArcShape::paint(QPainter& painter, QPointF offset) const
+{
+    if (!finite({StartAngle, ArcAngle})) return;
+    const QRect box = pixelBox(offset);
+    if (box.isEmpty()) return;
+    // Our angles turn clockwise on the page, Qt's counter-clockwise.
+    auto pie = [this](const QRectF& r) {
+        QPainterPath path;
+        path.moveTo(r.center());
+        path.arcTo(r, -StartAngle * kRadToQtDegrees, -ArcAngle * kRadToQtDegrees);
+        path.closeSubpath();
+        return path;
+    };
+    PaintScope scope(painter);
+    const QBrush brush = fillBrush(*this);
+    if (brush.style() != Qt::NoBrush)
+        painter.fillPath(pie(QRectF(box.left(), box.top(), box.width(), box.height())), brush);
+    const QPen pen = outlinePen(*this);
+    if (pen.style() != Qt::NoPen) painter.strokePath(pie(strokeBox(box)), pen);
+}
+
+std::shared_ptr<Object2D> ArcShape::clone() const { return std::make_shared<ArcShape>(*this); }
+
+bool ArcShape::equals(const Object2D& other) const
+{
+    const auto* o = dynamic_cast<const ArcShape*>(&other);
+    return o && sameBox(*o) && StartAngle == o->StartAngle && ArcAngle == o->ArcAngle;
+}
+
+// ---------------------------------------------------------------- FigureShape
+
+void FigureShape::AddLine(float x1, float y1, float x2, float y2)
+{
+    Lines.append(FigureLine{x1, y1, x2, y2});
+}
+
+void FigureShape::paint(QPainter& painter, QPointF offset) const
+{
+    if (Lines.isEmpty() || !finite({X, Y, offset.x(), offset.y()})) return;
+    const double dx = X + offset.x();
+    const double dy = Y + offset.y();
+    QPainterPath path;
+    bool started = false;
+    for (const FigureLine& l : Lines) {
+        if (!finite({l.x1, l.y1, l.x2, l.y2})) return;
+        const QPointF a(l.x1 + dx, l.y1 + dy);
+        const QPointF b(l.x2 + dx, l.y2 + dy);
+        if (!started || path.currentPosition() != a) path.moveTo(a);
+        path.lineTo(b);
+        started = true;
+    }
+    PaintScope scope(painter);
+    const QBrush brush = fillBrush(*this);
+    if (brush.style() != Qt::NoBrush) painter.fillPath(path, brush);
+    const QPen pen = outlinePen(*this);
+    if (pen.style() != Qt::NoPen) painter.strokePath(path, pen);
+}
+
+std::shared_ptr<Object2D> FigureShape::clone() const
+{
+    return std::make_shared<FigureShape>(*this);
+}
+
+bool FigureShape::equals(const Object2D& other) const
+{
+    const auto* o = dynamic_cast<const FigureShape*>(&other);
+    return o && sameStyle(*o) && Lines == o->Lines;
+}
+
+// ---------------------------------------------------------------- StringShape
+
+namespace {
+
+struct TextSetup {
+    QFont font;
+    QStringList lines;
+    bool drawable = false;
+};
+
+TextSetup textSetup(const StringShape& s, const QPaintDevice* device)
+{
+    TextSetup t;
+    if (!std::isfinite(s.TextSize) || !(s.TextSize > 0.0)) return t;
+    const double dpi = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : 96.0;
+    double pixels = s.TextSize;
+    switch (s.TextUnit) {
+    case 2: pixels = s.TextSize * dpi / 72.0; break;
+    case 3: pixels = s.TextSize * dpi; break;
+    case 4: pixels = s.TextSize * dpi / 25.4; break;
+    default: break;
+    }
+    pixels = std::min(pixels, kMaxTextPixels);
+    t.font = QGuiApplication::font();
+    if (!s.TextFont.isEmpty() && s.TextFont != QLatin1String("System"))
+        t.font.setFamily(s.TextFont);
+    t.font.setPointSizeF(pixels * 72.0 / dpi);
+    t.font.setBold(s.Bold);
+    t.font.setItalic(s.Italic);
+    t.font.setUnderline(s.Underline);
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    t.lines = s.Text.split(lineEnd);
+    t.drawable = true;
+    return t;
+}
+
+int horizontalCode(int code) { return code == 0 || code == 2 || code == 4 ? code : 2; }
+int verticalCode(int code) { return code == 1 || code == 3 || code == 5 ? code : 3; }
+
+} // namespace
+
+QRectF StringShape::textBlock(QPainter& painter, QPointF offset) const
+{
+    const TextSetup t = textSetup(*this, painter.device());
+    if (!t.drawable || !finite({X, Y, offset.x(), offset.y()})) return {};
+    const QFontMetricsF fm(t.font, painter.device());
+    double width = 0.0;
+    for (const QString& line : t.lines) width = std::max(width, fm.horizontalAdvance(line));
+    const double height = fm.lineSpacing() * (t.lines.size() - 1) + fm.height();
+    const double x = X + offset.x();
+    const double y = Y + offset.y();
+    double left = x;
+    switch (horizontalCode(HorizontalAlignment)) {
+    case 2: left = x - width / 2.0; break;
+    case 4: left = x - width; break;
+    default: break;
+    }
+    double top = y;
+    switch (verticalCode(VerticalAlignment)) {
+    case 3: top = y - height / 2.0; break;
+    case 5: top = y - height; break;
+    default: break;
+    }
+    return QRectF(left, top, width, height);
+}
+
+void StringShape::paint(QPainter& painter, QPointF offset) const
+{
+    const int alpha = opacityAlpha(Fill);
+    if (alpha == 0 || Text.isEmpty() || !finite({X, Y, offset.x(), offset.y()})) return;
+    const TextSetup t = textSetup(*this, painter.device());
+    if (!t.drawable) return;
+    const QRectF block = textBlock(painter, offset);
+    const QFontMetricsF fm(t.font, painter.device());
+    PaintScope scope(painter);
+    painter.setFont(t.font);
+    painter.setPen(withOpacity(FillColor, Fill));
+    double baseline = block.top() + fm.ascent();
+    for (const QString& line : t.lines) {
+        const double w = fm.horizontalAdvance(line);
+        double left = block.left();
+        switch (horizontalCode(HorizontalAlignment)) {
+        case 2: left = block.left() + (block.width() - w) / 2.0; break;
+        case 4: left = block.right() - w; break;
+        default: break;
+        }
+        painter.drawText(QPointF(left, baseline), line);
+        baseline += fm.lineSpacing();
+    }
+}
+
+std::shared_ptr<Object2D> StringShape::clone() const
+{
+    return std::make_shared<StringShape>(*this);
+}
+
+bool StringShape::equals(const Object2D& other) const
+{
+    const auto* o = dynamic_cast<const StringShape*>(&other);
+    return o && sameStyle(*o) && Text == o->Text && TextFont == o->TextFont &&
+           TextSize == o->TextSize && TextUnit == o->TextUnit && Bold == o->Bold &&
+           Italic == o->Italic && Underline == o->Underline &&
+           HorizontalAlignment == o->HorizontalAlignment &&
+           VerticalAlignment == o->VerticalAlignment;
+}
+
+// ---------------------------------------------------------------- PixmapShape
+
+PixmapShape::PixmapShape(QImage picture) : Image(std::move(picture)) {}
+
+void PixmapShape::paint(QPainter& painter, QPointF offset) const
+{
+    if (Image.isNull() || !finite({X, Y, offset.x(), offset.y()})) return;
+    const int left = snap(X + offset.x() - (Image.width() - 1) / 2.0);
+    const int top = snap(Y + offset.y() - (Image.height() - 1) / 2.0);
+    PaintScope scope(painter);
+    painter.drawImage(QPoint(left, top), Image);
+}
+
+std::shared_ptr<Object2D> PixmapShape::clone() const
+{
+    return std::make_shared<PixmapShape>(*this);
+}
+
+bool PixmapShape::equals(const Object2D& other) const
+{
+    const auto* o = dynamic_cast<const PixmapShape*>(&other);
+    return o && sameStyle(*o) && Image == o->Image;
+}
+
+// ---------------------------------------------------------------- Group2D
+
+void Group2D::Append(const Object2D& shape) { m_items.push_back(shape.clone()); }
+
+const Object2D& Group2D::Item(int index) const
+{
+    if (index < 0 || index >= Count())
+        throw OutOfBoundsException(
+            QStringLiteral("Index %1 outside 0 to %2").arg(index).arg(Count() - 1));
+    return *m_items[static_cast<std::size_t>(index)];
+}
+
+void Group2D::paint(QPainter& painter, QPointF offset) const
+{
+    if (!finite({X, Y, offset.x(), offset.y()})) return;
+    const QPointF at(offset.x() + X, offset.y() + Y);
+    for (const auto& item : m_items) item->paint(painter, at);
+}
+
+std::shared_ptr<Object2D> Group2D::clone() const { return std::make_shared<Group2D>(*this); }
+
+bool Group2D::equals(const Object2D& other) const
+{
+    const auto* o = dynamic_cast<const Group2D*>(&other);
+    if (!o || !sameStyle(*o) || Count() != o->Count()) return false;
+    for (std::size_t i = 0; i < m_items.size(); ++i)
+        if (!m_items[i]->equals(*o->m_items[i])) return false;
+    return true;
+}
+
+} // namespace vp

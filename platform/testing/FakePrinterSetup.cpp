@@ -1,0 +1,101 @@
+#include "platform/testing/FakePrinterSetup.h"
+
+#include "platform/Exceptions.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cmath>
+
+namespace vp {
+
+namespace {
+int resolve(int offered, const QList<int>& accepted, int limit)
+{
+    if (accepted.isEmpty()) return limit > 0 && limit < offered ? limit : offered;
+    int best = -1;
+    int smallest = accepted.first();
+    for (int r : accepted) {
+        smallest = std::min(smallest, r);
+        if (r <= offered && (limit <= 0 || r <= limit)) best = std::max(best, r);
+    }
+    return best > 0 ? best : smallest;
+}
+
+int px(double inch, int dpi) { return int(std::lround(inch * dpi)); }
+} // namespace
+
+int FakePrinterSetup::HorizontalResolution() const
+{
+    return resolve(offeredHorizontal, acceptedHorizontal, maxH);
+}
+
+int FakePrinterSetup::VerticalResolution() const
+{
+    return resolve(offeredVertical, acceptedVertical, maxV);
+}
+
+int FakePrinterSetup::PageWidth() const
+{
+    return px(landscape ? paperHeightInch : paperWidthInch, HorizontalResolution());
+}
+
+int FakePrinterSetup::PageHeight() const
+{
+    return px(landscape ? paperWidthInch : paperHeightInch, VerticalResolution());
+}
+
+int FakePrinterSetup::Width() const
+{
+    const int r = HorizontalResolution();
+    return PageWidth() - px(marginLeftInch, r) - px(marginRightInch, r);
+}
+
+int FakePrinterSetup::Height() const
+{
+    const int r = VerticalResolution();
+    return PageHeight() - px(marginTopInch, r) - px(marginBottomInch, r);
+}
+
+int FakePrinterSetup::PageLeft() const { return -px(marginLeftInch, HorizontalResolution()); }
+int FakePrinterSetup::PageTop() const { return -px(marginTopInch, VerticalResolution()); }
+
+QString FakePrinterSetup::SetupString() const
+{
+    QJsonObject o{{"kind", "fake-printer-setup"},
+                  {"paperW", paperWidthInch},
+                  {"paperH", paperHeightInch},
+                  {"left", marginLeftInch},
+                  {"top", marginTopInch},
+                  {"right", marginRightInch},
+                  {"bottom", marginBottomInch},
+                  {"landscape", landscape},
+                  {"maxH", maxH},
+                  {"maxV", maxV}};
+    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+
+void FakePrinterSetup::setSetupString(const QString& setup)
+{
+    const QJsonObject o = QJsonDocument::fromJson(setup.toUtf8()).object();
+    if (o.value("kind").toString() != QLatin1String("fake-printer-setup"))
+        throw InvalidArgumentException(QStringLiteral("Not a printer set-up string"));
+    paperWidthInch = o.value("paperW").toDouble();
+    paperHeightInch = o.value("paperH").toDouble();
+    marginLeftInch = o.value("left").toDouble();
+    marginTopInch = o.value("top").toDouble();
+    marginRightInch = o.value("right").toDouble();
+    marginBottomInch = o.value("bottom").toDouble();
+    landscape = o.value("landscape").toBool();
+    maxH = o.value("maxH").toInt(-1);
+    maxV = o.value("maxV").toInt(-1);
+}
+
+Ref<Graphics> FakePrinterSetup::beginJob()
+{
+    ++jobsBegun;
+    lastJob = std::make_shared<ImageGraphics>(Width(), Height(), HorizontalResolution());
+    return lastJob;
+}
+
+} // namespace vp

@@ -1,0 +1,57 @@
+#pragma once
+// The test double of the printer set-up: a test chooses what the printer offers (its highest
+// resolution on each axis, and optionally the only resolutions it accepts) and the paper
+// (size, margins, orientation, in inches); the set-up works out its pixels at the resolution in
+// force, as a printer would. A print job draws its pages into images.
+#include "platform/Graphics.h"
+#include "platform/PrinterSetup.h"
+
+#include <QList>
+
+namespace vp {
+
+class FakePrinterSetup : public PrinterSetup {
+public:
+    // --- the printer, chosen by the test
+    int offeredHorizontal = 600;
+    int offeredVertical = 600;
+    // When not empty, the only resolutions the printer prints at on that axis: a limit gives the
+    // largest of them at or below it (the smallest when none is).
+    QList<int> acceptedHorizontal;
+    QList<int> acceptedVertical;
+    // The paper in portrait, and the margins, in inches.
+    double paperWidthInch = 8.5;
+    double paperHeightInch = 11.0;
+    double marginLeftInch = 0.25;
+    double marginTopInch = 0.25;
+    double marginRightInch = 0.25;
+    double marginBottomInch = 0.5;
+    bool landscape = false;
+    int maxH = -1;
+    int maxV = -1;
+
+    // --- what happened
+    int jobsBegun = 0;
+    Ref<ImageGraphics> lastJob;
+
+    // PrinterSetup
+    int MaxHorizontalResolution() const override { return maxH; }
+    int MaxVerticalResolution() const override { return maxV; }
+    void setMaxHorizontalResolution(int dpi) override { maxH = dpi > 0 ? dpi : -1; }
+    void setMaxVerticalResolution(int dpi) override { maxV = dpi > 0 ? dpi : -1; }
+    int HorizontalResolution() const override;
+    int VerticalResolution() const override;
+    int Width() const override;
+    int Height() const override;
+    int PageWidth() const override;
+    int PageHeight() const override;
+    int PageLeft() const override;
+    int PageTop() const override;
+    bool Landscape() const override { return landscape; }
+    void setLandscape(bool value) override { landscape = value; }
+    QString SetupString() const override;
+    void setSetupString(const QString& setup) override;
+    Ref<Graphics> beginJob() override;
+};
+
+} // namespace vp

@@ -1,0 +1,262 @@
+#include "printing/SheetGeometry.h"
+
+#include "platform/Exceptions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace vp {
+
+namespace {
+constexpr QRgb kCyan = 0x00FFFF;
+constexpr QRgb kGrey = 0x666666;
+constexpr QRgb kBlack = 0x000000;
+constexpr QRgb kAmber = 0xF4BC00;
+constexpr QRgb kGreen = 0x008040;
+
+// Lines of width 1 and the antialiasing of a renderer can reach a pixel beyond the geometry.
+constexpr double kInkMargin = 1.0;
+
+void checkRange(double value)
+{
+    if (!std::isfinite(value) || value <= double(std::numeric_limits<int>::min()) - 1.0 ||
+        value >= double(std::numeric_limits<int>::max()) + 1.0)
+        throw InvalidArgumentException(
+            QStringLiteral("%1 is not a whole number of pixels").arg(value));
+}
+
+void sortAscending(Array<int>& a) { std::sort(a.begin(), a.end()); }
+
+SheetLine line(SheetLine::Kind kind, int x1, int y1, int x2, int y2, double border, QRgb color,
+               double width)
+{
+    return {kind, double(x1), double(y1), double(x2), double(y2), border, color, width};
+}
+} // namespace
+
+double pixelsPerMm(int rez) { return double(rez) * 0.03937; }
+
+int truncToInt(double value)
+{
+    checkRange(std::trunc(value));
+    return static_cast<int>(std::trunc(value));
+}
+
+int roundToInt(double value)
+{
+    checkRange(std::round(value));
+    return static_cast<int>(std::round(value));
+}
+
+bool boxMeetsPage(double left, double top, double right, double bottom, double width, int pageW,
+                  int pageH)
+{
+    const double m = width / 2 + kInkMargin;
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+    return right + m >= 0 && left - m <= pageW && bottom + m >= 0 && top - m <= pageH;
+}
+
+bool lineMeetsPage(double x1, double y1, double x2, double y2, double width, int pageW,
+                   int pageH)
+{
+    return boxMeetsPage(x1, y1, x2, y2, width, pageW, pageH);
+}
+
+bool circleMeetsPage(double cx, double cy, double radius, double width, int pageW, int pageH)
+{
+    const double m = width / 2 + kInkMargin;
+    const double nearX = std::clamp(cx, 0.0, double(pageW));
+    const double nearY = std::clamp(cy, 0.0, double(pageH));
+    const double nearest = std::hypot(cx - nearX, cy - nearY);
+    const double farX = std::max(std::abs(cx), std::abs(cx - pageW));
+    const double farY = std::max(std::abs(cy), std::abs(cy - pageH));
+    const double farthest = std::hypot(farX, farY);
+    return nearest <= radius + m && farthest >= radius - m;
+}
+
+CrossSecGridLayout crossSecGridLayout(int rezX, int paperWthPix, int paperHtPix, int offX,
+                                      int offY, double currentHullDepth, double currentDeckHt,
+                                      double currentSeamHalfWidth, double currentSeamHt)
+{
+    CrossSecGridLayout out;
+    const double k = pixelsPerMm(rezX);
+    const double gridOpacity = rezX < 300 ? 75 : 100;
+
+    // The waterline: a faint wide band with a thin opaque line over it.
+    out.lines << line(SheetLine::Horiz, 0, offY, paperWthPix, offY, 20, kCyan, 20)
+              << line(SheetLine::Horiz, 0, offY, paperWthPix, offY, 100, kCyan, 1);
+    out.yGrid.append(offY);
+
+    // Each family stops one 50 mm step short of the largest multiple within the extent.
+    const int below = truncToInt(-currentHullDepth) / 50;
+    for (int i = 1; i <= below - 1; ++i) {
+        const int y = truncToInt(double(50 * i) * k + double(offY));
+        out.lines << line(SheetLine::Horiz, 0, y, paperWthPix, y, gridOpacity, kGrey, 1);
+        out.yGrid.append(y);
+    }
+    const int above = truncToInt(currentDeckHt) / 50;
+    for (int i = 1; i <= above - 1; ++i) {
+        const int y = truncToInt(double(-50 * i) * k + double(offY));
+        out.lines << line(SheetLine::Horiz, 0, y, paperWthPix, y, gridOpacity, kGrey, 1);
+        out.yGrid.append(y);
+    }
+    const int beside = truncToInt(currentSeamHalfWidth) / 50;
+    for (int i = 1; i <= beside - 1; ++i) {
+        const int right = truncToInt(double(offX) + double(50 * i) * k);
+        out.lines << line(SheetLine::Vert, right, 0, right, paperHtPix, gridOpacity, kGrey, 1);
+        out.xGrid.append(right);
+        const int left = truncToInt(double(offX) - double(50 * i) * k);
+        out.lines << line(SheetLine::Vert, left, 0, left, paperHtPix, gridOpacity, kGrey, 1);
+        out.xGrid.append(left);
+    }
+    out.lines << line(SheetLine::Vert, offX, 0, offX, paperHtPix, gridOpacity, kGrey, 1);
+    out.xGrid.append(offX);
+
+    sortAscending(out.xGrid);
+    sortAscending(out.yGrid);
+
+    // One diagonal crosses every cell: four from each node whose indices are both odd.
+    const Array<int>& xs = out.xGrid;
+    const Array<int>& ys = out.yGrid;
+    for (int i = 1; i <= xs.uBound() - 1; i += 2) {
+        for (int j = 1; j <= ys.uBound() - 1; j += 2) {
+            const int x = xs(i), y = ys(j);
+            out.lines << line(SheetLine::Straight, x, y, xs(i - 1), ys(j - 1), gridOpacity,
+                              kBlack, 1)
+                      << line(SheetLine::Straight, x, y, xs(i - 1), ys(j + 1), gridOpacity,
+                              kBlack, 1)
+                      << line(SheetLine::Straight, x, y, xs(i + 1), ys(j - 1), gridOpacity,
+                              kBlack, 1)
+                      << line(SheetLine::Straight, x, y, xs(i + 1), ys(j + 1), gridOpacity,
+                              kBlack, 1);
+        }
+    }
+
+    // The seam line between the two seam points; it is no grid node.
+    const int seamY = truncToInt(double(offY) + (-currentSeamHt) * k);
+    const int seamX1 = truncToInt(double(offX) + (-currentSeamHalfWidth) * k);
+    const int seamX2 = truncToInt(double(offX) + currentSeamHalfWidth * k);
+    out.lines << line(SheetLine::Horiz, seamX1, seamY, seamX2, seamY, 20, kAmber, 20)
+              << line(SheetLine::Horiz, seamX1, seamY, seamX2, seamY, 100, kAmber, 1);
+    return out;
+}
+
+QList<SheetCircle> crossSecCircleLayout(int rezX, int offX, int offY, double currentDeckHt,
+                                        double currentHullDepth, double currentSeamHalfWidth)
+{
+    static const int radii[] = {1,   4,   10,  16,  26,  42,  68,  110,
+                                160, 220, 290, 370, 460, 560, 670, 790};
+    const double k = pixelsPerMm(rezX);
+    // The depth keeps its sign: in practice the deck or the seam decides.
+    const int radiusLimit =
+        truncToInt(std::max({currentDeckHt, currentHullDepth, currentSeamHalfWidth})) - 125;
+
+    QList<SheetCircle> out;
+    for (int i = 0; i <= 15; ++i) {
+        if (radii[i] > radiusLimit) break;
+        const int r = roundToInt(radii[i] * k);
+        const double left = double(offX) - r, top = double(offY) - r;
+        out << SheetCircle{left, top, 2.0 * r, 10, kCyan, 10}
+            << SheetCircle{left, top, 2.0 * r, 100, kCyan, 1};
+    }
+    for (int i = 0; i <= 6; ++i) {
+        if (radii[i] > radiusLimit) break;
+        const int r = roundToInt(radii[i] * k);
+        const double left = double(offX) - r;
+        const double top = truncToInt(double(offY) - r - 200 * k);
+        out << SheetCircle{left, top, 2.0 * r, 10, kGreen, 10}
+            << SheetCircle{left, top, 2.0 * r, 100, kGreen, 1};
+    }
+    return out;
+}
+
+QList<ProfileOval> profileCircleLayout(int rezX, int offX, int offY, double currentDeckHt,
+                                       double currentHullDepth, int profileLength,
+                                       const std::function<void(const ProfileOval&)>& onMark)
+{
+    static const int radii[] = {46,  102, 168, 244,  330,  426,  532,  648,
+                                774, 910, 1056, 1212, 1378, 1554, 1740, 1936};
+    const double k = pixelsPerMm(rezX);
+    const int limit =
+        truncToInt(std::max({currentDeckHt, currentHullDepth, double(profileLength)})) - 125;
+    const int transparency = rezX < 300 ? 70 : 30;
+
+    QList<ProfileOval> out;
+    auto add = [&](const ProfileOval& o) {
+        out << o;
+        if (onMark) onMark(o);
+    };
+    for (int i = 0; i <= 15; ++i) {
+        if (radii[i] > limit) break;
+        const int r = roundToInt(radii[i] * k);
+        add(ProfileOval{truncToInt(double(offX) - r), truncToInt(double(offY) - r), truncToInt(2.0 * r),
+                           {kCyan, transparency}});
+    }
+    for (int i = 0; i <= 7; ++i) {
+        if (radii[i] > limit) break;
+        const int r = roundToInt(radii[i] * k);
+        const int top = truncToInt(double(offY) - r - 200 * k);
+        add(ProfileOval{truncToInt(double(offX) - r), top, truncToInt(2.0 * r), {kGreen, transparency}});
+    }
+    return out;
+}
+
+ProfileGridLayout profileGridLayout(int rezX, int paperWthPix, int paperHtPix, int offX,
+                                    int offY, double currentDeckHt, double currentHullDepth,
+                                    int profileLength,
+                                    const std::function<void(const ProfileLine&)>& onMark)
+{
+    ProfileGridLayout out;
+    auto add = [&](const ProfileLine& l) {
+        out.lines << l;
+        if (onMark) onMark(l);
+    };
+    const double k = pixelsPerMm(rezX);
+    const bool low = rezX < 300;
+    const ProfileMark water{kCyan, low ? 25 : 0};
+    const ProfileMark green{kGreen, low ? 25 : 0};
+    const ProfileMark grey{kGrey, low ? 50 : 25};
+
+    add(ProfileLine{0, offY, paperWthPix, offY, water});
+    out.rows.append(offY);
+    const int y200 = truncToInt(-200 * k + double(offY));
+    add(ProfileLine{0, y200, paperWthPix, y200, green});
+
+    const int below = truncToInt(-currentHullDepth) / 50;
+    for (int i = 1; i <= below - 1; ++i) {
+        const int y = truncToInt(double(i * 50) * k + double(offY));
+        add(ProfileLine{0, y, paperWthPix, y, grey});
+        out.rows.append(y);
+    }
+    const int above = truncToInt(currentDeckHt) / 50;
+    for (int i = 1; i <= above - 1; ++i) {
+        const int y = truncToInt(double(-(i * 50)) * k + double(offY));
+        // The green line already marks 200 mm; its row still takes part in the diagonals.
+        if (i != 4) add(ProfileLine{0, y, paperWthPix, y, grey});
+        out.rows.append(y);
+    }
+    for (int i = 1; i <= profileLength / 50 - 1; ++i) {
+        const int x = truncToInt(double(offX) + double(i * 50) * k);
+        add(ProfileLine{x, 0, x, paperHtPix, grey});
+        out.columns.append(x);
+    }
+
+    sortAscending(out.rows);
+    sortAscending(out.columns);
+    const Array<int>& cs = out.columns;
+    const Array<int>& rs = out.rows;
+    for (int i = 1; i <= cs.uBound() - 1; i += 2) {
+        for (int j = 1; j <= rs.uBound() - 1; j += 2) {
+            const int x = cs(i), y = rs(j);
+            add(ProfileLine{x, y, cs(i - 1), rs(j - 1), grey});
+            add(ProfileLine{x, y, cs(i - 1), rs(j + 1), grey});
+            add(ProfileLine{x, y, cs(i + 1), rs(j - 1), grey});
+            add(ProfileLine{x, y, cs(i + 1), rs(j + 1), grey});
+        }
+    }
+    return out;
+}
+
+} // namespace vp

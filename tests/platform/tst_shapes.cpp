@@ -1,0 +1,449 @@
+// The retained shapes: what a new shape looks like, where each kind lands in pixels, the
+// opacities, the group's order and offset, and that nothing odd reaches the painter.
+#include "platform/Shapes.h"
+
+#include <QPainter>
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+using namespace vp;
+
+namespace {
+
+constexpr QRgb kWhite = 0xFFFFFFFF;
+constexpr QRgb kBlack = 0xFF000000;
+
+QImage render(const Object2D& shape, int w = 40, int h = 40, QPointF offset = {})
+{
+    QImage img(w, h, QImage::Format_ARGB32);
+    img.fill(kWhite);
+    QPainter p(&img);
+    shape.paint(p, offset);
+    p.end();
+    return img;
+}
+
+int countPixels(const QImage& img, QRgb colour)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) == colour) ++n;
+    return n;
+}
+
+// The smallest rectangle holding every pixel that is not white.
+QRect inked(const QImage& img)
+{
+    QRect r;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) != kWhite) r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+} // namespace
+
+class TestShapes : public QObject {
+    Q_OBJECT
+private slots:
+    void newCurveIsAVisibleLine();
+    void newRectangleShowsOnlyItsFill();
+    void rectangleCoversItsPixels_data();
+    void rectangleCoversItsPixels();
+    void ovalIsCentred();
+    void arcFromZeroThroughPiIsTheLowerHalf();
+    void figureStrokesTheOpenChainAndFillsInside();
+    void figureAndGroupPositionsAreOffsets();
+    void opacity_data();
+    void opacity();
+    void widthZeroOrNoBorderDrawsNoOutline();
+    void antialiasingIsOff();
+    void pixmapMiddlePixelMarksThePoint_data();
+    void pixmapMiddlePixelMarksThePoint();
+    void textAlignment_data();
+    void textAlignment();
+    void textOfMultipleLines();
+    void groupDrawsInOrderAndCopiesOnAppend();
+    void groupAccessIsChecked();
+    void equality();
+    void nonFiniteValuesDrawNothing();
+    void painterStateIsRestored();
+};
+
+void TestShapes::newCurveIsAVisibleLine()
+{
+    CurveShape c;
+    QCOMPARE(c.Order, 0);
+    QCOMPARE(c.Border, 100.0);
+    QCOMPARE(c.BorderWidth, 1.0);
+    QCOMPARE(c.BorderColor, QColor(Qt::black));
+    c.X = 5;
+    c.Y = 10;
+    c.X2 = 30;
+    c.Y2 = 10;
+    const QImage img = render(c);
+    QCOMPARE(inked(img), QRect(QPoint(5, 10), QPoint(30, 10)));
+    QCOMPARE(countPixels(img, kBlack), 26);
+}
+
+void TestShapes::newRectangleShowsOnlyItsFill()
+{
+    RectShape r;
+    QCOMPARE(r.Border, 0.0);
+    r.X = 20;
+    r.Y = 20;
+    r.Width = 40;
+    r.Height = 40;
+    r.FillColor = QColor(0x336699);
+    const QImage img = render(r);
+    QCOMPARE(countPixels(img, 0xFF336699), 40 * 40);
+}
+
+void TestShapes::rectangleCoversItsPixels_data()
+{
+    QTest::addColumn<int>("w");
+    QTest::addColumn<int>("h");
+    QTest::newRow("even by odd, the preview's size") << 508 << 515;
+    QTest::newRow("odd by even") << 509 << 514;
+    QTest::newRow("one pixel") << 1 << 1;
+    QTest::newRow("two by three") << 2 << 3;
+}
+
+void TestShapes::rectangleCoversItsPixels()
+{
+    // A background: the control's size, centred on (W \ 2, H \ 2), must cover every pixel.
+    QFETCH(int, w);
+    QFETCH(int, h);
+    RectShape r;
+    r.Width = w;
+    r.Height = h;
+    r.X = w / 2;
+    r.Y = h / 2;
+    r.FillColor = QColor(0xFF0000);
+    QCOMPARE(r.pixelBox(), QRect(0, 0, w, h));
+    const QImage img = render(r, w, h);
+    QCOMPARE(countPixels(img, 0xFFFF0000), w * h);
+}
+
+void TestShapes::ovalIsCentred()
+{
+    OvalShape o;
+    o.X = 20;
+    o.Y = 15;
+    o.Width = 11;
+    o.Height = 11;
+    o.Border = 100;
+    o.BorderColor = QColor(Qt::black);
+    o.Fill = 0;
+    const QRect box = inked(render(o));
+    QCOMPARE(box, QRect(15, 10, 11, 11));
+    o.Fill = 100;
+    o.FillColor = QColor(0xFF0000);
+    const QImage filled = render(o);
+    QCOMPARE(inked(filled), QRect(15, 10, 11, 11));
+    QCOMPARE(filled.pixel(20, 15), 0xFFFF0000u);
+}
+
+void TestShapes::arcFromZeroThroughPiIsTheLowerHalf()
+{
+    ArcShape a;
+    a.X = 20;
+    a.Y = 20;
+    a.Width = 20;
+    a.Height = 20;
+    a.StartAngle = 0;
+    a.ArcAngle = std::numbers::pi;
+    a.FillColor = QColor(0x0000FF);
+    const QImage img = render(a);
+    QCOMPARE(img.pixel(20, 27), 0xFF0000FFu);
+    QCOMPARE(img.pixel(20, 13), kWhite);
+    const QRect box = inked(img);
+    QVERIFY2(box.top() >= 19 && box.bottom() <= 31, qPrintable(QString::number(box.bottom())));
+}
+
+void TestShapes::figureStrokesTheOpenChainAndFillsInside()
+{
+    FigureShape f;
+    f.AddLine(5, 5, 35, 5);
+    f.AddLine(35, 5, 35, 35);
+    QCOMPARE(f.Lines.count(), 2);
+    QCOMPARE(f.Lines[1], (FigureLine{35, 5, 35, 35}));
+    f.Border = 100;
+    f.BorderColor = QColor(Qt::black);
+    f.Fill = 100;
+    f.FillColor = QColor(0x00FF00);
+    const QImage img = render(f);
+    QCOMPARE(img.pixel(20, 5), kBlack);  // first segment
+    QCOMPARE(img.pixel(35, 20), kBlack); // second segment
+    QCOMPARE(img.pixel(28, 12), 0xFF00FF00u); // inside the triangle the chain encloses
+    QCOMPARE(img.pixel(10, 30), kWhite);      // outside it
+    QVERIFY(img.pixel(20, 20) != kBlack);     // no outline back to the start
+}
+
+void TestShapes::figureAndGroupPositionsAreOffsets()
+{
+    FigureShape f;
+    f.AddLine(0, 0, 10, 0);
+    f.Border = 100;
+    f.Fill = 0;
+    f.X = 5;
+    f.Y = 7;
+    QCOMPARE(inked(render(f)), QRect(QPoint(5, 7), QPoint(15, 7)));
+
+    Group2D g;
+    g.X = 3;
+    g.Y = 4;
+    CurveShape c;
+    c.X2 = 10;
+    g.Append(c);
+    Group2D outer;
+    outer.X = 10;
+    outer.Append(g);
+    QCOMPARE(inked(render(outer, 40, 40, QPointF(1, 1))), QRect(QPoint(14, 5), QPoint(24, 5)));
+}
+
+void TestShapes::opacity_data()
+{
+    QTest::addColumn<double>("fill");
+    QTest::addColumn<QRgb>("pixel");
+    QTest::newRow("100") << 100.0 << QRgb(0xFF000000);
+    QTest::newRow("0") << 0.0 << kWhite;
+    QTest::newRow("50 over white") << 50.0 << QRgb(0xFF808080);
+    QTest::newRow("above 100 is opaque") << 250.0 << QRgb(0xFF000000);
+    QTest::newRow("negative is none") << -5.0 << kWhite;
+    QTest::newRow("not a number is none") << std::numeric_limits<double>::quiet_NaN() << kWhite;
+}
+
+void TestShapes::opacity()
+{
+    QFETCH(double, fill);
+    QFETCH(QRgb, pixel);
+    RectShape r;
+    r.X = 20;
+    r.Y = 20;
+    r.Width = 10;
+    r.Height = 10;
+    r.Fill = fill;
+    const QImage img = render(r);
+    QVERIFY2(std::abs(qRed(img.pixel(20, 20)) - qRed(pixel)) <= 1,
+             qPrintable(QString::number(img.pixel(20, 20), 16)));
+}
+
+void TestShapes::widthZeroOrNoBorderDrawsNoOutline()
+{
+    CurveShape c;
+    c.X2 = 30;
+    c.Y = c.Y2 = 3;
+    c.BorderWidth = 0;
+    QCOMPARE(countPixels(render(c), kWhite), 40 * 40);
+    c.BorderWidth = 1;
+    c.Border = 0;
+    QCOMPARE(countPixels(render(c), kWhite), 40 * 40);
+}
+
+void TestShapes::antialiasingIsOff()
+{
+    CurveShape c;
+    c.X = 2;
+    c.Y = 3;
+    c.X2 = 37;
+    c.Y2 = 21;
+    OvalShape o;
+    o.X = o.Y = 20;
+    o.Width = o.Height = 17.3;
+    for (const Object2D* s : {static_cast<const Object2D*>(&c), static_cast<const Object2D*>(&o)}) {
+        const QImage img = render(*s);
+        QCOMPARE(countPixels(img, kWhite) + countPixels(img, kBlack), 40 * 40);
+    }
+}
+
+void TestShapes::pixmapMiddlePixelMarksThePoint_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("1") << 1;
+    QTest::newRow("3") << 3;
+    QTest::newRow("9") << 9;
+    QTest::newRow("15") << 15;
+}
+
+void TestShapes::pixmapMiddlePixelMarksThePoint()
+{
+    QFETCH(int, size);
+    QImage pic(size, size, QImage::Format_ARGB32);
+    pic.fill(Qt::transparent);
+    const int mid = (size - 1) / 2;
+    if (size > 1) pic.setPixel(0, 0, 0xFF0000FF);
+    pic.setPixel(mid, mid, 0xFFFF0000);
+    PixmapShape p(pic);
+    p.X = 20;
+    p.Y = 17;
+    const QImage img = render(p);
+    QCOMPARE(img.pixel(20, 17), 0xFFFF0000u);
+    QCOMPARE(img.pixel(20 - mid, 17 - mid), size == 1 ? 0xFFFF0000u : 0xFF0000FFu);
+    QCOMPARE(countPixels(img, kWhite), 40 * 40 - (size == 1 ? 1 : 2)); // transparent shows through
+}
+
+void TestShapes::textAlignment_data()
+{
+    QTest::addColumn<int>("h");
+    QTest::addColumn<int>("v");
+    QTest::addColumn<int>("side"); // -1 the block ends at the anchor, 0 spans it, 1 starts at it
+    QTest::addColumn<int>("updown");
+    QTest::newRow("0,1 right of and below") << 0 << 1 << 1 << 1;
+    QTest::newRow("2,3 centred") << 2 << 3 << 0 << 0;
+    QTest::newRow("4,5 left of and above") << 4 << 5 << -1 << -1;
+    QTest::newRow("other codes centre") << 7 << -2 << 0 << 0;
+}
+
+void TestShapes::textAlignment()
+{
+    QFETCH(int, h);
+    QFETCH(int, v);
+    QFETCH(int, side);
+    QFETCH(int, updown);
+    StringShape s;
+    s.Text = QStringLiteral("MMMM");
+    s.TextSize = 20;
+    s.HorizontalAlignment = h;
+    s.VerticalAlignment = v;
+    s.X = 100;
+    s.Y = 50;
+    const QImage img = render(s, 200, 100);
+    const QRect ink = inked(img);
+    QVERIFY(!ink.isEmpty());
+    auto check = [](int lo, int hi, int anchor, int where) {
+        if (where > 0) return lo >= anchor - 1;
+        if (where < 0) return hi <= anchor + 1;
+        return lo < anchor && hi > anchor;
+    };
+    QVERIFY2(check(ink.left(), ink.right(), 100, side), qPrintable(QString::number(ink.left())));
+    QVERIFY2(check(ink.top(), ink.bottom(), 50, updown), qPrintable(QString::number(ink.top())));
+}
+
+void TestShapes::textOfMultipleLines()
+{
+    StringShape s;
+    s.Text = QStringLiteral("Name: A\nCreated: B\r\nPrinted: C");
+    s.TextSize = 12;
+    s.HorizontalAlignment = 0;
+    s.VerticalAlignment = 1;
+    s.X = 5;
+    s.Y = 5;
+    QImage img(200, 100, QImage::Format_ARGB32);
+    QPainter p(&img);
+    const QRectF one = [&] {
+        StringShape single = s;
+        single.Text = QStringLiteral("Name: A");
+        return single.textBlock(p);
+    }();
+    const QRectF block = s.textBlock(p);
+    p.end();
+    QCOMPARE(block.topLeft(), QPointF(5, 5));
+    QVERIFY(block.height() > 2.5 * one.height());
+    QVERIFY(inked(render(s, 200, 100)).bottom() > 5 + 2 * one.height());
+}
+
+void TestShapes::groupDrawsInOrderAndCopiesOnAppend()
+{
+    Group2D g;
+    RectShape back;
+    back.X = back.Y = 20;
+    back.Width = back.Height = 40;
+    back.FillColor = QColor(0xFF0000);
+    g.Append(back);
+    back.FillColor = QColor(0x0000FF); // the group holds its own copy
+    back.Width = back.Height = 10;
+    g.Append(back);
+    QCOMPARE(g.Count(), 2);
+    QCOMPARE(g.ItemAs<RectShape>(0).FillColor, QColor(0xFF0000));
+    const QImage img = render(g);
+    QCOMPARE(img.pixel(20, 20), 0xFF0000FFu); // later over earlier
+    QCOMPARE(img.pixel(2, 2), 0xFFFF0000u);
+
+    Group2D copy = g;
+    copy.Append(back);
+    QCOMPARE(g.Count(), 2);
+    QCOMPARE(copy.Count(), 3);
+    g.Clear();
+    QCOMPARE(g.Count(), 0);
+    QCOMPARE(copy.Count(), 3);
+}
+
+void TestShapes::groupAccessIsChecked()
+{
+    Group2D g;
+    QVERIFY_THROWS_EXCEPTION(OutOfBoundsException, g.Item(0));
+    g.Append(CurveShape());
+    QVERIFY_THROWS_EXCEPTION(OutOfBoundsException, g.Item(-1));
+    QVERIFY_THROWS_EXCEPTION(OutOfBoundsException, g.Item(1));
+    QVERIFY_THROWS_EXCEPTION(RuntimeException, g.ItemAs<RectShape>(0));
+    QCOMPARE(g.ItemAs<CurveShape>(0).Border, 100.0);
+}
+
+void TestShapes::equality()
+{
+    RectShape a;
+    a.FillColor = QColor(0xFAFAFA);
+    RectShape b = a;
+    QVERIFY(a.equals(b));
+    b.Fill = 40;
+    QVERIFY(!a.equals(b));
+    OvalShape o;
+    QVERIFY(!a.equals(o)); // same members, other kind
+    Group2D g1, g2;
+    g1.Append(a);
+    g2.Append(a);
+    QVERIFY(g1.equals(g2));
+    g2.Append(a);
+    QVERIFY(!g1.equals(g2));
+}
+
+void TestShapes::nonFiniteValuesDrawNothing()
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    CurveShape c;
+    c.X2 = nan;
+    RectShape r;
+    r.Width = inf;
+    r.Height = 10;
+    OvalShape o;
+    o.X = nan;
+    o.Width = o.Height = 4;
+    FigureShape f;
+    f.AddLine(0, 0, std::numeric_limits<float>::infinity(), 3);
+    StringShape s;
+    s.Text = QStringLiteral("x");
+    s.TextSize = nan;
+    PixmapShape px;
+    px.X = inf;
+    px.Image = QImage(3, 3, QImage::Format_ARGB32);
+    for (const Object2D* shape : std::initializer_list<const Object2D*>{&c, &r, &o, &f, &s, &px})
+        QCOMPARE(countPixels(render(*shape), kWhite), 40 * 40);
+    // Huge but finite values are clipped by the painter, never a fault.
+    CurveShape far;
+    far.X = -1e12;
+    far.X2 = 1e12;
+    far.Y = far.Y2 = 20;
+    QCOMPARE(countPixels(render(far), kBlack), 40);
+}
+
+void TestShapes::painterStateIsRestored()
+{
+    QImage img(10, 10, QImage::Format_ARGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QColor(0x123456));
+    OvalShape o;
+    o.Border = 100;
+    o.paint(p);
+    QVERIFY(p.testRenderHint(QPainter::Antialiasing));
+    QCOMPARE(p.pen().color(), QColor(0x123456));
+}
+
+QTEST_MAIN(TestShapes)
+#include "tst_shapes.moc"

@@ -1,0 +1,344 @@
+// The printer set-up and its resolution: the cap at 300 dpi on both axes, the page-setup dialog
+// on a working copy, the two set-up changes no control calls, and print jobs on Qt's PDF
+// printer and on the test double.
+#include "platform/QtPrinterSetup.h"
+#include "platform/testing/FakePlatform.h"
+#include "platform/testing/FakePrinterSetup.h"
+#include "printing/PrinterSetupActions.h"
+
+#include <QPrinter>
+#include <QtTest>
+
+using namespace vp;
+
+namespace {
+Ref<FakePrinterSetup> fakeSetup(int horizontal, int vertical)
+{
+    auto s = std::make_shared<FakePrinterSetup>();
+    s->offeredHorizontal = horizontal;
+    s->offeredVertical = vertical;
+    return s;
+}
+
+QString boxed(const QString& method)
+{
+    return "box: --- Exception ---\nCLASS: winMain\nMETHOD: " + method + "\nwinMain." + method;
+}
+} // namespace
+
+class TestPrinterSetup : public QObject {
+    Q_OBJECT
+private slots:
+    void highestResolution_data();
+    void highestResolution();
+    void rezXIsTheVerticalValue();
+    void qtPdfPrinterIsCappedAt300();
+    void withoutSetupNothingIsRead();
+    void pageSetupAcceptedAdoptsTheCopy();
+    void pageSetupAcceptedUnchangedStillReapplies();
+    void pageSetupCancelledChangesNothing();
+    void pageSetupFailureIsReported();
+    void setUpDialogReadsTheSizeOnly();
+    void toggleTurnsThePage();
+    void setupStringCopiesQtSettings();
+    void foreignSetupStringIsRefused();
+    void printDialogCancelGivesNoPage();
+    void pdfJobHasItsPages();
+};
+
+void TestPrinterSetup::highestResolution_data()
+{
+    QTest::addColumn<int>("horizontal");
+    QTest::addColumn<int>("vertical");
+    QTest::addColumn<int>("dpi");
+    QTest::newRow("600 x 600") << 600 << 600 << 300;
+    QTest::newRow("1200 x 600") << 1200 << 600 << 300;
+    QTest::newRow("360 x 180") << 360 << 180 << 180;
+    QTest::newRow("300 x 300") << 300 << 300 << 300;
+    QTest::newRow("72 x 72") << 72 << 72 << 72;
+    QTest::newRow("299 x 400") << 299 << 400 << 299;
+    QTest::newRow("301 x 301") << 301 << 301 << 300;
+}
+
+void TestPrinterSetup::highestResolution()
+{
+    FakePlatform fake;
+    QFETCH(int, horizontal);
+    QFETCH(int, vertical);
+    QFETCH(int, dpi);
+    PrinterState state;
+    auto setup = fakeSetup(horizontal, vertical);
+    setup->setMaxHorizontalResolution(100); // an earlier limit is lifted first
+    state.thePrinterSetup = setup;
+    printerSetHighestResolution(state);
+    QCOMPARE(setup->MaxHorizontalResolution(), dpi);
+    QCOMPARE(setup->MaxVerticalResolution(), dpi);
+    QCOMPARE(state.rezX, dpi);
+    QCOMPARE(state.rezY, dpi);
+    // Letter with margins of 0.25 in and a bottom margin of 0.5 in, at the chosen resolution.
+    QCOMPARE(state.paperWthPix, qRound(8.5 * dpi) - 2 * qRound(0.25 * dpi));
+    QCOMPARE(state.paperHtPix, 11 * dpi - qRound(0.25 * dpi) - qRound(0.5 * dpi));
+    QVERIFY(fake.events.isEmpty());
+}
+
+void TestPrinterSetup::rezXIsTheVerticalValue()
+{
+    // A printer that cannot print at 180 dpi across: the two values stay apart, and rezX is
+    // read from the vertical, rezY from the horizontal resolution.
+    FakePlatform fake;
+    PrinterState state;
+    auto setup = fakeSetup(360, 180);
+    setup->acceptedHorizontal = {360, 240};
+    state.thePrinterSetup = setup;
+    printerSetHighestResolution(state);
+    QCOMPARE(setup->MaxHorizontalResolution(), 180);
+    QCOMPARE(state.rezX, 180);
+    QCOMPARE(state.rezY, 240);
+    QCOMPARE(state.paperWthPix, 8 * 240);
+}
+
+void TestPrinterSetup::qtPdfPrinterIsCappedAt300()
+{
+    FakePlatform fake;
+    QTemporaryDir dir;
+    auto setup = QtPrinterSetup::pdf(dir.filePath("job.pdf"));
+    QCOMPARE(setup->offeredResolution(), 1200);
+    setup->qprinter()->setPageSize(QPageSize(QPageSize::Letter));
+    setup->qprinter()->setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.5), QPageLayout::Inch);
+    PrinterState state;
+    state.thePrinterSetup = setup;
+    printerSetHighestResolution(state);
+    QCOMPARE(state.rezX, 300);
+    QCOMPARE(state.rezY, 300);
+    QCOMPARE(setup->qprinter()->resolution(), 300);
+    QCOMPARE(state.paperWthPix, 2400);
+    QCOMPARE(state.paperHtPix, 3075);
+    QCOMPARE(setup->PageWidth(), 2550);
+    QCOMPARE(setup->PageLeft(), -75);
+    QVERIFY(fake.events.isEmpty());
+}
+
+void TestPrinterSetup::withoutSetupNothingIsRead()
+{
+    FakePlatform fake;
+    PrinterState state;
+    printerSetHighestResolution(state);
+    QCOMPARE(state.rezX, 0);
+    QCOMPARE(state.rezY, 0);
+    QCOMPARE(state.paperWthPix, 0);
+    QCOMPARE(state.paperHtPix, 0);
+    QCOMPARE(fake.events, QStringList({"log: Exception - winMain.printerSetHighestResolution",
+                                       boxed("printerSetHighestResolution")}));
+    fake.clear();
+    printerSetUpDialog(state);
+    QCOMPARE(fake.events, QStringList({"log: Exception - winMain.printerSetUpDialog",
+                                       boxed("printerSetUpDialog")}));
+    fake.clear();
+    toggleLandscapePortrait(state); // nothing to turn: no report either
+    QVERIFY(fake.events.isEmpty());
+}
+
+void TestPrinterSetup::pageSetupAcceptedAdoptsTheCopy()
+{
+    FakePlatform fake;
+    PrinterState state;
+    auto stored = fakeSetup(600, 600);
+    state.thePrinterSetup = stored;
+    printerSetHighestResolution(state);
+    PrinterSetup* shown = nullptr;
+    int shownDpi = 0;
+    fake.onPageSetupDialog = [&](PrinterSetup& s) {
+        shown = &s;
+        shownDpi = s.HorizontalResolution();
+        s.setLandscape(true);
+        return true;
+    };
+    int after = 0;
+    QVERIFY(pbChangePrintPara_Action(state, [&] {
+        ++after;
+        printerSetHighestResolution(state);
+    }));
+    QVERIFY(shown && shown != stored.get()); // the dialog worked on a copy
+    QCOMPARE(shownDpi, 300);                  // that carried the stored settings
+    QCOMPARE(state.thePrinterSetup, Ref<PrinterSetup>(stored)); // still the same object
+    QVERIFY(stored->Landscape());
+    QCOMPARE(after, 1);
+    QCOMPARE(state.paperWthPix, 3300 - 75 - 75);
+    QCOMPARE(state.paperHtPix, 2550 - 75 - 150);
+    QCOMPARE(fake.events, QStringList({"pagesetup"}));
+}
+
+void TestPrinterSetup::pageSetupAcceptedUnchangedStillReapplies()
+{
+    FakePlatform fake;
+    PrinterState state;
+    state.thePrinterSetup = fakeSetup(600, 600);
+    printerSetHighestResolution(state);
+    const QString before = state.thePrinterSetup->SetupString();
+    fake.pageSetupAnswers = {true};
+    int after = 0;
+    QVERIFY(pbChangePrintPara_Action(state, [&] { ++after; }));
+    QCOMPARE(after, 1);
+    QCOMPARE(state.thePrinterSetup->SetupString(), before);
+}
+
+void TestPrinterSetup::pageSetupCancelledChangesNothing()
+{
+    FakePlatform fake;
+    PrinterState state;
+    auto stored = fakeSetup(600, 600);
+    state.thePrinterSetup = stored;
+    printerSetHighestResolution(state);
+    const QString before = stored->SetupString();
+    fake.onPageSetupDialog = [](PrinterSetup& s) {
+        s.setLandscape(true);
+        s.setMaxHorizontalResolution(-1);
+        return false;
+    };
+    int after = 0;
+    QVERIFY(!pbChangePrintPara_Action(state, [&] { ++after; }));
+    QCOMPARE(after, 0);
+    QCOMPARE(stored->SetupString(), before);
+    QCOMPARE(state.rezX, 300);
+    QCOMPARE(state.paperWthPix, 2400);
+    QCOMPARE(state.paperHtPix, 3075);
+}
+
+void TestPrinterSetup::pageSetupFailureIsReported()
+{
+    FakePlatform fake;
+    PrinterState state; // no set-up yet
+    int after = 0;
+    QVERIFY(!pbChangePrintPara_Action(state, [&] { ++after; }));
+    QCOMPARE(after, 0);
+    QCOMPARE(fake.events,
+             QStringList({"log: Exception: winMain.pbChangePrintPara.Action",
+                          "box: --- Exception ---\nWINDOW: winMain\nCONTROL: pbChangePrintPara\n"
+                          "EVENT: Action\nwinMain.pbChangePrintPara.Action"}));
+}
+
+void TestPrinterSetup::setUpDialogReadsTheSizeOnly()
+{
+    FakePlatform fake;
+    PrinterState state;
+    auto stored = fakeSetup(600, 600);
+    state.thePrinterSetup = stored;
+    printerSetHighestResolution(state);
+    PrinterSetup* shown = nullptr;
+    fake.onPageSetupDialog = [&](PrinterSetup& s) {
+        shown = &s;
+        stored->paperHeightInch = 14; // US Legal
+        return false; // cancel or accept is not looked at
+    };
+    printerSetUpDialog(state);
+    QCOMPARE(shown, static_cast<PrinterSetup*>(stored.get())); // straight on the stored one
+    QCOMPARE(state.paperHtPix, 14 * 300 - 75 - 150);
+    QCOMPARE(state.rezX, 300);
+}
+
+void TestPrinterSetup::toggleTurnsThePage()
+{
+    FakePlatform fake;
+    PrinterState state;
+    state.thePrinterSetup = fakeSetup(600, 600);
+    printerSetHighestResolution(state);
+    toggleLandscapePortrait(state);
+    QVERIFY(state.thePrinterSetup->Landscape());
+    QCOMPARE(state.paperWthPix, state.thePrinterSetup->Width());
+    QCOMPARE(state.paperHtPix, state.thePrinterSetup->Height());
+    QCOMPARE(state.paperWthPix, 11 * state.thePrinterSetup->HorizontalResolution() - 2 *
+                                     state.thePrinterSetup->HorizontalResolution() / 4);
+    QCOMPARE(state.rezX, 300);
+    toggleLandscapePortrait(state);
+    QVERIFY(!state.thePrinterSetup->Landscape());
+    QVERIFY(fake.events.isEmpty());
+}
+
+void TestPrinterSetup::setupStringCopiesQtSettings()
+{
+    FakePlatform fake;
+    QTemporaryDir dir;
+    auto a = QtPrinterSetup::pdf(dir.filePath("a.pdf"));
+    a->qprinter()->setPageSize(QPageSize(QPageSize::A3));
+    a->qprinter()->setPageMargins(QMarginsF(10, 12, 14, 16), QPageLayout::Millimeter);
+    a->setLandscape(true);
+    a->setMaxHorizontalResolution(300);
+    a->setMaxVerticalResolution(300);
+    auto b = QtPrinterSetup::pdf(QString());
+    QCOMPARE(b->HorizontalResolution(), 1200);
+    b->setSetupString(a->SetupString());
+    QCOMPARE(b->SetupString(), a->SetupString());
+    QVERIFY(b->Landscape());
+    QCOMPARE(b->HorizontalResolution(), 300);
+    QCOMPARE(b->PageWidth(), a->PageWidth());
+    QCOMPARE(b->PageHeight(), a->PageHeight());
+    QCOMPARE(b->Width(), a->Width());
+    QCOMPARE(b->Height(), a->Height());
+    QCOMPARE(b->PageLeft(), a->PageLeft());
+    QCOMPARE(b->PageTop(), a->PageTop());
+    QCOMPARE(b->qprinter()->outputFileName(), dir.filePath("a.pdf"));
+}
+
+void TestPrinterSetup::foreignSetupStringIsRefused()
+{
+    FakePlatform fake;
+    auto b = QtPrinterSetup::pdf(QString());
+    const QString before = b->SetupString();
+    for (const QString& s : {QString(), QString("garbage"), QString("{\"kind\":\"other\"}"),
+                             FakePrinterSetup().SetupString()})
+        QVERIFY_THROWS_EXCEPTION(InvalidArgumentException, b->setSetupString(s));
+    QCOMPARE(b->SetupString(), before);
+    QVERIFY_THROWS_EXCEPTION(InvalidArgumentException, FakePrinterSetup().setSetupString(before));
+}
+
+void TestPrinterSetup::printDialogCancelGivesNoPage()
+{
+    FakePlatform fake;
+    auto setup = fakeSetup(600, 600);
+    QVERIFY(!OpenPrinterDialog(*setup));
+    QCOMPARE(setup->jobsBegun, 0);
+    fake.printAnswers = {true};
+    setup->setMaxHorizontalResolution(72);
+    setup->setMaxVerticalResolution(72);
+    Ref<Graphics> page = OpenPrinterDialog(*setup);
+    QVERIFY(page);
+    QCOMPARE(page->Width(), 8 * 72);
+    QCOMPARE(page->Height(), qRound(10.25 * 72));
+    QCOMPARE(page->Resolution(), 72);
+    page->NextPage();
+    QCOMPARE(page->pageCount(), 2);
+    page->finish();
+    QCOMPARE(setup->lastJob->pages().size(), 2);
+    QVERIFY_THROWS_EXCEPTION(NilObjectException, page->painter());
+    QCOMPARE(fake.events, QStringList({"print", "print"}));
+}
+
+void TestPrinterSetup::pdfJobHasItsPages()
+{
+    FakePlatform fake;
+    QTemporaryDir dir;
+    const QString file = dir.filePath("job.pdf");
+    auto setup = QtPrinterSetup::pdf(file);
+    PrinterState state;
+    state.thePrinterSetup = setup;
+    printerSetHighestResolution(state);
+    fake.printAnswers = {true};
+    state.gPrinter = OpenPrinterDialog(*setup);
+    QVERIFY(state.gPrinter);
+    QCOMPARE(state.gPrinter->Resolution(), 300);
+    QCOMPARE(state.gPrinter->Width(), state.paperWthPix);
+    state.gPrinter->painter().drawLine(0, 0, 100, 100);
+    state.gPrinter->NextPage();
+    state.gPrinter->painter().drawLine(0, 0, 100, 100);
+    state.gPrinter = nullptr; // letting go of the page ends the job
+    QFile pdf(file);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    QVERIFY(bytes.startsWith("%PDF"));
+    QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") +
+                 bytes.count("/Type /Page "),
+             2);
+}
+
+QTEST_MAIN(TestPrinterSetup)
+#include "tst_printer_setup.moc"

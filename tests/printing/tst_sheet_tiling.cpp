@@ -1,0 +1,372 @@
+// Sheet counts, ids and origins: the worked layouts as one table, the rule that neighbouring
+// sheets always overlap, the sheet limit, and the failures that arithmetic must not hide.
+#include "platform/testing/FakePlatform.h"
+#include "printing/SheetTiling.h"
+
+#include <QtTest>
+
+#include <climits>
+#include <cmath>
+
+using namespace vp;
+
+Q_DECLARE_METATYPE(vp::TilingInput)
+
+namespace {
+// The printable area of the worked examples: 8 by 10.5 inches at 300 dpi.
+TilingInput letter300()
+{
+    TilingInput in;
+    in.paperWthPix = 2400;
+    in.paperHtPix = 3150;
+    in.rezY = 300;
+    return in;
+}
+
+TilingInput station(double halfWidth, double deck, double hull)
+{
+    TilingInput in = letter300();
+    in.currentSeamHalfWidth = halfWidth;
+    in.currentDeckHt = deck;
+    in.currentHullDepth = hull;
+    return in;
+}
+
+TilingInput profile(int length, double deck, double depth)
+{
+    TilingInput in = letter300();
+    in.profileLength = length;
+    in.currentDeckHt = deck;
+    in.currentHullDepth = depth;
+    return in;
+}
+
+// The drivers' drawing sizes in printer pixels.
+int stationWidth(const TilingInput& in) { return int(in.currentSeamHalfWidth * 2.0 * in.rezY * 0.03937); }
+int profileWidth(const TilingInput& in) { return int(double(in.profileLength * in.rezY) * 0.03937); }
+int drawingHeight(const TilingInput& in)
+{
+    return int((in.currentDeckHt - in.currentHullDepth) * in.rezY * 0.03937);
+}
+
+using Origin = void (*)(const TilingInput&, int, int, int, int, int&, int&);
+} // namespace
+
+class TestSheetTiling : public QObject {
+    Q_OBJECT
+private slots:
+    void sheetCount_data();
+    void sheetCount();
+    void sheetCountFailures_data();
+    void sheetCountFailures();
+    void gridId_data();
+    void gridId();
+    void gridIdWithoutCharacter();
+    void layouts_data();
+    void layouts();
+    void neighboursAlwaysOverlap_data();
+    void neighboursAlwaysOverlap();
+    void originFailuresLeaveOutputs_data();
+    void originFailuresLeaveOutputs();
+    void tooManySheetsIsRefused();
+    void twoThousandSheetsArePrinted();
+};
+
+void TestSheetTiling::sheetCount_data()
+{
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<int>("drawing");
+    QTest::addColumn<int>("count");
+    QTest::newRow("just smaller") << 2400 << 2399 << 1;
+    QTest::newRow("exactly one paper") << 2400 << 2400 << 2;
+    QTest::newRow("just under two") << 2400 << 4799 << 2;
+    QTest::newRow("exactly two") << 2400 << 4800 << 3;
+    QTest::newRow("nothing") << 2400 << 0 << 1;
+    QTest::newRow("negative") << 2400 << -5 << 1;
+    QTest::newRow("largest drawing") << 2400 << INT_MAX << INT_MAX / 2400 + 1;
+}
+
+void TestSheetTiling::sheetCount()
+{
+    FakePlatform fake;
+    QFETCH(int, paper);
+    QFETCH(int, drawing);
+    QFETCH(int, count);
+    QCOMPARE(riRequiredRowCol(paper, drawing), count);
+    QVERIFY(fake.events.isEmpty());
+}
+
+void TestSheetTiling::sheetCountFailures_data()
+{
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<int>("drawing");
+    QTest::newRow("no paper") << 0 << 0;
+    QTest::newRow("no paper, a drawing") << 0 << 500;
+    QTest::newRow("negative paper") << -5 << 10;
+    QTest::newRow("count past the integers") << 1 << INT_MAX;
+}
+
+void TestSheetTiling::sheetCountFailures()
+{
+    FakePlatform fake;
+    QFETCH(int, paper);
+    QFETCH(int, drawing);
+    QCOMPARE(riRequiredRowCol(paper, drawing), 0);
+    QCOMPARE(fake.events,
+             QStringList({"log: Exception - winMain.riRequiredRowCol",
+                          "box: --- Exception ---\nCLASS: winMain\nMETHOD: riRequiredRowCol\n"
+                          "winMain.riRequiredRowCol"}));
+}
+
+void TestSheetTiling::gridId_data()
+{
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("id");
+    QTest::newRow("top left") << 1 << 1 << "A1";
+    QTest::newRow("right of it") << 2 << 1 << "B1";
+    QTest::newRow("below it") << 1 << 2 << "A2";
+    QTest::newRow("last letter and digit") << 26 << 9 << "Z9";
+    QTest::newRow("27th column") << 27 << 1 << "[1";
+    QTest::newRow("10th row") << 1 << 10 << "A:";
+}
+
+void TestSheetTiling::gridId()
+{
+    FakePlatform fake;
+    QFETCH(int, col);
+    QFETCH(int, row);
+    QFETCH(QString, id);
+    QCOMPARE(rsGridID(col, row), id);
+    QVERIFY(fake.events.isEmpty());
+}
+
+void TestSheetTiling::gridIdWithoutCharacter()
+{
+    FakePlatform fake;
+    QCOMPARE(rsGridID(-100, 1), QString());
+    QCOMPARE(rsGridID(1, INT_MAX), QString());
+    QCOMPARE(fake.logs, QStringList({"Exception - winMain.rsGridID", "Exception - winMain.rsGridID"}));
+    QCOMPARE(fake.boxes.first(),
+             QString("--- Exception ---\nCLASS: winMain\nMETHOD: rsGridID\nwinMain.rsGridID"));
+}
+
+void TestSheetTiling::layouts_data()
+{
+    QTest::addColumn<bool>("isProfile");
+    QTest::addColumn<TilingInput>("in");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QList<int>>("offX"); // by column
+    QTest::addColumn<QList<int>>("offY"); // by row
+
+    QTest::newRow("station, 3 by 2")
+        << false << station(300, 200, -150) << 7086 << 4133 << QList<int>{3545, 1200, -1145}
+        << QList<int>{2364, 1377};
+    QTest::newRow("station on one sheet")
+        << false << station(80, 100, -60) << 1889 << 1889 << QList<int>{1200} << QList<int>{1811};
+    QTest::newRow("station, one column of two rows")
+        << false << station(80, 200, -300) << 1889 << 5905 << QList<int>{1200}
+        << QList<int>{2364, -395};
+    QTest::newRow("station, one column of three rows")
+        << false << station(80, 400, -300) << 1889 << 8267 << QList<int>{946}
+        << QList<int>{4726, 2166, -395};
+    QTest::newRow("profile, 6 by 3")
+        << true << profile(1200, 350, -200) << 14173 << 6496
+        << QList<int>{2, -2345, -4707, -7069, -9431, -11775} << QList<int>{4135, 2460, 786};
+    // One sheet wide: centred across, (W - c) \ 2 with c = 1771.
+    QTest::newRow("profile on one sheet")
+        << true << profile(150, 100, -60) << 1771 << 1889 << QList<int>{314} << QList<int>{1811};
+    QTest::newRow("profile, one column of two rows")
+        << true << profile(150, 200, -300) << 1771 << 5905 << QList<int>{314}
+        << QList<int>{2364, -395};
+    QTest::newRow("profile, one column of three rows")
+        << true << profile(150, 400, -300) << 1771 << 8267 << QList<int>{2}
+        << QList<int>{4726, 2166, -395};
+    // 203.15 mm is 2399 px a side: two columns would place the centre line on neither sheet
+    // (origins 2401 and -1 leave x = -1 and 0 uncovered), so a third column is added.
+    QTest::newRow("station, two columns that would not meet")
+        << false << station(203.15, 100, -60) << 4798 << 1889 << QList<int>{2401, 1202, -1}
+        << QList<int>{1183};
+}
+
+void TestSheetTiling::layouts()
+{
+    FakePlatform fake;
+    QFETCH(bool, isProfile);
+    QFETCH(TilingInput, in);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(QList<int>, offX);
+    QFETCH(QList<int>, offY);
+
+    QCOMPARE(isProfile ? profileWidth(in) : stationWidth(in), width);
+    QCOMPARE(drawingHeight(in), height);
+    const SheetGrid grid = isProfile ? sheetGridProfile(in, width, height)
+                                     : sheetGridCrossSec(in, width, height);
+    QCOMPARE(grid.numCol, int(offX.size()));
+    QCOMPARE(grid.numRow, int(offY.size()));
+    const Origin originOf = isProfile ? getOffsetX_OffsetY_Profile : getOffsetX_OffsetY_CrossSec;
+    for (int row = 1; row <= grid.numRow; ++row) {
+        for (int col = 1; col <= grid.numCol; ++col) {
+            int x = INT_MIN;
+            int y = INT_MIN;
+            originOf(in, grid.numCol, grid.numRow, col, row, x, y);
+            QCOMPARE(x, offX.at(col - 1));
+            QCOMPARE(y, offY.at(row - 1));
+        }
+    }
+    QVERIFY(fake.events.isEmpty());
+}
+
+void TestSheetTiling::neighboursAlwaysOverlap_data()
+{
+    QTest::addColumn<bool>("isProfile");
+    QTest::addColumn<int>("dpi");
+    QTest::newRow("stations at 300 dpi") << false << 300;
+    QTest::newRow("stations at 72 dpi") << false << 72;
+    QTest::newRow("profiles at 300 dpi") << true << 300;
+    QTest::newRow("profiles at 150 dpi") << true << 150;
+}
+
+void TestSheetTiling::neighboursAlwaysOverlap()
+{
+    // Every size from a fraction of a sheet to several sheets, in steps finer than a pixel:
+    // neighbouring sheets share at least one pixel, and the sheets hold the whole drawing.
+    FakePlatform fake;
+    QFETCH(bool, isProfile);
+    QFETCH(int, dpi);
+    TilingInput in;
+    in.rezY = dpi;
+    in.paperWthPix = 8 * dpi;
+    in.paperHtPix = int(10.5 * dpi);
+    const double k = dpi * 0.03937;
+    const double sheetMm = in.paperWthPix / k;
+    for (double mm = 0.2 * sheetMm; mm < 3.2 * sheetMm; mm += 0.05) {
+        in.currentSeamHalfWidth = mm / 2;
+        in.profileLength = int(mm);
+        // The height sweeps too, over the same range of sheets.
+        in.currentDeckHt = mm * 0.6;
+        in.currentHullDepth = -mm * 0.7;
+        const int width = isProfile ? profileWidth(in) : stationWidth(in);
+        const int height = drawingHeight(in);
+        const SheetGrid g = isProfile ? sheetGridProfile(in, width, height)
+                                      : sheetGridCrossSec(in, width, height);
+        QVERIFY(!g.isEmpty());
+        for (int col = 1; col < g.numCol; ++col) {
+            const int shared = isProfile ? overlapAcrossProfile(in, g.numCol, g.numRow, col)
+                                         : overlapAcrossCrossSec(in, g.numCol, g.numRow, col);
+            QVERIFY2(shared >= 1, qPrintable(QString("%1 mm, columns %2|%3 of %4 share %5 px")
+                                                 .arg(mm).arg(col).arg(col + 1).arg(g.numCol)
+                                                 .arg(shared)));
+        }
+        for (int row = 1; row < g.numRow; ++row) {
+            const int shared = isProfile ? overlapDownProfile(in, g.numCol, g.numRow, row)
+                                         : overlapDownCrossSec(in, g.numCol, g.numRow, row);
+            QVERIFY2(shared >= 1, qPrintable(QString("%1 mm, rows %2|%3 of %4 share %5 px")
+                                                 .arg(mm).arg(row).arg(row + 1).arg(g.numRow)
+                                                 .arg(shared)));
+        }
+        // Along a direction of several sheets the leading edge lies on the first sheet and the
+        // trailing edge on the last, 2 px inside.
+        const Origin originOf =
+            isProfile ? getOffsetX_OffsetY_Profile : getOffsetX_OffsetY_CrossSec;
+        const int c = isProfile ? int(double(in.profileLength * dpi) * 0.03937)
+                                : int(in.currentSeamHalfWidth * dpi * 0.03937);
+        const int left = isProfile ? 0 : -c;
+        int x1 = 0, y1 = 0, xn = 0, yn = 0;
+        originOf(in, g.numCol, g.numRow, 1, 1, x1, y1);
+        originOf(in, g.numCol, g.numRow, g.numCol, g.numRow, xn, yn);
+        if (g.numCol > 1) {
+            QCOMPARE(x1 + left, 2);
+            QCOMPARE(xn + c, in.paperWthPix - 2);
+        }
+        const int t = int(in.currentDeckHt * dpi * 0.03937);
+        const int v = int(in.currentHullDepth * dpi * 0.03937);
+        if (g.numRow > 1) {
+            QCOMPARE(y1 - t, 2);
+            QCOMPARE(yn - v, in.paperHtPix - 2);
+        }
+    }
+    QVERIFY(fake.events.isEmpty());
+}
+
+void TestSheetTiling::originFailuresLeaveOutputs_data()
+{
+    QTest::addColumn<bool>("isProfile");
+    QTest::addColumn<TilingInput>("in");
+    QTest::addColumn<int>("numCol");
+    QTest::addColumn<int>("numRow");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+
+    TilingInput nan = station(80, 100, -60);
+    nan.currentDeckHt = std::nan("");
+    QTest::newRow("station height not a number") << false << nan << 1 << 1 << 1 << 1;
+    TilingInput huge = station(1e12, 100, -60);
+    QTest::newRow("station wider than the pixel range") << false << huge << 3 << 1 << 2 << 1;
+    QTest::newRow("station, no columns") << false << station(80, 100, -60) << 0 << 1 << 2 << 1;
+    QTest::newRow("profile, no rows") << true << profile(150, 100, -60) << 1 << 0 << 1 << 2;
+    TilingInput inf = profile(150, 100, -60);
+    inf.currentHullDepth = -INFINITY;
+    QTest::newRow("profile depth infinite") << true << inf << 1 << 1 << 1 << 1;
+    TilingInput far = profile(INT_MAX, 100, -60);
+    QTest::newRow("profile longer than the pixel range") << true << far << 1 << 1 << 1 << 1;
+}
+
+void TestSheetTiling::originFailuresLeaveOutputs()
+{
+    FakePlatform fake;
+    QFETCH(bool, isProfile);
+    QFETCH(TilingInput, in);
+    QFETCH(int, numCol);
+    QFETCH(int, numRow);
+    QFETCH(int, col);
+    QFETCH(int, row);
+    int x = 11;
+    int y = 22;
+    (isProfile ? getOffsetX_OffsetY_Profile : getOffsetX_OffsetY_CrossSec)(in, numCol, numRow,
+                                                                           col, row, x, y);
+    QCOMPARE(x, 11);
+    QCOMPARE(y, 22);
+    const QString method =
+        isProfile ? "getOffsetX_OffsetY_Profile" : "getOffsetX_OffsetY_CrossSec";
+    QCOMPARE(fake.events, QStringList({"log: Exception - winMain." + method,
+                                       "box: --- Exception ---\nCLASS: winMain\nMETHOD: " +
+                                           method + "\nwinMain." + method}));
+}
+
+void TestSheetTiling::tooManySheetsIsRefused()
+{
+    // 51 columns by 41 rows: 2,091 sheets.
+    FakePlatform fake;
+    TilingInput in;
+    in.paperWthPix = 100;
+    in.paperHtPix = 100;
+    in.rezY = 72;
+    in.currentSeamHalfWidth = 10;
+    in.currentDeckHt = 10;
+    in.currentHullDepth = -10;
+    const SheetGrid g = sheetGridCrossSec(in, 5000, 4000);
+    QVERIFY(g.isEmpty());
+    QCOMPARE(fake.events,
+             QStringList({"box: This drawing would need 2,091 sheets (51 across, 41 down), more "
+                          "than the 2,000 that can be printed at once. Nothing was printed."}));
+}
+
+void TestSheetTiling::twoThousandSheetsArePrinted()
+{
+    FakePlatform fake;
+    TilingInput in;
+    in.paperWthPix = 100;
+    in.paperHtPix = 100;
+    in.rezY = 72;
+    // Extents of nothing put every origin close together, so no sheet is added for overlap.
+    const SheetGrid g = sheetGridCrossSec(in, 4999, 3999); // 50 by 40
+    QCOMPARE(g.numCol, 50);
+    QCOMPARE(g.numRow, 40);
+    QVERIFY(fake.events.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestSheetTiling)
+#include "tst_sheet_tiling.moc"
