@@ -4,6 +4,7 @@
 #include "model/DesignState.h"
 #include "platform/Shapes.h"
 #include "printing/PrinterState.h"
+#include "printing/SheetTiling.h"
 
 #include <QWidget>
 
@@ -155,6 +156,15 @@ public:
 
     virtual int riRequiredRowCol(int paperSize, int drawingSize);
     virtual QString rsGridID(int col, int row);
+    // The origin of sheet (col, row), from the printable size, rezY and the extents of the
+    // drawing being printed (currentDeckHt, currentHullDepth, and currentSeamHalfWidth or
+    // profileLength).
+    virtual void getOffsetX_OffsetY_CrossSec(int numCol, int numRow, int col, int row, int& offX,
+                                             int& offY);
+    virtual void getOffsetX_OffsetY_Profile(int numCol, int numRow, int col, int row, int& offX,
+                                            int& offY);
+    // What the origins are worked out from, as the window holds it now.
+    TilingInput tilingInput() const;
 
     virtual void o2D_Oval(OvalShape* shape, double wth, double ht, double x, double y,
                           bool fromCorner, double border, QColor borderColor, double borderWidth,

@@ -45,6 +45,31 @@ int winMain::riRequiredRowCol(int paperSize, int drawingSize)
 
 QString winMain::rsGridID(int col, int row) { return vp::rsGridID(col, row); }
 
+TilingInput winMain::tilingInput() const
+{
+    TilingInput in;
+    in.paperWthPix = paperWthPix;
+    in.paperHtPix = paperHtPix;
+    in.rezY = rezY;
+    in.currentDeckHt = currentDeckHt;
+    in.currentHullDepth = currentHullDepth;
+    in.currentSeamHalfWidth = currentSeamHalfWidth;
+    in.profileLength = profileLength;
+    return in;
+}
+
+void winMain::getOffsetX_OffsetY_CrossSec(int numCol, int numRow, int col, int row, int& offX,
+                                          int& offY)
+{
+    vp::getOffsetX_OffsetY_CrossSec(tilingInput(), numCol, numRow, col, row, offX, offY);
+}
+
+void winMain::getOffsetX_OffsetY_Profile(int numCol, int numRow, int col, int row, int& offX,
+                                         int& offY)
+{
+    vp::getOffsetX_OffsetY_Profile(tilingInput(), numCol, numRow, col, row, offX, offY);
+}
+
 void winMain::o2D_Oval(OvalShape* shape, double wth, double ht, double x, double y,
                        bool fromCorner, double border, QColor borderColor, double borderWidth,
                        double fill, QColor fillColor)

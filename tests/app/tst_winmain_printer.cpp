@@ -43,6 +43,7 @@ const char* const kLetter300 = "DPI Resolution\n"
 class TestWinMainPrinter : public QObject {
     Q_OBJECT
 private slots:
+    void openEventWritesTheReport();
     void pageSetupAcceptedWritesTheReport();
     void pageSetupCancelledChangesNothing();
     void pageSetupTurnedToLandscape();
@@ -50,6 +51,30 @@ private slots:
     void buildersAndTilingThroughTheWindow();
     void descriptionAtTheWindowsResolution();
 };
+
+void TestWinMainPrinter::openEventWritesTheReport()
+{
+    FakePlatform fake;
+    QTemporaryDir dir;
+    fake.printerSetupFactory = [&] {
+        auto s = QtPrinterSetup::pdf(dir.filePath("sheets.pdf"));
+        s->qprinter()->setPageSize(QPageSize(QPageSize::Letter));
+        s->qprinter()->setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.5), QPageLayout::Inch);
+        return s;
+    };
+    winMain w;
+    QVERIFY(!w.thePrinterSetup);
+    QCOMPARE(w.taPrinter()->toPlainText(), QString());
+    w.Event_Open();
+    QVERIFY(w.thePrinterSetup);
+    QCOMPARE(w.thePrinterSetup->HorizontalResolution(), 300); // Qt's PDF printer offers 1200
+    QCOMPARE(w.rezX, 300);
+    QCOMPARE(w.rezY, 300);
+    QCOMPARE(w.paperWthPix, 2400);
+    QCOMPARE(w.paperHtPix, 3075);
+    QCOMPARE(w.taPrinter()->toPlainText().toUtf8(), QByteArray(kLetter300));
+    QVERIFY(fake.boxes.isEmpty());
+}
 
 void TestWinMainPrinter::pageSetupAcceptedWritesTheReport()
 {
@@ -138,6 +163,22 @@ void TestWinMainPrinter::buildersAndTilingThroughTheWindow()
     QCOMPARE(fake.logs, QStringList({"Exception - winMain.o2D_Rect"}));
     QCOMPARE(w.riRequiredRowCol(2400, 4800), 3);
     QCOMPARE(w.rsGridID(2, 3), QString("B3"));
+
+    // Origins from the window's own state.
+    w.rezY = 300;
+    w.paperWthPix = 2400;
+    w.paperHtPix = 3150;
+    w.currentSeamHalfWidth = 300;
+    w.currentDeckHt = 200;
+    w.currentHullDepth = -150;
+    int x = 0, y = 0;
+    w.getOffsetX_OffsetY_CrossSec(3, 2, 2, 2, x, y);
+    QCOMPARE(QPoint(x, y), QPoint(1200, 1377));
+    w.profileLength = 1200;
+    w.currentDeckHt = 350;
+    w.currentHullDepth = -200;
+    w.getOffsetX_OffsetY_Profile(6, 3, 2, 2, x, y);
+    QCOMPARE(QPoint(x, y), QPoint(-2345, 2460));
 }
 
 void TestWinMainPrinter::descriptionAtTheWindowsResolution()
