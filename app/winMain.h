@@ -19,6 +19,8 @@ class QSlider;
 namespace vp {
 
 class OvalDecoration;
+class cnIsotropic;
+class cnvsIsotropic;
 class RoundRectDecoration;
 
 class winMain : public QWidget, public DesignState, public PrinterState {
@@ -55,8 +57,8 @@ public:
     QPushButton* pbPrintNew() const { return m_pbPrintNew; }
     QPushButton* pbDrawLine() const { return m_pbDrawLine; }
     QPushButton* pbForcePaint() const { return m_pbForcePaint; }
-    QWidget* cnShow() const { return m_cnShow; }
-    QWidget* cnShowCase() const { return m_cnShowCase; }
+    cnvsIsotropic* cnShow() const { return m_cnShow; }
+    cnIsotropic* cnShowCase() const { return m_cnShowCase; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -129,7 +131,7 @@ private:
     QPushButton* m_pbOpenFileAny = nullptr;
     QPlainTextEdit* m_taPrinter = nullptr;
     QPushButton* m_pbChangePrintPara = nullptr;
-    QWidget* m_cnShow = nullptr;
+    cnvsIsotropic* m_cnShow = nullptr;
     QLabel* m_labHelpOverview = nullptr;
     QLabel* m_labPrintParameter = nullptr;
     QLabel* m_labHelpCrossSection = nullptr;
@@ -141,7 +143,7 @@ private:
     QWidget* m_cnPrintIcon = nullptr;
     QPushButton* m_pbPrintOld = nullptr;
     QPushButton* m_pbPrintNew = nullptr;
-    QWidget* m_cnShowCase = nullptr;
+    cnIsotropic* m_cnShowCase = nullptr;
     QPushButton* m_pbDrawLine = nullptr;
     QPushButton* m_pbForcePaint = nullptr;
 
