@@ -1,9 +1,11 @@
 #include "model/Dou2Array.h"
 
+#include "model/NumberFormat.h"
 #include "platform/Platform.h"
 #include "platform/Report.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -43,6 +45,60 @@ void checkUBound(std::int64_t u)
 }
 
 bool has(const Array<double>& a, int i) { return i >= 0 && i <= a.uBound(); }
+
+// The "class and method" report, which a few of the ar2 operations give instead.
+template <class R, class F>
+R guardedClassLine(const char* method, R fallback, F&& body)
+{
+    try {
+        return body();
+    } catch (...) {
+        report::classAndMethod(kOwner, QString::fromLatin1(method));
+        return fallback;
+    }
+}
+
+constexpr double kMatch = 1e-6;    // searches
+constexpr double kSame = 1e-5;     // repeated neighbours
+constexpr double kMargin = 1e-5;   // limit filters
+
+int firstMatch(Array<double>& col, int last, double value)
+{
+    for (int i = 0; i <= last; ++i)
+        if (std::fabs(value - col(i)) < kMatch) return i;
+    return -1;
+}
+
+// The lowest row other than `row` whose value matches that of `row`, or -1; -1 after the
+// out-of-range box when `row` is not a row.
+int twin(Dou2Array& d, Array<double>& col, int row, const QString& method)
+{
+    if (row < 0 || row > d.uBound()) {
+        platform().messageBox(QStringLiteral("Out of Range Dou2Array * METHOD: ") + method +
+                              kLineEnd + QStringLiteral("Dou2Array.") + method);
+        return -1;
+    }
+    const double v = col(row);
+    const int last = d.uBound();
+    for (int j = 0; j <= last; ++j)
+        if (j != row && std::fabs(v - col(j)) < kMatch) return j;
+    return -1;
+}
+
+void removeAbove(Dou2Array& d, Array<double>& col, double limit)
+{
+    for (int n = d.uBound(); n >= 0; --n)
+        if (limit + kMargin < col(n)) d.remove(n);
+}
+
+const QString kWide = QStringLiteral("-0000#.0000");
+const QChar kCR = u'\r';
+
+// Row text of the displays: ar1, two blanks, ar2.
+QString rowText(double a, double b)
+{
+    return formatNumber(a, kWide) + QStringLiteral("  ") + formatNumber(b, kWide);
+}
 
 } // namespace
 
@@ -250,6 +306,157 @@ void Dou2Array::swap(int a, int b)
 int Dou2Array::uBound()
 {
     return guarded("uBound", 0, [&] { return ar1.uBound(); });
+}
+
+// --- Search, ordering and filtering
+
+int Dou2Array::hasThisValue_ar1(double value)
+{
+    return guarded("hasThisValue_ar1", 0, [&] { return firstMatch(ar1, uBound(), value); });
+}
+
+int Dou2Array::hasThisValue_ar2(double value)
+{
+    return guardedClassLine("hasThisValue_ar2", 0,
+                            [&] { return firstMatch(ar2, uBound(), value); });
+}
+
+int Dou2Array::sameAsMe_ar1(int row)
+{
+    return guarded("sameAsMe_ar1", 0,
+                   [&] { return twin(*this, ar1, row, QStringLiteral("sameAsMe_ar1")); });
+}
+
+int Dou2Array::sameAsMe_ar2(int row)
+{
+    return guardedClassLine("sameAsMe_ar2", 0, [&] {
+        return twin(*this, ar2, row, QStringLiteral("sameAsMe_ar2"));
+    });
+}
+
+int Dou2Array::putMeInOrder(int row)
+{
+    return guarded("putMeInOrder", 0, [&] {
+        const double key = ar1(row); // a row outside the list fails here, before any move
+        const int last = uBound();
+        int cur = row;
+        if (last < 1) return row;
+        bool forward;
+        if (row == 0) {
+            forward = true;
+        } else if (row == last) {
+            forward = false;
+        } else {
+            const double p = ar1(row - 1);
+            const double q = ar1(row + 1);
+            if (key < p) forward = false;
+            else if (q < key) forward = true;
+            else return row;
+        }
+        if (forward) {
+            while (ar1(cur + 1) < key) {
+                swap(cur, cur + 1);
+                if (++cur == last) break;
+            }
+        } else {
+            while (key < ar1(cur - 1)) {
+                swap(cur, cur - 1);
+                if (--cur == 0) break;
+            }
+        }
+        return cur;
+    });
+}
+
+void Dou2Array::sort()
+{
+    guarded("sort", [&] {
+        const int n = uBound() + 1;
+        for (int gap = n / 2; gap > 0; gap /= 2) {
+            for (int i = gap; i < n; ++i) {
+                for (int j = i, k = i - gap; k >= 0 && ar1(j) < ar1(k); j = k, k -= gap) {
+                    std::swap(ar1(j), ar1(k));
+                    std::swap(ar2(j), ar2(k));
+                }
+            }
+        }
+    });
+}
+
+void Dou2Array::removeAdjacentSameValue()
+{
+    guarded("removeAdjacentSameValue", [&] {
+        for (int n = uBound() - 1; n >= 0; --n) {
+            if (std::fabs(ar1(n + 1) - ar1(n)) < kSame && std::fabs(ar2(n + 1) - ar2(n)) < kSame)
+                remove(n);
+        }
+    });
+}
+
+void Dou2Array::removeTooBigValue_ar1(double limit)
+{
+    guarded("removeTooBigValue_ar1", [&] { removeAbove(*this, ar1, limit); });
+}
+
+void Dou2Array::removeTooBigValue_ar2(double limit)
+{
+    guardedClassLine("removeTooBigValue_ar2", 0, [&] {
+        removeAbove(*this, ar2, limit);
+        return 0;
+    });
+}
+
+// --- Message displays
+
+void Dou2Array::displayAll()
+{
+    guarded("displayAll", [&] {
+        const int last = uBound();
+        if (last == -1) {
+            platform().messageBox(QStringLiteral("No data in the Dou2Array"));
+            return;
+        }
+        QString text;
+        for (int i = 0; i <= last; ++i)
+            text += rowText(get1(i), get2(i)) + u'\n';
+        platform().messageBox(text);
+    });
+}
+
+void Dou2Array::displayFirst(int n)
+{
+    guarded("displayFirst", [&] {
+        const int last = std::min(uBound(), std::max(n, 0) - 1);
+        QString text;
+        for (int i = 0; i <= last; ++i)
+            text += rowText(get1(i), get2(i)) + kCR;
+        platform().messageBox(text);
+    });
+}
+
+void Dou2Array::displayLast(int n)
+{
+    guarded("displayLast", [&] {
+        const int last = uBound();
+        // Computed wide, so that a count far below 0 starts past the end.
+        const int first = int(std::clamp<std::int64_t>(std::int64_t(last) - n, 0, last + 1));
+        QString text;
+        for (int i = first; i <= last; ++i)
+            text += rowText(get1(i), get2(i)) + kCR;
+        platform().messageBox(text);
+    });
+}
+
+void Dou2Array::displayOneAfterAnother()
+{
+    guarded("displayOneAfterAnother", [&] {
+        const int last = uBound();
+        QString text;
+        for (int i = 0; i <= last; ++i) {
+            text += rowText(ar1(i), ar2(i)) + kCR;
+            platform().messageBox(text);
+        }
+    });
 }
 
 } // namespace vp

@@ -44,6 +44,30 @@ public:
     virtual void set2(int index, double value);
     virtual void swap(int a, int b);
     virtual int uBound();
+
+    // --- Search, ordering and filtering. A row result is -1 for none.
+    // First row whose ar1 (ar2) lies within 1e-6 of value.
+    virtual int hasThisValue_ar1(double value);
+    virtual int hasThisValue_ar2(double value);
+    // Lowest other row whose ar1 (ar2) lies within 1e-6 of that of `row`.
+    virtual int sameAsMe_ar1(int row);
+    virtual int sameAsMe_ar2(int row);
+    // Moves `row` to its place among the other rows, taken as ascending by ar1; returns where
+    // it ended.
+    virtual int putMeInOrder(int row);
+    // Orders all rows ascending by ar1 (not stable).
+    virtual void sort();
+    // Drops each row that equals the next one in both columns (within 1e-5).
+    virtual void removeAdjacentSameValue();
+    // Drops each row whose ar1 (ar2) exceeds limit + 1e-5.
+    virtual void removeTooBigValue_ar1(double limit);
+    virtual void removeTooBigValue_ar2(double limit);
+
+    // --- Message displays of the rows, for diagnosis.
+    virtual void displayAll();
+    virtual void displayFirst(int n);
+    virtual void displayLast(int n);
+    virtual void displayOneAfterAnother();
 };
 
 } // namespace vp

@@ -1,9 +1,13 @@
 #include "model/Dou3Array.h"
 
+#include "model/MathMethods.h"
+#include "model/NumberFormat.h"
 #include "platform/Platform.h"
 #include "platform/Report.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -55,7 +59,40 @@ void checkUBound(std::int64_t u)
 
 bool has(const Array<double>& a, int i) { return i >= 0 && i <= a.uBound(); }
 
+constexpr double kTolerance = 1e-7; // match, sameness and margin alike
+
+// The nearest single-precision value; beyond its range, an infinity of the same sign.
+float single(double d)
+{
+    if (std::isnan(d)) return std::numeric_limits<float>::quiet_NaN();
+    if (d > FLT_MAX) return std::numeric_limits<float>::infinity();
+    if (d < -FLT_MAX) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(d);
+}
+
+int firstMatch(Array<double>& col, int last, double value)
+{
+    for (int i = 0; i <= last; ++i)
+        if (std::fabs(value - col(i)) < kTolerance) return i;
+    return -1;
+}
+
+const QString kWide = QStringLiteral("-0000#.0000");
+const QString kWhole = QStringLiteral("-#");
+
+// Row text of the displays: the three values, two blanks apart.
+QString rowText(Dou3Array& d, int i, const QString& pattern)
+{
+    return formatNumber(d.ar1(i), pattern) + QStringLiteral("  ") + formatNumber(d.ar2(i), pattern) +
+           QStringLiteral("  ") + formatNumber(d.ar3(i), pattern);
+}
+
 } // namespace
+
+Array<double>* Dou3Array::column(int which)
+{
+    return which == 1 ? &ar1 : which == 2 ? &ar2 : which == 3 ? &ar3 : nullptr;
+}
 
 Dou3Array::Dou3Array(int upperBound)
 {
@@ -123,7 +160,7 @@ void Dou3Array::copyIntoMe(int which, const Array<double>& values)
 {
     oneLine("CopyIntoMe", [&] {
         const int m = std::min(uBound(), values.uBound());
-        Array<double>* col = which == 1 ? &ar1 : which == 2 ? &ar2 : which == 3 ? &ar3 : nullptr;
+        Array<double>* col = column(which);
         if (!col) return;
         for (int i = 0; i <= m; ++i)
             (*col)(i) = values(i);
@@ -134,9 +171,6 @@ void Dou3Array::copyToInternal(int destination, int source)
 {
     boxed("copyToInternal", [&] {
         if (destination == source) return;
-        auto column = [this](int which) -> Array<double>* {
-            return which == 1 ? &ar1 : which == 2 ? &ar2 : which == 3 ? &ar3 : nullptr;
-        };
         Array<double>* to = column(destination);
         if (!to) {
             platform().messageBox(QStringLiteral(
@@ -291,6 +325,237 @@ void Dou3Array::swap(int a, int b)
 int Dou3Array::uBound()
 {
     return oneLine("uBound", 0, [&] { return ar1.uBound(); });
+}
+
+// --- Search, ordering and filtering
+
+int Dou3Array::hasThisValue(double value, int which)
+{
+    int result = 0;
+    boxed("hasThisValue", [&] {
+        const int last = uBound();
+        Array<double>* col = column(which);
+        if (!col) {
+            platform().messageBox(
+                QStringLiteral("Dou3Array:hasThisValue passed an invalid value for which"));
+            result = -1;
+            return;
+        }
+        result = firstMatch(*col, last, value);
+    });
+    return result;
+}
+
+int Dou3Array::hasThisValue_ar1(double value)
+{
+    int result = 0;
+    boxed("hasThisValue_ar1", [&] { result = firstMatch(ar1, uBound(), value); });
+    return result;
+}
+
+int Dou3Array::hasThisValue_ar2(double value)
+{
+    int result = 0;
+    boxed("hasThisValue_ar2", [&] { result = firstMatch(ar2, uBound(), value); });
+    return result;
+}
+
+int Dou3Array::hasThisValue_ar3(double value)
+{
+    int result = 0;
+    boxed("hasThisValue_ar3", [&] { result = firstMatch(ar3, uBound(), value); });
+    return result;
+}
+
+int Dou3Array::sameAsMe(int which, int row)
+{
+    int result = 0;
+    boxed("sameAsMe", [&] {
+        // The row is tested before the selector.
+        if (row < 0 || row > uBound()) {
+            platform().messageBox(QStringLiteral("Dou3Array.sameAsMe passed an index out of range"));
+            result = -1;
+            return;
+        }
+        Array<double>* col = column(which);
+        if (!col) {
+            platform().messageBox(QStringLiteral(
+                "Dou3Array.sameAsMepassed an out of bounds value for <which> array"));
+            result = -1;
+            return;
+        }
+        const double v = (*col)(row);
+        const int last = uBound();
+        int found = -1;
+        for (int j = 0; j <= last && found < 0; ++j)
+            if (j != row && std::fabs(v - (*col)(j)) < kTolerance) found = j;
+        result = found;
+    });
+    return result;
+}
+
+int Dou3Array::putMeInOrder(int row)
+{
+    int result = 0;
+    boxed("putMeInOrder", [&] {
+        // Keys are compared in single precision: keys closer than that count as equal.
+        const float key = single(ar1(row)); // a row outside the list fails here, before any move
+        const int last = uBound();
+        int cur = row;
+        if (last < 1) {
+            result = row;
+            return;
+        }
+        bool forward;
+        if (row == 0) {
+            forward = true;
+        } else if (row == last) {
+            forward = false;
+        } else {
+            const float p = single(ar1(row - 1));
+            const float q = single(ar1(row + 1));
+            if (key < p) {
+                forward = false;
+            } else if (q < key) {
+                forward = true;
+            } else {
+                result = row;
+                return;
+            }
+        }
+        if (forward) {
+            while (single(ar1(cur + 1)) < key) {
+                swap(cur, cur + 1);
+                if (++cur == last) break;
+            }
+        } else {
+            while (key < single(ar1(cur - 1))) {
+                swap(cur, cur - 1);
+                if (--cur == 0) break;
+            }
+        }
+        result = cur;
+    });
+    return result;
+}
+
+void Dou3Array::sort()
+{
+    oneLine("sort", [&] {
+        const int n = uBound() + 1;
+        for (int gap = n / 2; gap > 0; gap /= 2) {
+            for (int i = gap; i < n; ++i) {
+                for (int j = i, k = i - gap; k >= 0 && ar1(j) < ar1(k); j = k, k -= gap) {
+                    std::swap(ar1(j), ar1(k));
+                    std::swap(ar2(j), ar2(k));
+                    std::swap(ar3(j), ar3(k));
+                }
+            }
+        }
+    });
+}
+
+void Dou3Array::removeAdjacentSameValue()
+{
+    boxed("removeAdjacentSameValue", [&] {
+        for (int n = uBound() - 1; n >= 0; --n) {
+            if (std::fabs(ar1(n + 1) - ar1(n)) < kTolerance &&
+                std::fabs(ar2(n + 1) - ar2(n)) < kTolerance &&
+                std::fabs(ar3(n + 1) - ar3(n)) < kTolerance)
+                remove(n);
+        }
+    });
+}
+
+void Dou3Array::removeAdjacentSameValueWhich(int which)
+{
+    boxed("removeAdjacentSameValueWhich", [&] {
+        Array<double>* col = column(which);
+        if (!col) return;
+        for (int n = uBound() - 1; n >= 0; --n) {
+            if (std::fabs((*col)(n + 1) - (*col)(n)) < kTolerance) remove(n);
+        }
+    });
+}
+
+void Dou3Array::removeTooBigValue(int which, double limit)
+{
+    boxed("removeTooBigValue", [&] {
+        const int last = uBound();
+        Array<double>* col = column(which);
+        if (!col) {
+            platform().messageBox(QStringLiteral(
+                "Dou3Array.removeTooBigValuepassed an out of bounds value for <which> array"));
+            return;
+        }
+        for (int n = last; n >= 0; --n)
+            if (limit + kTolerance < (*col)(n)) remove(n);
+    });
+}
+
+// --- Message displays
+
+void Dou3Array::displayAll()
+{
+    boxed("displayAll", [&] {
+        const int last = uBound();
+        if (last == -1) {
+            platform().messageBox(QStringLiteral("No data in the Dou3Array"));
+            return;
+        }
+        QString text;
+        for (int i = 0; i <= last; ++i)
+            text += rowText(*this, i, kWide) + u'\r';
+        platform().messageBox(text);
+    });
+}
+
+void Dou3Array::displayFirst(int n)
+{
+    oneLine("displayFirst", [&] {
+        const int last = std::min(uBound(), std::max(n, 0) - 1);
+        QString text;
+        for (int i = 0; i <= last; ++i)
+            text += rowText(*this, i, kWhole) + kLineEnd;
+        platform().messageBox(text);
+    });
+}
+
+void Dou3Array::displayLast(int n)
+{
+    oneLine("displayLast", [&] {
+        const int last = uBound();
+        // Computed wide, so that a count far below 0 starts past the end.
+        const int first = int(std::clamp<std::int64_t>(std::int64_t(last) - n, 0, last + 1));
+        QString text;
+        for (int i = first; i <= last; ++i)
+            text += rowText(*this, i, kWhole) + kLineEnd;
+        platform().messageBox(text);
+    });
+}
+
+void Dou3Array::displayMid(int from, int to)
+{
+    boxed("displayMid", [&] {
+        const int first = MathMethods::riMax(0, from);
+        const int last = MathMethods::riMin(to, uBound());
+        const int start = MathMethods::riMin(first, last);
+        // A negative last row (an empty list, or a negative `to`) fails at the first read.
+        QString text;
+        for (int i = start; i <= last; ++i)
+            text += rowText(*this, i, kWide) + u'\r';
+        platform().messageBox(text);
+    });
+}
+
+void Dou3Array::displayOneAfterAnother(int n)
+{
+    oneLine("displayOneAfterAnother", [&] {
+        if (n < 1) return;
+        const int last = std::min(uBound(), n - 1);
+        for (int i = 0; i <= last; ++i)
+            platform().messageBox(rowText(*this, i, kWhole));
+    });
 }
 
 } // namespace vp

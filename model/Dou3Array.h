@@ -48,6 +48,36 @@ public:
     virtual void setSpecificArray(int which, int index, double value);
     virtual void swap(int a, int b);
     virtual int uBound();
+
+    // --- Search, ordering and filtering. A row result is -1 for none; `which` picks a column.
+    // First row whose chosen column lies within 1e-7 of value.
+    virtual int hasThisValue(double value, int which);
+    virtual int hasThisValue_ar1(double value);
+    virtual int hasThisValue_ar2(double value);
+    virtual int hasThisValue_ar3(double value);
+    // Lowest other row whose chosen column lies within 1e-7 of that of `row`.
+    virtual int sameAsMe(int which, int row);
+    // Moves `row` to its place among the other rows, taken as ascending by ar1, comparing keys
+    // in single precision; returns where it ended.
+    virtual int putMeInOrder(int row);
+    // Orders all rows ascending by ar1 (not stable).
+    virtual void sort();
+    // Drops each row that equals the next one in all columns (in the chosen one), within 1e-7.
+    virtual void removeAdjacentSameValue();
+    virtual void removeAdjacentSameValueWhich(int which);
+    // Drops each row whose chosen column exceeds limit + 1e-7.
+    virtual void removeTooBigValue(int which, double limit);
+
+    // --- Message displays of the rows, for diagnosis.
+    virtual void displayAll();
+    virtual void displayFirst(int n);
+    virtual void displayLast(int n);
+    virtual void displayMid(int from, int to);
+    virtual void displayOneAfterAnother(int n);
+
+private:
+    // The column a selector names, or nullptr for any selector but 1, 2 and 3.
+    Array<double>* column(int which);
 };
 
 } // namespace vp

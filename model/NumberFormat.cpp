@@ -1,0 +1,30 @@
+#include "model/NumberFormat.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vp {
+
+QString formatNumber(double value, const QString& pattern)
+{
+    if (!std::isfinite(value)) return QString::number(value);
+
+    const qsizetype dot = pattern.indexOf(u'.');
+    const QString whole = dot < 0 ? pattern : pattern.left(dot);
+    const int decimals = dot < 0 ? 0 : int(pattern.size() - dot - 1);
+    // Every placeholder from the first "0" on always shows a digit: "0#" is two digits.
+    const qsizetype firstZero = whole.indexOf(u'0');
+    const int minDigits = std::max(1, firstZero < 0 ? 0 : int(whole.size() - firstZero));
+
+    QString digits = QString::number(std::fabs(value), 'f', decimals);
+    // A value that rounds to zero is written without a sign.
+    const bool negative = value < 0 && std::any_of(digits.cbegin(), digits.cend(), [](QChar c) {
+                              return c >= u'1' && c <= u'9';
+                          });
+    const qsizetype point = digits.indexOf(u'.');
+    const qsizetype wholeDigits = point < 0 ? digits.size() : point;
+    if (wholeDigits < minDigits) digits.prepend(QString(minDigits - wholeDigits, u'0'));
+    return negative ? u'-' + digits : digits;
+}
+
+} // namespace vp
