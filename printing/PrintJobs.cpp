@@ -105,7 +105,7 @@ void printCrossSection(PrinterState& ps, DesignState& ds, int index)
                     break;
                 }
                 const QString id = rsGridID(col, row);
-                drawDescription(ps, description + QStringLiteral(" Grid : ") + id);
+                drawDescription(ps.gPrinter, ps.rezX, description + QStringLiteral(" Grid : ") + id);
                 QPainter& g = deref(ps.gPrinter).painter();
                 drawWaterCircleCrossSec(g, ps.rezX, offX, offY, ds.currentDeckHt,
                                         ds.currentHullDepth, ds.currentSeamHalfWidth);
@@ -170,7 +170,7 @@ void printProfile(PrinterState& ps, DesignState& ds, bool bowShown)
                 getOffsetX_OffsetY_Profile(in, grid.numCol, grid.numRow, col, row, offX, offY);
                 if (!ps.gPrinter) continue;
                 const QString id = rsGridID(col, row);
-                drawDescription(ps, description + QStringLiteral("Grid: ") + id);
+                drawDescription(ps.gPrinter, ps.rezX, description + QStringLiteral("Grid: ") + id);
                 QPainter& g = deref(ps.gPrinter).painter();
                 drawWaterCircleProfile(g, ps.rezX, offX, offY, ds.currentDeckHt,
                                        ds.currentHullDepth, ds.profileLength);
