@@ -49,7 +49,15 @@ void beginSheetPage(PrinterState& ps)
             ps.pageWaitingToPrint = false;
             // The job begins on the printer only with its first sheet, so that a job without
             // sheets leaves no empty output.
-            if (!ps.gPrinter) ps.gPrinter = deref(ps.thePrinterSetup).beginJob();
+            if (!ps.gPrinter) {
+                ps.gPrinter = deref(ps.thePrinterSetup).beginJob();
+                // Life size needs the pages the sheets were laid out for.
+                const Graphics& page = deref(ps.gPrinter);
+                if (page.Resolution() != ps.rezX || page.Width() != ps.paperWthPix ||
+                    page.Height() != ps.paperHtPix)
+                    throw RuntimeException(
+                        QStringLiteral("The printer's pages differ from the sheets laid out"));
+            }
             return;
         }
         deref(ps.gPrinter).NextPage();

@@ -128,6 +128,7 @@ private slots:
     void stationsShareOneJob();
     void checksPrintNothing();
     void printerOutOfPagesEndsTheJob();
+    void pagesUnlikeTheLayoutAreRefused();
     void noSheetLeavesNoOutput();
     void cancelledDialogPrintsNothing();
     void profileSheetsAndLabels_data();
@@ -312,6 +313,27 @@ void TestPrintJobs::printerOutOfPagesEndsTheJob()
     QCOMPARE(shortJob->pages().size(), 4);
     QVERIFY_THROWS_EXCEPTION(NilObjectException, shortJob->painter());
     QCOMPARE(setup->jobsBegun, 0);
+}
+
+void TestPrintJobs::pagesUnlikeTheLayoutAreRefused()
+{
+    FakePlatform fake;
+    PrinterState ps;
+    auto setup = std::make_shared<FakePrinterSetup>();
+    ps.thePrinterSetup = setup;
+    printerSetHighestResolution(ps);
+    setup->paperWidthInch = 8.27; // the printer now holds other paper than was laid out
+    DesignState ds = design();
+    addStation(ds, 100, 80, 100, -60);
+    addStation(ds, 200, 80, 100, -60);
+    fake.printAnswers << true;
+    runPrintJob(ps, {}, [&] {
+        printCrossSection(ps, ds, 0);
+        printCrossSection(ps, ds, 1);
+    });
+    QCOMPARE(fake.logs, QStringList{" Exception - winMain.printCrossSection"});
+    QVERIFY(ps.cancelPrint);
+    QVERIFY(!ps.gPrinter);
 }
 
 void TestPrintJobs::noSheetLeavesNoOutput()
