@@ -12,13 +12,10 @@
 #include "platform/Shapes.h"
 #include "printing/CrossSecSheet.h"
 #include "printing/PrintJobs.h"
-#include "printing/PrinterReport.h"
-#include "printing/PrinterSetupActions.h"
 #include "printing/ProfileSheet.h"
 #include "printing/ShapeBuilders.h"
 
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -113,9 +110,8 @@ void winMain::adoptPrintDialogSettings()
 {
     // The dialog may have chosen another printer, paper or orientation: the job is tiled with
     // those, at a resolution capped again, and the report shows them.
-    printerSetHighestResolution(*this);
-    QString report = taPrinter()->toPlainText();
-    if (vp::ShowUserPrintParameters(thePrinterSetup, report)) taPrinter()->setPlainText(report);
+    printerSetHighestResolution();
+    ShowUserPrintParameters();
 }
 
 void winMain::pbPrint_Action()

@@ -47,9 +47,10 @@ QRect inked(const QImage& img)
 
 } // namespace
 
-class TestShapes : public QObject {
+class TestShapes : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void newCurveIsAVisibleLine();
     void newRectangleShowsOnlyItsFill();
     void rectangleCoversItsPixels_data();
@@ -179,8 +180,8 @@ void TestShapes::figureStrokesTheOpenChainAndFillsInside()
     f.Fill = 100;
     f.FillColor = QColor(0x00FF00);
     const QImage img = render(f);
-    QCOMPARE(img.pixel(20, 5), kBlack);  // first segment
-    QCOMPARE(img.pixel(35, 20), kBlack); // second segment
+    QCOMPARE(img.pixel(20, 5), kBlack);       // first segment
+    QCOMPARE(img.pixel(35, 20), kBlack);      // second segment
     QCOMPARE(img.pixel(28, 12), 0xFF00FF00u); // inside the triangle the chain encloses
     QCOMPARE(img.pixel(10, 30), kWhite);      // outside it
     QVERIFY(img.pixel(20, 20) != kBlack);     // no outline back to the start
@@ -294,7 +295,8 @@ void TestShapes::thinLinesMirrorExactly()
     QVERIFY(countPixels(a, kBlack) > 0);
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x <= 38; ++x)
-            QVERIFY2(a.pixel(x, y) == b.pixel(38 - x, y), qPrintable(QString("%1,%2").arg(x).arg(y)));
+            QVERIFY2(a.pixel(x, y) == b.pixel(38 - x, y),
+                     qPrintable(QString("%1,%2").arg(x).arg(y)));
     // The ends are set and the line is unbroken along its major axis.
     if (line.p1() == line.p1().toPoint()) QCOMPARE(a.pixel(line.p1().toPoint()), kBlack);
 }
@@ -332,9 +334,9 @@ void TestShapes::textAlignment_data()
     QTest::addColumn<int>("side"); // -1 the block ends at the anchor, 0 spans it, 1 starts at it
     QTest::addColumn<int>("updown");
     QTest::newRow("0,1 right of and below") << 0 << 1 << 1 << 1;
-    QTest::newRow("2,3 centred") << 2 << 3 << 0 << 0;
+    QTest::newRow("2,3 centred on the first baseline") << 2 << 3 << 0 << -1;
     QTest::newRow("4,5 left of and above") << 4 << 5 << -1 << -1;
-    QTest::newRow("other codes centre") << 7 << -2 << 0 << 0;
+    QTest::newRow("other codes as 2,3") << 7 << -2 << 0 << -1;
 }
 
 void TestShapes::textAlignment()
@@ -379,7 +381,14 @@ void TestShapes::textOfMultipleLines()
         return single.textBlock(p);
     }();
     const QRectF block = s.textBlock(p);
+    // Anchored by its first baseline, the block grows downwards from one line above the anchor.
+    StringShape baseline = s;
+    baseline.VerticalAlignment = 3;
+    baseline.Y = 47;
+    const QRectF fromBaseline = baseline.textBlock(p);
     p.end();
+    QVERIFY(fromBaseline.top() < 47 && fromBaseline.top() > 47 - one.height());
+    QCOMPARE(fromBaseline.height(), block.height());
     QCOMPARE(block.topLeft(), QPointF(5, 5));
     QVERIFY(block.height() > 2.5 * one.height());
     QVERIFY(inked(render(s, 200, 100)).bottom() > 5 + 2 * one.height());
