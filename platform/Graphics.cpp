@@ -34,7 +34,10 @@ PrinterGraphics::PrinterGraphics(QPrinter& printer, Ref<PrinterSetup> keepAlive)
         throw IOException(QStringLiteral("The printer could not begin the job"));
 }
 
-PrinterGraphics::~PrinterGraphics() { finish(); }
+PrinterGraphics::~PrinterGraphics()
+{
+    finish();
+}
 
 void PrinterGraphics::NextPage()
 {
@@ -43,9 +46,18 @@ void PrinterGraphics::NextPage()
     ++m_pages;
 }
 
-int PrinterGraphics::Width() const { return m_printer.width(); }
-int PrinterGraphics::Height() const { return m_printer.height(); }
-int PrinterGraphics::Resolution() const { return m_printer.resolution(); }
+int PrinterGraphics::Width() const
+{
+    return m_printer.width();
+}
+int PrinterGraphics::Height() const
+{
+    return m_printer.height();
+}
+int PrinterGraphics::Resolution() const
+{
+    return m_printer.resolution();
+}
 
 ImageGraphics::ImageGraphics(int width, int height, int dpi)
     : m_width(width), m_height(height), m_dpi(dpi)
@@ -55,7 +67,10 @@ ImageGraphics::ImageGraphics(int width, int height, int dpi)
     beginPage();
 }
 
-ImageGraphics::~ImageGraphics() { finish(); }
+ImageGraphics::~ImageGraphics()
+{
+    finish();
+}
 
 void ImageGraphics::beginPage()
 {

@@ -14,7 +14,10 @@ int descriptionTextSize(int rezX)
     return 128;
 }
 
-int descriptionStep(int rezX) { return 10 * descriptionTextSize(rezX); }
+int descriptionStep(int rezX)
+{
+    return 10 * descriptionTextSize(rezX);
+}
 
 Group2D descriptionGroup(int rezX, const QString& sDescription)
 {
