@@ -2,6 +2,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/PrinterSetup.h"
+#include "platform/Shapes.h"
 
 #include <QPrinter>
 
@@ -11,6 +12,11 @@ QPainter& Graphics::painter()
 {
     if (!m_painter.isActive()) throw NilObjectException(QStringLiteral("No page to draw on"));
     return m_painter;
+}
+
+void Graphics::DrawObject(const Object2D& shape, double x, double y)
+{
+    shape.paint(painter(), QPointF(x, y));
 }
 
 void Graphics::finish()

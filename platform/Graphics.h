@@ -15,6 +15,7 @@ class QPrinter;
 
 namespace vp {
 
+class Object2D;
 class PrinterSetup;
 
 class Graphics
@@ -27,6 +28,8 @@ class Graphics
 
     // The painter of the current page. Throws NilObjectException once the job has ended.
     QPainter& painter();
+    // Draws a retained shape (a group, as a rule) on the current page, moved by (x, y).
+    void DrawObject(const Object2D& shape, double x, double y);
     // Ends the current page and starts the next one. Throws IOException when the device gives
     // no new page.
     virtual void NextPage() = 0;

@@ -39,7 +39,7 @@ void drawDescription(const Ref<Graphics>& g, int rezX, const QString& sDescripti
 {
     try {
         const Group2D group = descriptionGroup(rezX, sDescription);
-        group.paint(deref(g).painter(), QPointF(0, 0));
+        deref(g).DrawObject(group, 0, 0);
     } catch (...) {
         report::boxedMethod(report::Owner::Class, QStringLiteral("winMain"),
                             QStringLiteral("drawDescription"));
