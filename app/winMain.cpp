@@ -1,6 +1,8 @@
 #include "app/winMain.h"
 
 #include "app/Decorations.h"
+#include "canvas/cnIsotropic.h"
+#include "canvas/cnvsIsotropic.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -124,7 +126,7 @@ void winMain::CreateControls()
     m_taPrinter->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pbChangePrintPara = place(new QPushButton(QStringLiteral("Change \u2026"), this),
                                 "pbChangePrintPara", 363, 319, 80, 20, L | T, true);
-    m_cnShow = place(new QWidget(this), "cnShow", 765, 12, 173, 100, L | T | R, true);
+    m_cnShow = place(new cnvsIsotropic(this), "cnShow", 765, 12, 173, 100, L | T | R, true);
     m_labHelpOverview = place(makeLabel(this, QStringLiteral("?"), 36, true, centre, orange),
                               "labHelpOverview", 3, -3, 35, 50, L | T, true);
     m_labPrintParameter =
@@ -152,7 +154,7 @@ void winMain::CreateControls()
     m_pbPrintNew = place(new QPushButton(QStringLiteral("PrintNew"), this), "pbPrintNew", 609,
                          35, 80, 20, L | T, false);
     m_cnShowCase =
-        place(new QWidget(this), "cnShowCase", 469, 140, 508, 515, L | T | R | B, true);
+        place(new cnIsotropic(this), "cnShowCase", 469, 140, 508, 515, L | T | R | B, true);
     m_pbDrawLine = place(new QPushButton(QStringLiteral("DarwLine"), this), "pbDrawLine", 609,
                          58, 80, 20, L | T, false);
     m_pbForcePaint = place(new QPushButton(QStringLiteral("ForcePaint"), this), "pbForcePaint",

@@ -21,6 +21,8 @@ class QSlider;
 namespace vp {
 
 class OvalDecoration;
+class cnIsotropic;
+class cnvsIsotropic;
 class RoundRectDecoration;
 
 class winMain : public QWidget, public DesignState, public PrinterState {
@@ -57,8 +59,8 @@ public:
     QPushButton* pbPrintNew() const { return m_pbPrintNew; }
     QPushButton* pbDrawLine() const { return m_pbDrawLine; }
     QPushButton* pbForcePaint() const { return m_pbForcePaint; }
-    QWidget* cnShow() const { return m_cnShow; }
-    QWidget* cnShowCase() const { return m_cnShowCase; }
+    cnvsIsotropic* cnShow() const { return m_cnShow; }
+    cnIsotropic* cnShowCase() const { return m_cnShowCase; }
 
     // ===== Printing (app/winMain_print.cpp): the print buttons, the sheet drawing steps and
     // drivers on the window's own state, the hidden test buttons and the calibration square.
@@ -159,7 +161,7 @@ private:
     QPushButton* m_pbOpenFileAny = nullptr;
     QPlainTextEdit* m_taPrinter = nullptr;
     QPushButton* m_pbChangePrintPara = nullptr;
-    QWidget* m_cnShow = nullptr;
+    cnvsIsotropic* m_cnShow = nullptr;
     QLabel* m_labHelpOverview = nullptr;
     QLabel* m_labPrintParameter = nullptr;
     QLabel* m_labHelpCrossSection = nullptr;
@@ -171,7 +173,7 @@ private:
     QWidget* m_cnPrintIcon = nullptr;
     QPushButton* m_pbPrintOld = nullptr;
     QPushButton* m_pbPrintNew = nullptr;
-    QWidget* m_cnShowCase = nullptr;
+    cnIsotropic* m_cnShowCase = nullptr;
     QPushButton* m_pbDrawLine = nullptr;
     QPushButton* m_pbForcePaint = nullptr;
 
