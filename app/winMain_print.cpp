@@ -3,6 +3,7 @@
 // test buttons with the calibration square.
 #include "app/winMain.h"
 
+#include "canvas/cnIsotropic.h"
 #include "model/RuntimeExceptionExtension.h"
 #include "platform/Exceptions.h"
 #include "platform/Graphics.h"
