@@ -24,7 +24,8 @@ namespace {
 Ref<Dou3Array> profile(std::initializer_list<std::array<double, 3>> points)
 {
     auto p = std::make_shared<Dou3Array>();
-    for (const auto& r : points) p->append(r[0], r[1], r[2]);
+    for (const auto& r : points)
+        p->append(r[0], r[1], r[2]);
     return p;
 }
 
@@ -37,8 +38,8 @@ Ref<FakePrinterSetup> loadBowAndStern(winMain& w)
     w.sKayakName = QStringLiteral("Sea Otter");
     w.sCreateDateTime = QStringLiteral("02/14/26  18:30");
     w.crossSecOrProfile = 3;
-    w.profileHoldBow = profile({{0, 150, -80}, {150, 120, -60}});        // one sheet
-    w.profileHoldStern = profile({{0, 150, -80}, {300, 100, -40}});      // two sheets
+    w.profileHoldBow = profile({{0, 150, -80}, {150, 120, -60}});   // one sheet
+    w.profileHoldStern = profile({{0, 150, -80}, {300, 100, -40}}); // two sheets
     w.profile_Pos_Ht_Dpth = profile({{0, 0, 0}});
     w.rbStern()->setChecked(true);
     return setup;
@@ -47,7 +48,8 @@ Ref<FakePrinterSetup> loadBowAndStern(winMain& w)
 Ref<Dou2Array> rows(const QList<QPointF>& points)
 {
     auto list = std::make_shared<Dou2Array>();
-    for (const QPointF& p : points) list->append(p.x(), p.y());
+    for (const QPointF& p : points)
+        list->append(p.x(), p.y());
     return list;
 }
 
@@ -57,9 +59,10 @@ int dumps(const FakePlatform& fake)
 }
 } // namespace
 
-class TestWinMainPrint : public QObject {
+class TestWinMainPrint : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void cancelledPrintButtonChangesNothing();
     void cancelledSternButtonStillShowsStern();
     void printButtonPrintsTheBowOfBowAndStern();
@@ -228,8 +231,10 @@ void TestWinMainPrint::bowAndSternThroughPdf()
         setup->qprinter()->setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
         w.thePrinterSetup = setup;
         fake.printAnswers << true;
-        if (bow) w.pbPrint()->click();
-        else w.pbPrintStern()->click();
+        if (bow)
+            w.pbPrint()->click();
+        else
+            w.pbPrintStern()->click();
         QCOMPARE(w.rezX, 300);
         const int pages = bow ? 1 : 2;
         QCOMPARE(pdfPageCount(pdf), pages);
