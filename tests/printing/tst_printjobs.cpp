@@ -144,6 +144,7 @@ class TestPrintJobs : public QObject
     void profileSheetsAndLabels_data();
     void profileSheetsAndLabels();
     void profileLabels();
+    void profileWithoutRowsPrintsOneSheet();
     void bowAndSternThroughPdf();
 };
 
@@ -434,6 +435,29 @@ void TestPrintJobs::profileLabels()
     QCOMPARE(profileLabel(-1, true), QString());
     QCOMPARE(fake.boxes,
              QStringList({"Problem in winMain.printProfile", "Problem in winMain.printProfile"}));
+}
+
+void TestPrintJobs::profileWithoutRowsPrintsOneSheet()
+{
+    FakePlatform fake;
+    PrinterState ps;
+    auto setup = std::make_shared<FakePrinterSetup>();
+    ps.thePrinterSetup = setup;
+    printerSetHighestResolution(ps);
+    DesignState ds = design();
+    ds.crossSecOrProfile = 2;
+    ds.profile_Pos_Ht_Dpth = std::make_shared<Dou3Array>();
+    fake.printAnswers << true;
+    runPrintJob(ps, {}, [&] { printProfile(ps, ds, true); });
+    // Every read of a missing row is reported by the list and gives 0: one sheet, no circles,
+    // and an outline of no point that the polygon checks warn about.
+    QCOMPARE(job(*setup).pageCount(), 1);
+    QCOMPARE(ds.profileLength, 0);
+    QVERIFY(fake.boxes.contains("Exception: Dou3Array get2"));
+    QVERIFY(fake.boxes.contains("Array should be large enough to at least draw a triangle with "
+                                "it: PolyMorph.horizMirrorAtZero"));
+    QVERIFY(!fake.logs.contains("Exception - winMain.printProfile"));
+    QVERIFY(!ps.gPrinter);
 }
 
 void TestPrintJobs::bowAndSternThroughPdf()
