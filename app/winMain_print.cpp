@@ -2,6 +2,7 @@
 // window methods (they hand the work to printing/ with the window's own state), and the hidden
 // test buttons with the calibration square.
 #include "app/winMain.h"
+#include "canvas/cnIsotropic.h"
 
 #include "model/RuntimeExceptionExtension.h"
 #include "platform/Exceptions.h"
