@@ -4,6 +4,7 @@
 #include "app/winMain.h"
 #include "canvas/cnIsotropic.h"
 
+#include "canvas/cnIsotropic.h"
 #include "model/RuntimeExceptionExtension.h"
 #include "platform/Exceptions.h"
 #include "platform/Graphics.h"
