@@ -2,7 +2,6 @@
 // window methods (they hand the work to printing/ with the window's own state), and the hidden
 // test buttons with the calibration square.
 #include "app/winMain.h"
-#include "canvas/cnIsotropic.h"
 
 #include "canvas/cnIsotropic.h"
 #include "model/RuntimeExceptionExtension.h"
