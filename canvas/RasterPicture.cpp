@@ -42,7 +42,8 @@ qint64 nearestEven(qint64 base, Wide n, Wide d)
 }
 
 // One edge crossing of a pixel row, the rational column num / den with den > 0.
-struct Crossing {
+struct Crossing
+{
     Wide num;
     Wide den;
     bool operator<(const Crossing& o) const { return num * o.den < o.num * den; }
@@ -239,7 +240,10 @@ QFont RasterPicture::font() const
     return f;
 }
 
-int RasterPicture::textHeight() const { return QFontMetrics(font()).height(); }
+int RasterPicture::textHeight() const
+{
+    return QFontMetrics(font()).height();
+}
 
 void RasterPicture::drawString(const QString& text, int x, int y, int wrapWidth)
 {

@@ -23,8 +23,9 @@
 
 namespace vp {
 
-class RasterPicture {
-public:
+class RasterPicture
+{
+  public:
     // The picture's size limits in each direction.
     static constexpr int kMinSide = 1;
     static constexpr int kMaxSide = 32767;
@@ -68,7 +69,7 @@ public:
     // lines below the first where a line would be wider than `wrapWidth` pixels.
     void drawString(const QString& text, int x, int y, int wrapWidth);
 
-private:
+  private:
     void plot(qint64 x, qint64 y);
     void span(qint64 row, qint64 left, qint64 right);
     bool ovalMember(qint64 i, qint64 j, qint64 x, qint64 y, qint64 w, qint64 h) const;

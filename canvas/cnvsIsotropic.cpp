@@ -19,8 +19,7 @@ const QColor kWhite = QColor::fromRgb(0xFFFFFF);
 
 // Runs `body`; any failure at all becomes the canvas's report under `member`, and the caller
 // goes on. A failure inside the report itself goes on to the caller.
-template <class F>
-void guarded(const char* member, F&& body)
+template <class F> void guarded(const char* member, F&& body)
 {
     try {
         body();
@@ -29,8 +28,7 @@ void guarded(const char* member, F&& body)
     }
 }
 
-template <class F>
-int guardedInt(const char* member, F&& body)
+template <class F> int guardedInt(const char* member, F&& body)
 {
     try {
         return body();
@@ -40,12 +38,12 @@ int guardedInt(const char* member, F&& body)
     }
 }
 
-// A whole-valued Double as a pixel size or offset, within the model's pixel range.
-int pixelInt(double v) { return toPixelInt(v); }
-
 // The number as the general number-to-text conversion writes it: up to seven significant
 // digits, no trailing zeros.
-QString numberText(double v) { return QString::number(v, 'g', 7); }
+QString numberText(double v)
+{
+    return QString::number(v, 'g', 7);
+}
 
 // A coordinate text as a number; a text that holds no number counts as 0.
 double textNumber(const QString& text)
@@ -57,11 +55,17 @@ double textNumber(const QString& text)
 
 } // namespace
 
-cnvsIsotropic::cnvsIsotropic(QWidget* parent) : QWidget(parent) { Constructor(); }
+cnvsIsotropic::cnvsIsotropic(QWidget* parent) : QWidget(parent)
+{
+    Constructor();
+}
 
 cnvsIsotropic::~cnvsIsotropic() = default;
 
-RasterPicture& cnvsIsotropic::graphics() const { return deref(myPict); }
+RasterPicture& cnvsIsotropic::graphics() const
+{
+    return deref(myPict);
+}
 
 int cnvsIsotropic::pixelColumnDown(double x) const
 {
@@ -78,7 +82,10 @@ void cnvsIsotropic::Constructor()
     });
 }
 
-void cnvsIsotropic::Event_Open() { Constructor(); }
+void cnvsIsotropic::Event_Open()
+{
+    Constructor();
+}
 
 void cnvsIsotropic::Event_Paint(QPainter& g)
 {
@@ -138,7 +145,7 @@ void cnvsIsotropic::DrawCircleCenterRadius(double x, double y, double radius)
     guarded("DrawCircleCenterRadius", [&] {
         const int left = pixelColumn(x - radius);
         const int top = pixelRow(y + radius);
-        const int d = pixelInt(roundPixel(xToPixel * (radius * 2)));
+        const int d = toPixelInt(roundPixel(xToPixel * (radius * 2)));
         graphics().drawOval(left, top, d, d);
     });
 }
@@ -148,7 +155,7 @@ void cnvsIsotropic::DrawCircleCenterRadiusYM(double x, double y, double radius)
     guarded("DrawCircleCenterRadiusYM", [&] {
         const int left = pixelColumn(x - radius);
         const int top = pixelRow(y + radius);
-        const int d = pixelInt(roundPixel(xToPixel * (radius * 2)));
+        const int d = toPixelInt(roundPixel(xToPixel * (radius * 2)));
         graphics().drawOval(left, top, d, d);
         graphics().drawOval(pixelColumn(-x - radius), top, d, d);
     });
@@ -160,7 +167,7 @@ void cnvsIsotropic::DrawFillCircleCenterRadius(double x, double y, double radius
         // The same square as the outline's, so that a disc and its circle coincide.
         const int left = pixelColumn(x - radius);
         const int top = pixelRow(y + radius);
-        const int d = pixelInt(roundPixel(xToPixel * (radius * 2)));
+        const int d = toPixelInt(roundPixel(xToPixel * (radius * 2)));
         graphics().fillOval(left, top, d, d);
     });
 }
@@ -170,8 +177,8 @@ void cnvsIsotropic::DrawFillCircleCenterPixel(double x, double y, int radiusPixe
     guarded("DrawFillCircleCenterPixel", [&] {
         const double cx = pixelColumn(x);
         const double cy = pixelRow(y);
-        const int d = pixelInt(2.0 * radiusPixels);
-        graphics().fillOval(pixelInt(cx - radiusPixels), pixelInt(cy - radiusPixels), d, d);
+        const int d = toPixelInt(2.0 * radiusPixels);
+        graphics().fillOval(toPixelInt(cx - radiusPixels), toPixelInt(cy - radiusPixels), d, d);
     });
 }
 
@@ -181,9 +188,9 @@ void cnvsIsotropic::DrawFillCircleCenterPixelColor(double x, double y, int radiu
     guarded("DrawFillCircleCenterPixelColor", [&] {
         const double cx = pixelColumn(x);
         const double cy = pixelRow(y);
-        const int d = pixelInt(2.0 * radiusPixels);
-        const int left = pixelInt(cx - radiusPixels);
-        const int top = pixelInt(cy - radiusPixels);
+        const int d = toPixelInt(2.0 * radiusPixels);
+        const int left = toPixelInt(cx - radiusPixels);
+        const int top = toPixelInt(cy - radiusPixels);
         const QColor remembered = graphics().foreColor();
         graphics().setForeColor(c);
         graphics().fillOval(left, top, d, d);
@@ -199,7 +206,8 @@ namespace {
 constexpr int kHemiSteps = 20;
 const double kHemiStep = 3.141592653589793 / kHemiSteps - 1e-9;
 
-struct HemiPoint {
+struct HemiPoint
+{
     int column;
     int row;
 };
@@ -207,8 +215,8 @@ struct HemiPoint {
 HemiPoint hemiPoint(int cx, int cy, double rp, int i)
 {
     const double a = kHemiStep * i;
-    return {pixelInt(cx - roundPixel(rp * std::cos(a))),
-            pixelInt(cy + roundPixel(rp * std::sin(a)))};
+    return {toPixelInt(cx - roundPixel(rp * std::cos(a))),
+            toPixelInt(cy + roundPixel(rp * std::sin(a)))};
 }
 
 } // namespace
@@ -219,13 +227,13 @@ void cnvsIsotropic::DrawDownHemiCircleCenterRadius(double x, double y, double ra
         const int cx = pixelColumn(x);
         const int cy = pixelRow(y);
         const double rp = xToPixel * radius;
-        HemiPoint p{pixelInt(roundPixel(cx - rp)), cy};
+        HemiPoint p{toPixelInt(roundPixel(cx - rp)), cy};
         for (int i = 0; i <= kHemiSteps; ++i) {
             const HemiPoint q = hemiPoint(cx, cy, rp, i);
             graphics().drawLine(p.column, p.row, q.column, q.row);
             p = q;
         }
-        graphics().drawLine(p.column, p.row, pixelInt(std::trunc(cx + rp)), cy);
+        graphics().drawLine(p.column, p.row, toPixelInt(std::trunc(cx + rp)), cy);
     });
 }
 
@@ -241,7 +249,7 @@ void cnvsIsotropic::DrawFillDownHemiCircleCenterRadius(double x, double y, doubl
             points.at(2 * i + 1) = q.column;
             points.at(2 * i + 2) = q.row;
         }
-        points.at(2 * (kHemiSteps + 1) + 1) = pixelInt(std::trunc(cx + rp));
+        points.at(2 * (kHemiSteps + 1) + 1) = toPixelInt(std::trunc(cx + rp));
         points.at(2 * (kHemiSteps + 1) + 2) = cy;
         graphics().fillPolygon(points);
     });
@@ -386,10 +394,18 @@ void cnvsIsotropic::DrawDotSmallSize(double x, double y, int diameter, const QCo
         const int row = pixelRow(y);
         int reach = 0; // the largest |dx| + |dy| of the pattern
         switch (d) {
-        case 1: reach = 0; break;
-        case 3: reach = 1; break;
-        case 5: reach = 2; break;
-        case 7: reach = 3; break;
+        case 1:
+            reach = 0;
+            break;
+        case 3:
+            reach = 1;
+            break;
+        case 5:
+            reach = 2;
+            break;
+        case 7:
+            reach = 3;
+            break;
         default:
             platform().messageBox(QStringLiteral(
                 "Logical Problem CLASS: cnvsIsotropic * METHOD: DrawDotSmallSize has not been "
@@ -414,12 +430,14 @@ void cnvsIsotropic::DrawID_SquareNine(double x, double y, const QColor& c)
         const int cx = pixelColumn(x);
         const int cy = pixelRow(y);
         RasterPicture& g = graphics();
-        for (int i = -2; i <= 2; ++i) g.setPixel(cx + i, cy - 2, c);
+        for (int i = -2; i <= 2; ++i)
+            g.setPixel(cx + i, cy - 2, c);
         for (int j = -1; j <= 1; ++j) {
             g.setPixel(cx - 2, cy + j, c);
             g.setPixel(cx + 2, cy + j, c);
         }
-        for (int i = -2; i <= 2; ++i) g.setPixel(cx + i, cy + 2, c);
+        for (int i = -2; i <= 2; ++i)
+            g.setPixel(cx + i, cy + 2, c);
     });
 }
 
@@ -433,10 +451,14 @@ void cnvsIsotropic::DrawID_Star(double x, double y, const QColor& c)
             if (i != 0) g.setPixel(cx + i, cy, c);
         for (int j = -7; j <= 7; ++j)
             if (j != 0) g.setPixel(cx, cy + j, c);
-        for (int k = 1; k <= 5; ++k) g.setPixel(cx + k, cy + k, c);
-        for (int k = 1; k <= 5; ++k) g.setPixel(cx + k, cy - k, c);
-        for (int k = 1; k <= 5; ++k) g.setPixel(cx - k, cy + k, c);
-        for (int k = 1; k <= 5; ++k) g.setPixel(cx - k, cy - k, c);
+        for (int k = 1; k <= 5; ++k)
+            g.setPixel(cx + k, cy + k, c);
+        for (int k = 1; k <= 5; ++k)
+            g.setPixel(cx + k, cy - k, c);
+        for (int k = 1; k <= 5; ++k)
+            g.setPixel(cx - k, cy + k, c);
+        for (int k = 1; k <= 5; ++k)
+            g.setPixel(cx - k, cy - k, c);
     });
 }
 
@@ -482,11 +504,9 @@ void cnvsIsotropic::DrawFill4VertexPoly(double x1, double y1, double x2, double 
     });
 }
 
-void cnvsIsotropic::DrawFill4VertexPolyEdge(const QString& x1, const QString& y1,
-                                            const QString& x2, const QString& y2,
-                                            const QString& x3, const QString& y3,
-                                            const QString& x4, const QString& y4,
-                                            const QColor& c)
+void cnvsIsotropic::DrawFill4VertexPolyEdge(const QString& x1, const QString& y1, const QString& x2,
+                                            const QString& y2, const QString& x3, const QString& y3,
+                                            const QString& x4, const QString& y4, const QColor& c)
 {
     guarded("DrawFill4VertexPolyEdge", [&] {
         const QString* texts[] = {&x1, &y1, &x2, &y2, &x3, &y3, &x4, &y4};
@@ -577,8 +597,7 @@ void cnvsIsotropic::DrawRealLine(double x1, double y1, double x2, double y2)
     });
 }
 
-void cnvsIsotropic::DrawRealLineColor(double x1, double y1, double x2, double y2,
-                                      const QColor& c)
+void cnvsIsotropic::DrawRealLineColor(double x1, double y1, double x2, double y2, const QColor& c)
 {
     guarded("DrawRealLineColor", [&] {
         const int a = pixelColumn(x1);
@@ -612,7 +631,7 @@ void cnvsIsotropic::DrawSquareCenterSide(double x, double y, double side)
 {
     guarded("DrawSquareCenterSide", [&] {
         const double h = side / 2;
-        const int n = pixelInt(roundPixel(side * xToPixel));
+        const int n = toPixelInt(roundPixel(side * xToPixel));
         graphics().drawRect(pixelColumn(x - h), pixelRow(y + h), n, n);
     });
 }
@@ -622,13 +641,13 @@ void cnvsIsotropic::DrawStartStopVerticalBlock(double start, double stop, const 
     guarded("DrawStartStopVerticalBlock", [&] {
         if (!(start < stop)) {
             platform().messageBox(QStringLiteral("DrawStartStopVerticalBlock - Expect start: ") +
-                                  numberText(start) +
-                                  QStringLiteral(" to be less than stop: ") + numberText(stop));
+                                  numberText(start) + QStringLiteral(" to be less than stop: ") +
+                                  numberText(stop));
             return;
         }
         const int left = pixelColumn(start);
         // One world unit past stop, rounded up to whole pixels.
-        const int w = pixelInt(std::ceil(xToPixel * ((stop - start) + 1)));
+        const int w = toPixelInt(std::ceil(xToPixel * ((stop - start) + 1)));
         const QColor remembered = graphics().foreColor();
         graphics().setForeColor(c);
         graphics().fillRect(left, 0, w, height());
@@ -646,8 +665,8 @@ void cnvsIsotropic::DrawWaterRect(const QColor& c)
 
 // ---------------------------------------------------------------- text
 
-void cnvsIsotropic::DrawText(const QString& fontName, int size, const QColor& c, double x,
-                             double y, const QString& text)
+void cnvsIsotropic::DrawText(const QString& fontName, int size, const QColor& c, double x, double y,
+                             const QString& text)
 {
     guarded("DrawText", [&] {
         graphics().setTextFont(fontName);
@@ -675,9 +694,8 @@ void cnvsIsotropic::DrawTextLeftUpperCorner(const QString& fontName, int size, c
             graphics().drawString(text, 5, h + 5, w - 20);
             graphics().setForeColor(remembered);
         } else {
-            platform().messageBox(
-                QStringLiteral("Canvas to small to draw text in cnvsIsotropic: "
-                               "DrawTextLeftUpperCorner"));
+            platform().messageBox(QStringLiteral("Canvas to small to draw text in cnvsIsotropic: "
+                                                 "DrawTextLeftUpperCorner"));
         }
     } catch (...) {
         report::customControl(kClass, QStringLiteral("Method Name"),

@@ -24,9 +24,10 @@ class QPainter;
 
 namespace vp {
 
-class cnvsIsotropic : public QWidget, public IsotropicModel {
+class cnvsIsotropic : public QWidget, public IsotropicModel
+{
     Q_OBJECT
-public:
+  public:
     explicit cnvsIsotropic(QWidget* parent = nullptr);
     ~cnvsIsotropic() override;
 
@@ -84,8 +85,8 @@ public:
     virtual void DrawID_Star(double x, double y, const QColor& c);
 
     // --- filled polygons, in a colour that is restored afterwards
-    virtual void DrawFillTriangle(double x1, double y1, double x2, double y2, double x3,
-                                  double y3, const QColor& c);
+    virtual void DrawFillTriangle(double x1, double y1, double x2, double y2, double x3, double y3,
+                                  const QColor& c);
     virtual void DrawFill4VertexPoly(double x1, double y1, double x2, double y2, double x3,
                                      double y3, double x4, double y4, const QColor& c);
     // Each text is a world coordinate, or "L", "R", "T", "B" for the control's left (0), right
@@ -123,11 +124,11 @@ public:
     virtual int xPixelFromX(int x);
     virtual int yPixelFromY(int y);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     RasterPicture& graphics() const;
     // The pixel column of a world x rounded down rather than to the nearest.
     int pixelColumnDown(double x) const;

@@ -38,7 +38,8 @@ inline PixelSet block(int x0, int y0, int x1, int y1)
 {
     PixelSet s;
     for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) s.insert({x, y});
+        for (int x = x0; x <= x1; ++x)
+            s.insert({x, y});
     return s;
 }
 
@@ -59,7 +60,8 @@ inline PixelSet unite(PixelSet a, const PixelSet& b)
 
 inline PixelSet minus(PixelSet a, const PixelSet& b)
 {
-    for (const Pixel& p : b) a.erase(p);
+    for (const Pixel& p : b)
+        a.erase(p);
     return a;
 }
 
@@ -73,14 +75,16 @@ inline bool contains(const PixelSet& big, const PixelSet& small)
 inline PixelSet mirroredColumns(const PixelSet& s, int axis)
 {
     PixelSet m;
-    for (const Pixel& p : s) m.insert({2 * axis - p.first, p.second});
+    for (const Pixel& p : s)
+        m.insert({2 * axis - p.first, p.second});
     return m;
 }
 
 inline PixelSet mirroredRows(const PixelSet& s, int axis)
 {
     PixelSet m;
-    for (const Pixel& p : s) m.insert({p.first, 2 * axis - p.second});
+    for (const Pixel& p : s)
+        m.insert({p.first, 2 * axis - p.second});
     return m;
 }
 
@@ -88,7 +92,8 @@ inline PixelSet mirroredRows(const PixelSet& s, int axis)
 inline QString describe(const PixelSet& s)
 {
     QStringList parts;
-    for (const Pixel& p : s) parts << QStringLiteral("(%1,%2)").arg(p.first).arg(p.second);
+    for (const Pixel& p : s)
+        parts << QStringLiteral("(%1,%2)").arg(p.first).arg(p.second);
     return parts.join(u' ');
 }
 

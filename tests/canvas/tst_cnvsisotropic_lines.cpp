@@ -61,9 +61,10 @@ PixelSet clippedTo(const PixelSet& s, int w, int h)
 
 } // namespace
 
-class TestCnvsIsotropicLines : public QObject {
+class TestCnvsIsotropicLines : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void init() { m_fake = std::make_unique<FakePlatform>(); }
     void cleanup() { m_fake.reset(); }
 
@@ -81,7 +82,7 @@ private slots:
     void cornerTextNeedsRoom();
     void cornerTextFailureIsSpaced();
 
-private:
+  private:
     std::unique_ptr<FakePlatform> m_fake;
 };
 
@@ -96,14 +97,14 @@ void TestCnvsIsotropicLines::drawsThePixelsOfTheWorkedExamples_data()
         << F([](cnvsIsotropic& c) { c.DrawRealLine(-100, 25, 100, -25); }) << uint(kCurrent)
         << line(0, 25, 200, 75);
     QTest::newRow("DrawRealLineColor")
-        << F([](cnvsIsotropic& c) { c.DrawRealLineColor(-100, 25, 100, -25, kInk); })
-        << uint(kInk) << line(0, 25, 200, 75);
-    QTest::newRow("DrawRealLineYM") << F([](cnvsIsotropic& c) { c.DrawRealLineYM(10, 5, 20, 5); })
-                                    << uint(kCurrent)
-                                    << unite(block(110, 45, 120, 45), block(80, 45, 90, 45));
-    QTest::newRow("DrawRealLineXM") << F([](cnvsIsotropic& c) { c.DrawRealLineXM(10, 5, 20, 5); })
-                                    << uint(kCurrent)
-                                    << unite(block(110, 45, 120, 45), block(110, 55, 120, 55));
+        << F([](cnvsIsotropic& c) { c.DrawRealLineColor(-100, 25, 100, -25, kInk); }) << uint(kInk)
+        << line(0, 25, 200, 75);
+    QTest::newRow("DrawRealLineYM")
+        << F([](cnvsIsotropic& c) { c.DrawRealLineYM(10, 5, 20, 5); }) << uint(kCurrent)
+        << unite(block(110, 45, 120, 45), block(80, 45, 90, 45));
+    QTest::newRow("DrawRealLineXM")
+        << F([](cnvsIsotropic& c) { c.DrawRealLineXM(10, 5, 20, 5); }) << uint(kCurrent)
+        << unite(block(110, 45, 120, 45), block(110, 55, 120, 55));
     // The right end, column W, lies one past the picture.
     QTest::newRow("DrawHorizontalLine at 0")
         << F([](cnvsIsotropic& c) { c.DrawHorizontalLine(0, kInk); }) << uint(kInk)
@@ -125,11 +126,10 @@ void TestCnvsIsotropicLines::drawsThePixelsOfTheWorkedExamples_data()
         << F([](cnvsIsotropic& c) { c.DrawStartStopVerticalBlock(0, 9, kInk); }) << uint(kInk)
         << block(100, 0, 109, 100);
     QTest::newRow("DrawStartStopVerticalBlock rounds its width up")
-        << F([](cnvsIsotropic& c) { c.DrawStartStopVerticalBlock(-10, -7.5, kInk); })
-        << uint(kInk) << block(90, 0, 93, 100);
-    QTest::newRow("DrawWaterRect")
-        << F([](cnvsIsotropic& c) { c.DrawWaterRect(kInk); }) << uint(kInk)
-        << block(0, 50, 200, 100);
+        << F([](cnvsIsotropic& c) { c.DrawStartStopVerticalBlock(-10, -7.5, kInk); }) << uint(kInk)
+        << block(90, 0, 93, 100);
+    QTest::newRow("DrawWaterRect") << F([](cnvsIsotropic& c) { c.DrawWaterRect(kInk); })
+                                   << uint(kInk) << block(0, 50, 200, 100);
     // 16 pixels: the rim of a 5 × 5 square.
     QTest::newRow("DrawID_SquareNine")
         << F([](cnvsIsotropic& c) { c.DrawID_SquareNine(0, 0, kInk); }) << uint(kInk)
@@ -181,8 +181,8 @@ void TestCnvsIsotropicLines::bandNeedsStartBelowStop_data()
     QTest::addColumn<double>("start");
     QTest::addColumn<double>("stop");
     QTest::addColumn<QString>("message");
-    QTest::newRow("equal") << 5.0 << 5.0
-                           << "DrawStartStopVerticalBlock - Expect start: 5 to be less than stop: 5";
+    QTest::newRow("equal")
+        << 5.0 << 5.0 << "DrawStartStopVerticalBlock - Expect start: 5 to be less than stop: 5";
     QTest::newRow("reversed") << 12.5 << -3.25
                               << "DrawStartStopVerticalBlock - Expect start: 12.5 to be less "
                                  "than stop: -3.25";
@@ -241,8 +241,8 @@ void TestCnvsIsotropicLines::textSitsOnItsBaselineAndRestoresTheColour()
     const PixelSet ink = pixelsOf(*c->myPict, kInk);
     QVERIFY(!ink.empty());
     QCOMPARE(describe(minus(ink, block(10, 40 - 20, 10 + 60, 39))), QString());
-    QVERIFY(ink.count({10, 39}) + ink.count({11, 39}) + ink.count({12, 39}) +
-                ink.count({13, 39}) + ink.count({14, 39}) >
+    QVERIFY(ink.count({10, 39}) + ink.count({11, 39}) + ink.count({12, 39}) + ink.count({13, 39}) +
+                ink.count({14, 39}) >
             0);
     QCOMPARE(c->myPict->foreColor(), QColor::fromRgb(kCurrent));
     QCOMPARE(c->myPict->textFont(), QStringLiteral("DejaVu Sans"));
@@ -264,8 +264,8 @@ void TestCnvsIsotropicLines::textWrapsAtTwoHundredPixels()
         maxRow = std::max(maxRow, p.second);
         maxColumn = std::max(maxColumn, p.first);
     }
-    QVERIFY(maxRow > h);        // a second line below the first
-    QVERIFY(maxColumn < 200);   // no line wider than the wrap width
+    QVERIFY(maxRow > h);      // a second line below the first
+    QVERIFY(maxColumn < 200); // no line wider than the wrap width
     QVERIFY(maxColumn > 100);
 }
 
@@ -305,9 +305,8 @@ void TestCnvsIsotropicLines::cornerTextNeedsRoom()
         // Baseline at row h + 5, from column 5.
         QCOMPARE(describe(minus(ink, block(5, 0, width - 1, h + 4))), QString());
     } else {
-        QCOMPARE(m_fake->events,
-                 QStringList{"box: Canvas to small to draw text in cnvsIsotropic: "
-                             "DrawTextLeftUpperCorner"});
+        QCOMPARE(m_fake->events, QStringList{"box: Canvas to small to draw text in cnvsIsotropic: "
+                                             "DrawTextLeftUpperCorner"});
         QVERIFY(ink.empty());
     }
     QCOMPARE(c.myPict->foreColor(), QColor::fromRgb(kCurrent));
@@ -320,9 +319,8 @@ void TestCnvsIsotropicLines::cornerTextFailureIsSpaced()
         cnvsIsotropic c; // its first picture is 1 × 1
         c.resize(300, 200);
         c.DrawTextLeftUpperCorner(QStringLiteral("System"), 12, kInk, QStringLiteral("x"));
-        QCOMPARE(m_fake->events,
-                 QStringList{"box: Canvas to small to draw text in cnvsIsotropic: "
-                             "DrawTextLeftUpperCorner"});
+        QCOMPARE(m_fake->events, QStringList{"box: Canvas to small to draw text in cnvsIsotropic: "
+                                             "DrawTextLeftUpperCorner"});
     }
     m_fake->clear();
     cnvsIsotropic c;

@@ -26,8 +26,9 @@ QString boxOf(const QString& member)
 }
 
 // Counts the paint events a widget receives.
-class PaintCounter : public QObject {
-public:
+class PaintCounter : public QObject
+{
+  public:
     int paints = 0;
     bool eventFilter(QObject*, QEvent* e) override
     {
@@ -38,9 +39,10 @@ public:
 
 } // namespace
 
-class TestCnvsIsotropicModel : public QObject {
+class TestCnvsIsotropicModel : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void fitsTheBox_data();
     void fitsTheBox();
     void mapsWorldToPixel_data();
@@ -75,16 +77,12 @@ void TestCnvsIsotropicModel::fitsTheBox_data()
     const auto box = [](int x0, int x1, int y0, int y1) {
         return QRect(QPoint(x0, y0), QPoint(x1, y1));
     };
-    QTest::newRow("width limits") << QSize(201, 101) << box(-100, 100, -25, 25) << 1.0 << 100
-                                  << 50;
-    QTest::newRow("height limits") << QSize(300, 101) << box(-50, 50, 0, 100) << 1.0 << 149
-                                   << 100;
+    QTest::newRow("width limits") << QSize(201, 101) << box(-100, 100, -25, 25) << 1.0 << 100 << 50;
+    QTest::newRow("height limits") << QSize(300, 101) << box(-50, 50, 0, 100) << 1.0 << 149 << 100;
     // Equal ratios pick the width: 199/100, not 99/50.
-    QTest::newRow("tie picks width") << QSize(200, 100) << box(0, 100, 0, 50) << 1.99 << -1
-                                     << 99;
+    QTest::newRow("tie picks width") << QSize(200, 100) << box(0, 100, 0, 50) << 1.99 << -1 << 99;
     // The odd sum of the edges keeps its half: 100 - nearest(100/21).
-    QTest::newRow("odd sum") << QSize(201, 101) << box(-10, 11, -5, 5) << 200.0 / 21 << 95
-                             << 50;
+    QTest::newRow("odd sum") << QSize(201, 101) << box(-10, 11, -5, 5) << 200.0 / 21 << 95 << 50;
     // One flat direction is fitted by the other.
     QTest::newRow("flat in y") << QSize(101, 51) << box(0, 100, 0, 0) << 1.0 << 0 << 25;
 }
@@ -122,20 +120,16 @@ void TestCnvsIsotropicModel::mapsWorldToPixel_data()
     const auto box = [](int x0, int x1, int y0, int y1) {
         return QRect(QPoint(x0, y0), QPoint(x1, y1));
     };
-    QTest::newRow("left and top") << QSize(201, 101) << box(-100, 100, -25, 25) << -100 << 0
-                                  << 25 << 25;
-    QTest::newRow("right and bottom") << QSize(201, 101) << box(-100, 100, -25, 25) << 100
-                                      << 200 << -25 << 75;
-    QTest::newRow("origin") << QSize(201, 101) << box(-100, 100, -25, 25) << 0 << 100 << 0
-                            << 50;
-    QTest::newRow("bottom row") << QSize(300, 101) << box(-50, 50, 0, 100) << 0 << 149 << 0
-                                << 100;
-    QTest::newRow("top row") << QSize(300, 101) << box(-50, 50, 0, 100) << 50 << 199 << 100
-                             << 0;
-    QTest::newRow("odd sum, left") << QSize(201, 101) << box(-10, 11, -5, 5) << -10 << 0 << 5
-                                   << 2;
-    QTest::newRow("odd sum, right") << QSize(201, 101) << box(-10, 11, -5, 5) << 11 << 200
-                                    << -5 << 98;
+    QTest::newRow("left and top") << QSize(201, 101) << box(-100, 100, -25, 25) << -100 << 0 << 25
+                                  << 25;
+    QTest::newRow("right and bottom")
+        << QSize(201, 101) << box(-100, 100, -25, 25) << 100 << 200 << -25 << 75;
+    QTest::newRow("origin") << QSize(201, 101) << box(-100, 100, -25, 25) << 0 << 100 << 0 << 50;
+    QTest::newRow("bottom row") << QSize(300, 101) << box(-50, 50, 0, 100) << 0 << 149 << 0 << 100;
+    QTest::newRow("top row") << QSize(300, 101) << box(-50, 50, 0, 100) << 50 << 199 << 100 << 0;
+    QTest::newRow("odd sum, left") << QSize(201, 101) << box(-10, 11, -5, 5) << -10 << 0 << 5 << 2;
+    QTest::newRow("odd sum, right")
+        << QSize(201, 101) << box(-10, 11, -5, 5) << 11 << 200 << -5 << 98;
 }
 
 void TestCnvsIsotropicModel::mapsWorldToPixel()
@@ -192,12 +186,12 @@ void TestCnvsIsotropicModel::pixelToWorld_data()
     };
     QTest::newRow("top left") << QSize(201, 101) << box(-100, 100, -25, 25) << QPoint(0, 0)
                               << QPointF(-100, 50);
-    QTest::newRow("bottom right") << QSize(201, 101) << box(-100, 100, -25, 25)
-                                  << QPoint(200, 100) << QPointF(100, -50);
+    QTest::newRow("bottom right") << QSize(201, 101) << box(-100, 100, -25, 25) << QPoint(200, 100)
+                                  << QPointF(100, -50);
     QTest::newRow("centre") << QSize(301, 101) << box(0, 100, -20, 30) << QPoint(150, 50)
                             << QPointF(50, 5);
-    QTest::newRow("inverse of the map") << QSize(301, 101) << box(0, 100, -20, 30)
-                                        << QPoint(50, 100) << QPointF(0, -20);
+    QTest::newRow("inverse of the map")
+        << QSize(301, 101) << box(0, 100, -20, 30) << QPoint(50, 100) << QPointF(0, -20);
 }
 
 void TestCnvsIsotropicModel::pixelToWorld()
@@ -230,8 +224,7 @@ void TestCnvsIsotropicModel::flatBoxIsReported()
     c.xMin = c.xMax = 5;
     c.yMin = c.yMax = 5;
     c.InitialDimension();
-    QCOMPARE(fake.events,
-             QStringList({reportOf("InitialDimension"), boxOf("InitialDimension")}));
+    QCOMPARE(fake.events, QStringList({reportOf("InitialDimension"), boxOf("InitialDimension")}));
     // Nothing was written: the old, finite mapping stands.
     QCOMPARE(c.xToPixel, 3.0);
     QCOMPARE(c.yToPixel, -3.0);
@@ -273,7 +266,7 @@ void TestCnvsIsotropicModel::erasedPictureHasTheControlsSize()
     c.ErasePictureReadyToDraw();
     QCOMPARE(c.myPict->width(), 173);
     QCOMPARE(c.myPict->height(), 100);
-    QVERIFY(touched(*c.myPict).empty()); // transparent
+    QVERIFY(touched(*c.myPict).empty());              // transparent
     QCOMPARE(c.myPict->foreColor(), QColor(0, 0, 0)); // a new picture, a new drawing colour
     QVERIFY(fake.events.isEmpty());
 }
@@ -296,8 +289,8 @@ void TestCnvsIsotropicModel::pictureSizeFailureKeepsTheOldPicture()
     const Ref<RasterPicture> old = c.myPict;
     c.resize(control);
     c.ErasePictureReadyToDraw();
-    QCOMPARE(fake.events, QStringList({reportOf("ErasePictureReadyToDraw"),
-                                       boxOf("ErasePictureReadyToDraw")}));
+    QCOMPARE(fake.events,
+             QStringList({reportOf("ErasePictureReadyToDraw"), boxOf("ErasePictureReadyToDraw")}));
     QCOMPARE(c.myPict, old);
 }
 
@@ -306,12 +299,12 @@ void TestCnvsIsotropicModel::backgroundsRestoreTheColour_data()
     QTest::addColumn<std::function<void(cnvsIsotropic&)>>("fill");
     QTest::addColumn<uint>("colour");
     using F = std::function<void(cnvsIsotropic&)>;
-    QTest::newRow("ColorBackground") << F([](cnvsIsotropic& c) { c.ColorBackground(0xFF0000); })
-                                     << 0xFF0000u;
-    QTest::newRow("WhiteBackground") << F([](cnvsIsotropic& c) { c.WhiteBackground(); })
-                                     << 0xFFFFFFu;
-    QTest::newRow("LightGrayBackground") << F([](cnvsIsotropic& c) { c.LightGrayBackground(); })
-                                         << 0xE6E6E6u;
+    QTest::newRow("ColorBackground")
+        << F([](cnvsIsotropic& c) { c.ColorBackground(0xFF0000); }) << 0xFF0000u;
+    QTest::newRow("WhiteBackground")
+        << F([](cnvsIsotropic& c) { c.WhiteBackground(); }) << 0xFFFFFFu;
+    QTest::newRow("LightGrayBackground")
+        << F([](cnvsIsotropic& c) { c.LightGrayBackground(); }) << 0xE6E6E6u;
 }
 
 void TestCnvsIsotropicModel::backgroundsRestoreTheColour()
@@ -436,8 +429,7 @@ void TestCnvsIsotropicModel::everyOperationReportsUnderItsName_data()
     row("WhiteBackground", [](cnvsIsotropic& c) { c.WhiteBackground(); });
     row("LightGrayBackground", [](cnvsIsotropic& c) { c.LightGrayBackground(); });
     row("DrawCircleCenterRadius", [](cnvsIsotropic& c) { c.DrawCircleCenterRadius(1, 2, 3); });
-    row("DrawCircleCenterRadiusYM",
-        [](cnvsIsotropic& c) { c.DrawCircleCenterRadiusYM(1, 2, 3); });
+    row("DrawCircleCenterRadiusYM", [](cnvsIsotropic& c) { c.DrawCircleCenterRadiusYM(1, 2, 3); });
     row("DrawFillCircleCenterRadius",
         [](cnvsIsotropic& c) { c.DrawFillCircleCenterRadius(1, 2, 3); });
     row("DrawFillCircleCenterPixel",
@@ -465,8 +457,9 @@ void TestCnvsIsotropicModel::everyOperationReportsUnderItsName_data()
         list->append(0, 1);
         c.DrawFillPoly(list, 0xFF);
     });
-    row("DrawFillPolyOneArray",
-        [](cnvsIsotropic& c) { c.DrawFillPolyOneArray(Array<double>{0, 0, 0, 1, 0, 0, 1}, 0xFF); });
+    row("DrawFillPolyOneArray", [](cnvsIsotropic& c) {
+        c.DrawFillPolyOneArray(Array<double>{0, 0, 0, 1, 0, 0, 1}, 0xFF);
+    });
     row("DrawHorizontalLine", [](cnvsIsotropic& c) { c.DrawHorizontalLine(1, 0xFF); });
     row("DrawVerticalLine", [](cnvsIsotropic& c) { c.DrawVerticalLine(1, 0xFF); });
     row("DrawRealLine", [](cnvsIsotropic& c) { c.DrawRealLine(0, 0, 1, 1); });
@@ -479,16 +472,34 @@ void TestCnvsIsotropicModel::everyOperationReportsUnderItsName_data()
     row("DrawWaterRect", [](cnvsIsotropic& c) { c.DrawWaterRect(0xFF); });
     row("DrawText", [](cnvsIsotropic& c) { c.DrawText("System", 12, 0xFF, 0, 0, "x"); });
     // The point-list operations need their list, not the picture.
-    row("DrawD2A", [](cnvsIsotropic& c) { c.D2A.reset(); c.DrawD2A(); });
-    row("DrawD2A_AndMirror", [](cnvsIsotropic& c) { c.D2A.reset(); c.DrawD2A_AndMirror(); });
-    row("DrawD2A_AndReflection",
-        [](cnvsIsotropic& c) { c.D2A.reset(); c.DrawD2A_AndReflection(); });
-    row("DrawD2A_OnlyMirror", [](cnvsIsotropic& c) { c.D2A.reset(); c.DrawD2A_OnlyMirror(); });
-    row("DrawD2A_Opaque", [](cnvsIsotropic& c) { c.D2A.reset(); c.DrawD2A_Opaque(0, 0); });
-    row("DrawD2A_AndMirrorOpaque",
-        [](cnvsIsotropic& c) { c.D2A.reset(); c.DrawD2A_AndMirrorOpaque(0, 0); });
-    row("DrawD2A_OnlyMirrorOpaque",
-        [](cnvsIsotropic& c) { c.D2A.reset(); c.DrawD2A_OnlyMirrorOpaque(0, 0); });
+    row("DrawD2A", [](cnvsIsotropic& c) {
+        c.D2A.reset();
+        c.DrawD2A();
+    });
+    row("DrawD2A_AndMirror", [](cnvsIsotropic& c) {
+        c.D2A.reset();
+        c.DrawD2A_AndMirror();
+    });
+    row("DrawD2A_AndReflection", [](cnvsIsotropic& c) {
+        c.D2A.reset();
+        c.DrawD2A_AndReflection();
+    });
+    row("DrawD2A_OnlyMirror", [](cnvsIsotropic& c) {
+        c.D2A.reset();
+        c.DrawD2A_OnlyMirror();
+    });
+    row("DrawD2A_Opaque", [](cnvsIsotropic& c) {
+        c.D2A.reset();
+        c.DrawD2A_Opaque(0, 0);
+    });
+    row("DrawD2A_AndMirrorOpaque", [](cnvsIsotropic& c) {
+        c.D2A.reset();
+        c.DrawD2A_AndMirrorOpaque(0, 0);
+    });
+    row("DrawD2A_OnlyMirrorOpaque", [](cnvsIsotropic& c) {
+        c.D2A.reset();
+        c.DrawD2A_OnlyMirrorOpaque(0, 0);
+    });
     row("DrawFillPoly of no list", [](cnvsIsotropic& c) { c.DrawFillPoly(nullptr, 0xFF); });
     row("xPixelFromX", [](cnvsIsotropic& c) {
         c.xToPixel = std::numeric_limits<double>::infinity();

@@ -36,7 +36,8 @@ std::unique_ptr<cnvsIsotropic> mappedCanvas(double scale = 2, int xZero = 50, in
 
 void fill(cnvsIsotropic& c, std::initializer_list<std::pair<double, double>> rows)
 {
-    for (const auto& [x, y] : rows) c.D2A->append(x, y);
+    for (const auto& [x, y] : rows)
+        c.D2A->append(x, y);
 }
 
 // The pixels of lines and polygons as the picture draws them, for the shapes whose pixel ends
@@ -44,7 +45,8 @@ void fill(cnvsIsotropic& c, std::initializer_list<std::pair<double, double>> row
 PixelSet lines(std::initializer_list<std::array<int, 4>> segments)
 {
     RasterPicture p(100, 80);
-    for (const auto& s : segments) p.drawLine(s[0], s[1], s[2], s[3]);
+    for (const auto& s : segments)
+        p.drawLine(s[0], s[1], s[2], s[3]);
     return touched(p);
 }
 
@@ -68,7 +70,8 @@ PixelSet oval(int x, int y, int w, int h, bool filled)
 QRect boundsOf(const PixelSet& s)
 {
     QRect r;
-    for (const Pixel& p : s) r |= QRect(p.first, p.second, 1, 1);
+    for (const Pixel& p : s)
+        r |= QRect(p.first, p.second, 1, 1);
     return r;
 }
 
@@ -80,9 +83,10 @@ const std::vector<std::pair<int, int>> kArc = {
 
 } // namespace
 
-class TestCnvsIsotropicShapes : public QObject {
+class TestCnvsIsotropicShapes : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void init() { m_fake = std::make_unique<FakePlatform>(); }
     void cleanup() { m_fake.reset(); }
 
@@ -111,7 +115,7 @@ private slots:
     void dotDiametersWithoutPattern_data();
     void dotDiametersWithoutPattern();
 
-private:
+  private:
     std::unique_ptr<FakePlatform> m_fake;
 };
 
@@ -172,8 +176,14 @@ void TestCnvsIsotropicShapes::mirroredOutlineIsExactlySymmetric()
     // A hull-like half outline at an awkward scale: its mirror about x = 0 must land pixel for
     // pixel on the mirror image about the column of x = 0, halves and all.
     auto c = mappedCanvas(1.37, 50, 40);
-    fill(*c, {{0, -20.5}, {3.65, -19.9}, {11.3, -14.2}, {17.52, -6.6}, {20.1, 0.5}, {21.9, 9.49},
-              {18.25, 14.6}, {0, 16.06}});
+    fill(*c, {{0, -20.5},
+              {3.65, -19.9},
+              {11.3, -14.2},
+              {17.52, -6.6},
+              {20.1, 0.5},
+              {21.9, 9.49},
+              {18.25, 14.6},
+              {0, 16.06}});
     c->DrawD2A_AndMirror();
     const PixelSet s = touched(*c->myPict);
     QVERIFY(s.size() > 60);
@@ -197,8 +207,8 @@ void TestCnvsIsotropicShapes::unreadableRowIsReportedAndReadAsZero()
     c->D2A->ar1 = Array<double>{0, 10};
     c->D2A->ar2 = Array<double>{5}; // one y short
     c->DrawD2A();
-    QCOMPARE(m_fake->events, QStringList({"log: Exception: Dou2Array get2",
-                                          "box: Exception: Dou2Array get2"}));
+    QCOMPARE(m_fake->events,
+             QStringList({"log: Exception: Dou2Array get2", "box: Exception: Dou2Array get2"}));
     // The segment goes to y = 0.
     QCOMPARE(describe(touched(*c->myPict)), describe(lines({{50, 30, 70, 40}})));
 }
@@ -256,10 +266,9 @@ void TestCnvsIsotropicShapes::oddFlatArrayIsReportedAndFillsNothing()
 {
     auto c = mappedCanvas();
     c->DrawFillPolyOneArray(Array<double>{0, 0, 0, 10, 0, 0, 5, 7}, kInk);
-    QCOMPARE(m_fake->events,
-             QStringList({"log: Exception - cnvsIsotropic: DrawFillPolyOneArray",
-                          "box: --- Exception ---\nCustom Control: cnvsIsotropic\n"
-                          "Method Name: DrawFillPolyOneArray"}));
+    QCOMPARE(m_fake->events, QStringList({"log: Exception - cnvsIsotropic: DrawFillPolyOneArray",
+                                          "box: --- Exception ---\nCustom Control: cnvsIsotropic\n"
+                                          "Method Name: DrawFillPolyOneArray"}));
     QVERIFY(touched(*c->myPict).empty());
     QCOMPARE(c->myPict->foreColor(), QColor::fromRgb(kCurrent));
 }
@@ -268,21 +277,21 @@ void TestCnvsIsotropicShapes::emptyPolygonsFillNothing_data()
 {
     QTest::addColumn<std::function<void(cnvsIsotropic&)>>("draw");
     using F = std::function<void(cnvsIsotropic&)>;
-    QTest::newRow("empty list") << F([](cnvsIsotropic& c) {
-        c.DrawFillPoly(std::make_shared<Dou2Array>(), kInk);
-    });
+    QTest::newRow("empty list") << F(
+        [](cnvsIsotropic& c) { c.DrawFillPoly(std::make_shared<Dou2Array>(), kInk); });
     QTest::newRow("two rows") << F([](cnvsIsotropic& c) {
         auto list = std::make_shared<Dou2Array>();
         list->append(0, 0);
         list->append(10, 5);
         c.DrawFillPoly(list, kInk);
     });
-    QTest::newRow("empty array")
-        << F([](cnvsIsotropic& c) { c.DrawFillPolyOneArray(Array<double>{}, kInk); });
+    QTest::newRow("empty array") << F(
+        [](cnvsIsotropic& c) { c.DrawFillPolyOneArray(Array<double>{}, kInk); });
     QTest::newRow("element 0 only")
         << F([](cnvsIsotropic& c) { c.DrawFillPolyOneArray(Array<double>{4}, kInk); });
-    QTest::newRow("two points")
-        << F([](cnvsIsotropic& c) { c.DrawFillPolyOneArray(Array<double>{0, 1, 1, 5, 5}, kInk); });
+    QTest::newRow("two points") << F([](cnvsIsotropic& c) {
+        c.DrawFillPolyOneArray(Array<double>{0, 1, 1, 5, 5}, kInk);
+    });
 }
 
 void TestCnvsIsotropicShapes::emptyPolygonsFillNothing()
@@ -303,9 +312,9 @@ void TestCnvsIsotropicShapes::opaqueFans_data()
     using F = std::function<void(cnvsIsotropic&)>;
     // Rows (0, 0), (10, 0), (10, 5) and the centre (0, 5): the fan covers the rectangle, the
     // chain runs along its bottom and right side, and nothing closes the top.
-    QTest::newRow("DrawD2A_Opaque") << F([](cnvsIsotropic& c) { c.DrawD2A_Opaque(0, 5); })
-                                    << block(50, 30, 70, 40)
-                                    << unite(block(50, 40, 70, 40), block(70, 30, 70, 40));
+    QTest::newRow("DrawD2A_Opaque")
+        << F([](cnvsIsotropic& c) { c.DrawD2A_Opaque(0, 5); }) << block(50, 30, 70, 40)
+        << unite(block(50, 40, 70, 40), block(70, 30, 70, 40));
     QTest::newRow("DrawD2A_AndMirrorOpaque")
         << F([](cnvsIsotropic& c) { c.DrawD2A_AndMirrorOpaque(0, 5); }) << block(30, 30, 70, 40)
         << unite(block(30, 40, 70, 40), unite(block(70, 30, 70, 40), block(30, 30, 30, 40)));
@@ -336,9 +345,8 @@ void TestCnvsIsotropicShapes::mirroredFanKeepsItsCentre()
     auto c = mappedCanvas();
     fill(*c, {{0, 0}, {10, 0}, {10, 5}});
     c->DrawD2A_OnlyMirrorOpaque(4, 5);
-    const PixelSet expected =
-        unite(polygon(Array<int>{0, 58, 30, 50, 40, 30, 40}),
-              polygon(Array<int>{0, 58, 30, 30, 40, 30, 30}));
+    const PixelSet expected = unite(polygon(Array<int>{0, 58, 30, 50, 40, 30, 40}),
+                                    polygon(Array<int>{0, 58, 30, 30, 40, 30, 30}));
     QCOMPARE(describe(touched(*c->myPict)), describe(expected));
     QCOMPARE(c->myPict->pixel(58, 30), qRgb(0xFF, 0xFF, 0xFF));
 }
@@ -380,12 +388,10 @@ void TestCnvsIsotropicShapes::circles_data()
     QTest::newRow("DrawFillCircleCenterPixelColor")
         << F([](cnvsIsotropic& c) { c.DrawFillCircleCenterPixelColor(10, 5, 4, 0xFF0000); })
         << 0xFF0000u << oval(66, 26, 8, 8, true);
-    QTest::newRow("radius 0 draws nothing")
-        << F([](cnvsIsotropic& c) {
-               c.DrawCircleCenterRadius(10, 5, 0);
-               c.DrawFillCircleCenterPixel(10, 5, 0);
-           })
-        << uint(kCurrent) << PixelSet{};
+    QTest::newRow("radius 0 draws nothing") << F([](cnvsIsotropic& c) {
+        c.DrawCircleCenterRadius(10, 5, 0);
+        c.DrawFillCircleCenterPixel(10, 5, 0);
+    }) << uint(kCurrent) << PixelSet{};
 }
 
 void TestCnvsIsotropicShapes::circles()
@@ -472,17 +478,14 @@ void TestCnvsIsotropicShapes::dots_data()
     PixelSet diamond;
     for (const Pixel& p : block(10, 5, 14, 9))
         if (std::abs(p.first - 12) + std::abs(p.second - 7) <= 2) diamond.insert(p);
-    const PixelSet big =
-        unite(block(10, 5, 14, 9), PixelSet{{9, 7}, {15, 7}, {12, 4}, {12, 10}});
+    const PixelSet big = unite(block(10, 5, 14, 9), PixelSet{{9, 7}, {15, 7}, {12, 4}, {12, 10}});
     // Scale 1, origin (10, 10).
-    QTest::newRow("DrawDot rounds") << F([](cnvsIsotropic& c) { c.DrawDot(2.7, 2.7, kInk); })
-                                    << PixelSet{{13, 7}};
+    QTest::newRow("DrawDot rounds")
+        << F([](cnvsIsotropic& c) { c.DrawDot(2.7, 2.7, kInk); }) << PixelSet{{13, 7}};
     QTest::newRow("small, 1, column rounded down")
-        << F([](cnvsIsotropic& c) { c.DrawDotSmallSize(2.7, 2.7, 1, kInk); })
-        << PixelSet{{12, 7}};
+        << F([](cnvsIsotropic& c) { c.DrawDotSmallSize(2.7, 2.7, 1, kInk); }) << PixelSet{{12, 7}};
     QTest::newRow("small, 1, below zero")
-        << F([](cnvsIsotropic& c) { c.DrawDotSmallSize(-0.3, 0, 1, kInk); })
-        << PixelSet{{9, 10}};
+        << F([](cnvsIsotropic& c) { c.DrawDotSmallSize(-0.3, 0, 1, kInk); }) << PixelSet{{9, 10}};
     QTest::newRow("small, 2") << F([](cnvsIsotropic& c) { c.DrawDotSmallSize(2.7, 2.7, 2, kInk); })
                               << PixelSet{{12, 7}};
     QTest::newRow("small, 3") << F([](cnvsIsotropic& c) { c.DrawDotSmallSize(2.7, 2.7, 3, kInk); })
@@ -497,13 +500,12 @@ void TestCnvsIsotropicShapes::dots_data()
                               << big;
     QTest::newRow("small, 8") << F([](cnvsIsotropic& c) { c.DrawDotSmallSize(2.7, 2.7, 8, kInk); })
                               << big;
-    QTest::newRow("small, at the edge")
-        << F([](cnvsIsotropic& c) { c.DrawDotSmallSize(-10, -10, 7, kInk); })
-        << PixelSet{{0, 20}, {1, 20}, {2, 20}, {0, 19}, {1, 19}, {2, 19}, {0, 18}, {1, 18},
-                    {2, 18}, {0, 21}, {1, 21}, {2, 21}, {0, 22}, {1, 22}, {2, 22}, {3, 20},
-                    {0, 17}, {0, 23}};
-    QTest::newRow("DrawDot outside") << F([](cnvsIsotropic& c) { c.DrawDot(-500, 0, kInk); })
-                                     << PixelSet{};
+    QTest::newRow("small, at the edge") << F([](cnvsIsotropic& c) {
+        c.DrawDotSmallSize(-10, -10, 7, kInk);
+    }) << PixelSet{{0, 20}, {1, 20}, {2, 20}, {0, 19}, {1, 19}, {2, 19}, {0, 18}, {1, 18}, {2, 18},
+                   {0, 21}, {1, 21}, {2, 21}, {0, 22}, {1, 22}, {2, 22}, {3, 20}, {0, 17}, {0, 23}};
+    QTest::newRow("DrawDot outside")
+        << F([](cnvsIsotropic& c) { c.DrawDot(-500, 0, kInk); }) << PixelSet{};
 }
 
 void TestCnvsIsotropicShapes::dots()

@@ -14,9 +14,10 @@ using namespace vp::test;
 
 Q_DECLARE_METATYPE(vp::test::PixelSet)
 
-class TestRasterPicture : public QObject {
+class TestRasterPicture : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void sizeLimits_data();
     void sizeLimits();
     void newPictureIsTransparentWithDefaults();
@@ -143,7 +144,8 @@ void TestRasterPicture::farLinesAreClippedQuickly()
     p.drawLine(std::numeric_limits<int>::min(), 5, std::numeric_limits<int>::max(), 5);
     QVERIFY(t.elapsed() < 1000); // only the steps inside the picture are walked
     PixelSet expected = block(0, 5, 49, 5);
-    for (int i = 0; i < 40; ++i) expected.insert({i, i});
+    for (int i = 0; i < 40; ++i)
+        expected.insert({i, i});
     QCOMPARE(describe(touched(p)), describe(expected));
 }
 
@@ -209,14 +211,15 @@ void TestRasterPicture::ovalOutlineIsTheBorderOfItsFill()
         // Symmetric about the rectangle's middle both ways.
         PixelSet flipped;
         for (const Pixel& p : *s)
-            flipped.insert({rect.left() + rect.right() - p.first,
-                            rect.top() + rect.bottom() - p.second});
+            flipped.insert(
+                {rect.left() + rect.right() - p.first, rect.top() + rect.bottom() - p.second});
         QCOMPARE(describe(flipped), describe(*s));
     }
     // The outline is the fill's border: a fill pixel is on the outline exactly when one of its
     // four neighbours is not filled.
     for (const Pixel& p : f) {
-        const bool border = !f.count({p.first - 1, p.second}) || !f.count({p.first + 1, p.second}) ||
+        const bool border = !f.count({p.first - 1, p.second}) ||
+                            !f.count({p.first + 1, p.second}) ||
                             !f.count({p.first, p.second - 1}) || !f.count({p.first, p.second + 1});
         QCOMPARE(bool(o.count(p)), border);
     }
