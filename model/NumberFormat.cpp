@@ -14,7 +14,8 @@ QString formatNumber(double value, const QString& pattern)
     const int decimals = dot < 0 ? 0 : int(pattern.size() - dot - 1);
     // Every placeholder from the first "0" on always shows a digit: "0#" is two digits.
     const qsizetype firstZero = whole.indexOf(u'0');
-    const int minDigits = std::max(1, firstZero < 0 ? 0 : int(whole.size() - firstZero));
+    const QString fixed = firstZero < 0 ? QString() : whole.mid(firstZero);
+    const int minDigits = std::max(1, int(fixed.count(u'0') + fixed.count(u'#')));
 
     QString digits = QString::number(std::fabs(value), 'f', decimals);
     // A value that rounds to zero is written without a sign.
@@ -23,6 +24,11 @@ QString formatNumber(double value, const QString& pattern)
     const qsizetype point = digits.indexOf(u'.');
     const qsizetype wholeDigits = point < 0 ? digits.size() : point;
     if (wholeDigits < minDigits) digits.prepend(QString(minDigits - wholeDigits, u'0'));
+    // A "," among the whole placeholders groups the whole part in threes: 2550 as "2,550".
+    if (whole.contains(u',')) {
+        const qsizetype end = std::max(wholeDigits, qsizetype(minDigits));
+        for (qsizetype i = end - 3; i > 0; i -= 3) digits.insert(i, u',');
+    }
     return negative ? u'-' + digits : digits;
 }
 

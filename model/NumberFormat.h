@@ -1,10 +1,11 @@
 #pragma once
-// Numbers written by pattern, as the diagnostic dumps and displays show them. A pattern is an
-// optional "-", integer placeholders and an optional "." with decimal places: "#", "-#", "0#",
-// "-0000#.0000". Every placeholder from the first "0" on always shows a digit ("0#" writes 7 as
-// "07", "0000#" writes 12 as "00012"); a "#" before it only when needed. A negative value gets a
-// minus sign whatever the pattern, so no value reads as another; the whole part shows at least
-// one digit, so 0 with "#" is "0".
+// Numbers written by pattern, as the diagnostic dumps, displays and the printer report show
+// them. A pattern is an optional "-", integer placeholders and an optional "." with decimal
+// places: "#", "-#", "0#", "-0000#.0000", "-##,###". Every placeholder from the first "0" on
+// always shows a digit ("0#" writes 7 as "07", "0000#" writes 12 as "00012"); a "#" before it
+// only when needed. A "," among the whole placeholders groups the whole part's digits in threes
+// ("##,###" writes 1000 as "1,000"). A negative value gets a minus sign whatever the pattern, so
+// no value reads as another; the whole part shows at least one digit, so 0 with "#" is "0".
 #include <QString>
 
 namespace vp {

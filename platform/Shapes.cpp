@@ -6,9 +6,11 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QRegularExpression>
+#include <QVector>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <numbers>
 
@@ -103,6 +105,117 @@ bool boxIsFinite(const BoxShape& s, QPointF offset)
 
 constexpr double kRadToQtDegrees = 180.0 / std::numbers::pi;
 
+// --- thin lines on raster targets
+//
+// A line of at most one pixel is rasterised here rather than by the paint engine: along its
+// major axis every whole pixel gets the nearest pixel across it, and where the line passes
+// exactly between two pixels both are set. The pixels therefore do not depend on the order of
+// the two ends, and the mirror image of a line (about any whole pixel) is exactly the mirror
+// image of its pixels, which the engine's own tie-breaking does not give.
+
+bool isThin(const QPen& pen) { return pen.widthF() <= 1.0; }
+
+// True when `painter` paints whole pixels one for one: a raster target at a pixel ratio of 1,
+// moved by whole pixels at most.
+bool paintsWholePixels(const QPainter& painter)
+{
+    const QPaintDevice* d = painter.device();
+    if (!d) return false;
+    const int type = d->devType();
+    if (type != QInternal::Image && type != QInternal::Pixmap && type != QInternal::Widget)
+        return false;
+    if (d->devicePixelRatioF() != 1.0) return false;
+    const QTransform m = painter.deviceTransform();
+    return m.type() <= QTransform::TxTranslate && m.dx() == std::floor(m.dx()) &&
+           m.dy() == std::floor(m.dy());
+}
+
+// The device's pixels in the painter's coordinates, one pixel wider all round.
+QRect paintArea(const QPainter& painter)
+{
+    const QPaintDevice* d = painter.device();
+    const QTransform m = painter.deviceTransform();
+    return QRect(-static_cast<int>(m.dx()) - 1, -static_cast<int>(m.dy()) - 1, d->width() + 2,
+                 d->height() + 2);
+}
+
+constexpr double kExactLimit = 1073741824.0; // whole values up to 2^30 multiply exactly in 64 bits
+
+bool whole(double v) { return v == std::floor(v) && std::abs(v) <= kExactLimit; }
+
+// Adds the pixels of the segment a-b that fall in `area` to `out`.
+void thinLinePixels(QPointF a, QPointF b, const QRect& area, QVector<QPoint>& out)
+{
+    const bool xMajor = std::abs(b.x() - a.x()) >= std::abs(b.y() - a.y());
+    double u1 = xMajor ? a.x() : a.y();
+    double v1 = xMajor ? a.y() : a.x();
+    double u2 = xMajor ? b.x() : b.y();
+    double v2 = xMajor ? b.y() : b.x();
+    if (u1 > u2) {
+        std::swap(u1, u2);
+        std::swap(v1, v2);
+    }
+    const int uMin = xMajor ? area.left() : area.top();
+    const int uMax = xMajor ? area.right() : area.bottom();
+    const int vMin = xMajor ? area.top() : area.left();
+    const int vMax = xMajor ? area.bottom() : area.right();
+    auto plot = [&](double u, double v) {
+        if (v < vMin || v > vMax) return;
+        out.append(xMajor ? QPoint(int(u), int(v)) : QPoint(int(v), int(u)));
+    };
+    auto plotRounded = [&](double u, double base, bool above, bool tie) {
+        if (tie) {
+            plot(u, base);
+            plot(u, base + 1);
+        } else {
+            plot(u, above ? base + 1 : base);
+        }
+    };
+    const double from = std::max(std::ceil(u1), double(uMin));
+    const double to = std::min(std::floor(u2), double(uMax));
+    if (u1 == u2) { // a single point
+        if (u1 >= uMin && u1 <= uMax && whole(u1)) {
+            const double base = std::floor(v1);
+            const double f = v1 - base;
+            plotRounded(u1, base, f > 0.5, f == 0.5);
+        }
+        return;
+    }
+    if (whole(u1) && whole(v1) && whole(u2) && whole(v2)) {
+        const auto U1 = static_cast<std::int64_t>(u1);
+        const auto V1 = static_cast<std::int64_t>(v1);
+        const auto dU = static_cast<std::int64_t>(u2) - U1;
+        const auto dV = static_cast<std::int64_t>(v2) - V1;
+        for (double u = from; u <= to; ++u) {
+            const std::int64_t num = (static_cast<std::int64_t>(u) - U1) * dV;
+            std::int64_t q = num / dU;
+            std::int64_t r = num % dU;
+            if (r < 0) {
+                r += dU;
+                --q;
+            }
+            plotRounded(u, double(V1 + q), 2 * r > dU, 2 * r == dU);
+        }
+        return;
+    }
+    const double slope = (v2 - v1) / (u2 - u1);
+    for (double u = from; u <= to; ++u) {
+        const double v = v1 + (u - u1) * slope;
+        const double base = std::floor(v);
+        const double f = v - base;
+        plotRounded(u, base, f > 0.5, f == 0.5);
+    }
+}
+
+void drawPixels(QPainter& painter, const QPen& pen, const QVector<QPoint>& points)
+{
+    QPen dot = pen;
+    dot.setWidth(0);
+    dot.setCapStyle(Qt::SquareCap);
+    painter.setPen(dot);
+    painter.drawPoints(points.constData(), static_cast<int>(points.size()));
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- Object2D
@@ -123,8 +236,16 @@ void CurveShape::paint(QPainter& painter, QPointF offset) const
     const QPen pen = outlinePen(*this);
     if (pen.style() == Qt::NoPen) return;
     PaintScope scope(painter);
+    const QPointF a(X + offset.x(), Y + offset.y());
+    const QPointF b(X2 + offset.x(), Y2 + offset.y());
+    if (isThin(pen) && paintsWholePixels(painter)) {
+        QVector<QPoint> pixels;
+        thinLinePixels(a, b, paintArea(painter), pixels);
+        drawPixels(painter, pen, pixels);
+        return;
+    }
     painter.setPen(pen);
-    painter.drawLine(QLineF(X + offset.x(), Y + offset.y(), X2 + offset.x(), Y2 + offset.y()));
+    painter.drawLine(QLineF(a, b));
 }
 
 std::shared_ptr<Object2D> CurveShape::clone() const { return std::make_shared<CurveShape>(*this); }
@@ -256,7 +377,22 @@ void FigureShape::paint(QPainter& painter, QPointF offset) const
     const QBrush brush = fillBrush(*this);
     if (brush.style() != Qt::NoBrush) painter.fillPath(path, brush);
     const QPen pen = outlinePen(*this);
-    if (pen.style() != Qt::NoPen) painter.strokePath(path, pen);
+    if (pen.style() == Qt::NoPen) return;
+    if (isThin(pen) && paintsWholePixels(painter)) {
+        QVector<QPoint> pixels;
+        const QRect area = paintArea(painter);
+        for (const FigureLine& l : Lines)
+            thinLinePixels(QPointF(l.x1 + dx, l.y1 + dy), QPointF(l.x2 + dx, l.y2 + dy), area,
+                           pixels);
+        // A vertex shared by two lines is set once, so a translucent outline stays even.
+        std::sort(pixels.begin(), pixels.end(), [](const QPoint& p, const QPoint& q) {
+            return p.y() != q.y() ? p.y() < q.y() : p.x() < q.x();
+        });
+        pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
+        drawPixels(painter, pen, pixels);
+        return;
+    }
+    painter.strokePath(path, pen);
 }
 
 std::shared_ptr<Object2D> FigureShape::clone() const

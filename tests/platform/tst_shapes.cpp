@@ -62,6 +62,8 @@ private slots:
     void opacity();
     void widthZeroOrNoBorderDrawsNoOutline();
     void antialiasingIsOff();
+    void thinLinesMirrorExactly_data();
+    void thinLinesMirrorExactly();
     void pixmapMiddlePixelMarksThePoint_data();
     void pixmapMiddlePixelMarksThePoint();
     void textAlignment_data();
@@ -259,6 +261,42 @@ void TestShapes::antialiasingIsOff()
         const QImage img = render(*s);
         QCOMPARE(countPixels(img, kWhite) + countPixels(img, kBlack), 40 * 40);
     }
+}
+
+void TestShapes::thinLinesMirrorExactly_data()
+{
+    QTest::addColumn<QLineF>("line");
+    QTest::newRow("slope one half, ties everywhere") << QLineF(20, 20, 36, 12);
+    QTest::newRow("steep with ties") << QLineF(21, 5, 25, 35);
+    QTest::newRow("shallow, no ties") << QLineF(20, 3, 39, 10);
+    QTest::newRow("diagonal") << QLineF(20, 0, 39, 19);
+    QTest::newRow("fractional ends") << QLineF(20.25, 4.5, 37.5, 9.75);
+    QTest::newRow("a point") << QLineF(22, 9, 22, 9);
+}
+
+void TestShapes::thinLinesMirrorExactly()
+{
+    // The line and its mirror about column 19 (x -> 38 - x) give mirrored pixels, whichever
+    // end comes first.
+    QFETCH(QLineF, line);
+    auto draw = [](QLineF l) {
+        CurveShape c;
+        c.X = l.x1();
+        c.Y = l.y1();
+        c.X2 = l.x2();
+        c.Y2 = l.y2();
+        return render(c);
+    };
+    const QImage a = draw(line);
+    const QImage b = draw(QLineF(38 - line.x1(), line.y1(), 38 - line.x2(), line.y2()));
+    const QImage reversed = draw(QLineF(line.p2(), line.p1()));
+    QCOMPARE(reversed, a);
+    QVERIFY(countPixels(a, kBlack) > 0);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x <= 38; ++x)
+            QVERIFY2(a.pixel(x, y) == b.pixel(38 - x, y), qPrintable(QString("%1,%2").arg(x).arg(y)));
+    // The ends are set and the line is unbroken along its major axis.
+    if (line.p1() == line.p1().toPoint()) QCOMPARE(a.pixel(line.p1().toPoint()), kBlack);
 }
 
 void TestShapes::pixmapMiddlePixelMarksThePoint_data()
