@@ -39,6 +39,7 @@ winMain::winMain(QWidget* parent) : QWidget(parent)
     setMinimumSize(kStartWidth, kStartHeight);
     setMaximumSize(2500, 3000);
     CreateControls();
+    wireReader();
 }
 
 winMain::~winMain() = default;

@@ -59,6 +59,40 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
+    // ---- Reading print files, the window's Open event and the station navigation
+    // (app/winMain_reader.cpp, app/winMain_preview.cpp). Public so tests can drive them as
+    // the platform and the controls do.
+public:
+    // The window's Open event: profile lists, loaded-file kind -1, control states (and the
+    // printer set-up). Runs once, when the window is first shown, unless called before.
+    void Event_Open();
+    // Chooses a print file (flag 0: any file, else plain text) and reads it.
+    virtual void OpenFileStoreContents(int flag);
+    void pbOpenFileAny_Action();
+    void pbOpenFile_Action();
+    // Makes the bow (1, or any other value) or the stern (2) profile the working profile.
+    void BowSternProfileUse(int which);
+    // The control states that follow every file choice.
+    void UI_AfterSelection();
+    void slLocXS_ValueChanged();
+    void pbSlidePrior_Action();
+    void pbSlideNext_Action();
+    void rbBow_Action();
+    void rbStern_Action();
+    // Previews station `which`, or the working profile.
+    void ShowX_Sec(int which);
+    void ShowProfile();
+    // The extents common to all stations, so every station previews at one scale.
+    void MaxHtWthEstablish();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void wireReader();
+    bool m_openEventDone = false;
+    // ---- end of reading print files
+
 private:
     void CreateControls();
 

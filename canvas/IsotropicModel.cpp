@@ -22,18 +22,33 @@ double ratio(int pixels, std::int64_t extent)
 
 // The pixels a box spans along the deciding axis: one less than the control's size, never
 // negative, so a control of 0 or 1 pixels gives the scale 0 instead of a mirrored or endless one.
-double span(int pixels) { return static_cast<double>(std::max(pixels - 1, 0)); }
+double span(int pixels)
+{
+    return static_cast<double>(std::max(pixels - 1, 0));
+}
 
 // Extents and centre sums in 64 bits: the Integer box edges may be anywhere in their range.
-std::int64_t extent(int hi, int lo) { return std::int64_t{hi} - std::int64_t{lo}; }
-double centre(int hi, int lo) { return static_cast<double>(std::int64_t{hi} + std::int64_t{lo}) / 2.0; }
+std::int64_t extent(int hi, int lo)
+{
+    return std::int64_t{hi} - std::int64_t{lo};
+}
+double centre(int hi, int lo)
+{
+    return static_cast<double>(std::int64_t{hi} + std::int64_t{lo}) / 2.0;
+}
 
 // Integer halving of the pixels less one, truncating toward zero.
-int halfSpan(int pixels) { return (pixels - 1) / 2; }
+int halfSpan(int pixels)
+{
+    return (pixels - 1) / 2;
+}
 
 } // namespace
 
-double roundPixel(double v) { return std::round(v); }
+double roundPixel(double v)
+{
+    return std::round(v);
+}
 
 int toPixelInt(double v)
 {

@@ -24,13 +24,15 @@ double roundPixel(double v);
 int toPixelInt(double v);
 
 // A world point found from a pixel.
-struct WorldPoint {
+struct WorldPoint
+{
     double x = 0.0;
     double y = 0.0;
 };
 
-class IsotropicModel {
-public:
+class IsotropicModel
+{
+  public:
     // The world box, written by the caller. Integers, world units.
     int xMax = 0;
     int yMax = 0;

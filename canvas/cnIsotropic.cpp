@@ -35,8 +35,7 @@ void reportOops(const QString& member, const std::exception& e,
 
 // Runs `body`, reporting a run-time failure in the canvas's form under `member`; any other
 // failure goes on to the caller.
-template <class F>
-void guarded(const QString& member, F&& body)
+template <class F> void guarded(const QString& member, F&& body)
 {
     try {
         body();
@@ -47,8 +46,7 @@ void guarded(const QString& member, F&& body)
 
 // The same with the class-and-method lines ("CLASS: ", "METHOD: ") and the dotted log line
 // that two of the markers' and lines' reports use.
-template <class F>
-void guardedClassForm(const QString& member, F&& body)
+template <class F> void guardedClassForm(const QString& member, F&& body)
 {
     try {
         body();
@@ -76,7 +74,7 @@ void setBorder(Object2D& s, double border, const QColor& colour, double width)
 }
 
 void applyStyle(Object2D& s, double border, const QColor& borderColor, double borderWidth,
-              double fill, const QColor& fillColor)
+                double fill, const QColor& fillColor)
 {
     setBorder(s, border, borderColor, borderWidth);
     s.Fill = fill;
@@ -114,7 +112,10 @@ QRgb shade(const QColor& c, double divisor)
     return qRgb(ch(qRed(rgb)), ch(qGreen(rgb)), ch(qBlue(rgb)));
 }
 
-QRgb opaque(const QColor& c) { return qRgb(qRed(c.rgb()), qGreen(c.rgb()), qBlue(c.rgb())); }
+QRgb opaque(const QColor& c)
+{
+    return qRgb(qRed(c.rgb()), qGreen(c.rgb()), qBlue(c.rgb()));
+}
 
 QImage transparentPicture(int n)
 {
@@ -167,10 +168,13 @@ QImage smallDotPicture(int d, const QColor& colour)
     const QRgb c = opaque(colour);
     const int m = (d - 1) / 2;
     switch (d) {
-    case 1: img.setPixel(0, 0, c); break;
+    case 1:
+        img.setPixel(0, 0, c);
+        break;
     case 3:
         img.setPixel(1, 0, c);
-        for (int col = 0; col < 3; ++col) img.setPixel(col, 1, c);
+        for (int col = 0; col < 3; ++col)
+            img.setPixel(col, 1, c);
         img.setPixel(1, 2, c);
         break;
     case 5: {
@@ -181,7 +185,8 @@ QImage smallDotPicture(int d, const QColor& colour)
             img.setPixel(k, m, c);
         }
         for (int dx : {-1, 1})
-            for (int dy : {-1, 1}) img.setPixel(m + dx, m + dy, t);
+            for (int dy : {-1, 1})
+                img.setPixel(m + dx, m + dy, t);
         img.setPixel(m, 0, h);
         img.setPixel(0, m, h);
         img.setPixel(4, m, h);
@@ -190,7 +195,8 @@ QImage smallDotPicture(int d, const QColor& colour)
     }
     case 7:
         for (int row = 1; row <= 5; ++row)
-            for (int col = 1; col <= 5; ++col) img.setPixel(col, row, c);
+            for (int col = 1; col <= 5; ++col)
+                img.setPixel(col, row, c);
         img.setPixel(3, 0, c);
         img.setPixel(0, 3, c);
         img.setPixel(6, 3, c);
@@ -199,17 +205,22 @@ QImage smallDotPicture(int d, const QColor& colour)
     case 9:
         for (int row = 0; row < 9; ++row) {
             const int from = (row == 0 || row == 8) ? 3 : (row <= 2 || row >= 6) ? 1 : 0;
-            for (int col = from; col <= 8 - from; ++col) img.setPixel(col, row, c);
+            for (int col = from; col <= 8 - from; ++col)
+                img.setPixel(col, row, c);
         }
         break;
-    default: break;
+    default:
+        break;
     }
     return img;
 }
 
 } // namespace
 
-cnIsotropic::cnIsotropic(QWidget* parent) : QWidget(parent) { Constructor(); }
+cnIsotropic::cnIsotropic(QWidget* parent) : QWidget(parent)
+{
+    Constructor();
+}
 
 // ---------------------------------------------------------------- life cycle and paint
 
@@ -236,7 +247,8 @@ void cnIsotropic::Event_Paint(QPainter& g, const QRegion& /*areas*/)
 {
     try {
         deref(g2D_Draw).paint(g);
-        for (const Ref<Object2D>& s : ao2D_Stack) deref(s).paint(g);
+        for (const Ref<Object2D>& s : ao2D_Stack)
+            deref(s).paint(g);
         m_directLines.paint(g);
     } catch (const RuntimeException& e) {
         reportOops(QStringLiteral("Paint"), e, QStringLiteral("EVENT NAME"));
@@ -277,9 +289,8 @@ void cnIsotropic::erasePictureReadyToDraw()
                 QStringLiteral("A picture of %1 x %2 pixels cannot be made").arg(w).arg(h));
         auto picture = std::make_shared<QImage>(w, h, QImage::Format_ARGB32_Premultiplied);
         if (picture->isNull())
-            throw RuntimeException(QStringLiteral("No memory for a picture of %1 x %2 pixels")
-                                       .arg(w)
-                                       .arg(h));
+            throw RuntimeException(
+                QStringLiteral("No memory for a picture of %1 x %2 pixels").arg(w).arg(h));
         picture->fill(Qt::transparent);
         myPict = picture;
     });
@@ -477,8 +488,9 @@ void cnIsotropic::DrawRealLineYM__(double x1, double y1, double x2, double y2)
             segment(pixelColumn(x1), pixelRow(y1), pixelColumn(x2), pixelRow(y2));
         const CurveShape mirror =
             segment(pixelColumn(-x1), pixelRow(y1), pixelColumn(-x2), pixelRow(y2));
-        // Drawn by the next paint only, as lines put straight onto the screen would be.
-        m_directLines.Clear();
+        // Drawn by the next paint only, as lines put straight onto the screen would be. A
+        // hidden control shows nothing, so there is nothing to keep for it.
+        if (!isVisible()) return;
         m_directLines.Append(line);
         m_directLines.Append(mirror);
         update();
@@ -631,7 +643,8 @@ void cnIsotropic::drawFillPoly(const Ref<Dou2Array>& points, const QColor& colou
         }
         QImage& picture = deref(myPict);
         QPolygon polygon;
-        for (int i = 0; i <= n; ++i) polygon << QPoint(poly(2 * i + 1), poly(2 * i + 2));
+        for (int i = 0; i <= n; ++i)
+            polygon << QPoint(poly(2 * i + 1), poly(2 * i + 2));
         if (polygon.size() < 3) return; // nothing to fill
         QPainter p(&picture);
         p.setRenderHint(QPainter::Antialiasing, false);
@@ -641,8 +654,8 @@ void cnIsotropic::drawFillPoly(const Ref<Dou2Array>& points, const QColor& colou
     });
 }
 
-void cnIsotropic::drawPolyline(const Ref<Polyline>& polyline, double border,
-                               const QColor& colour, double borderWidth)
+void cnIsotropic::drawPolyline(const Ref<Polyline>& polyline, double border, const QColor& colour,
+                               double borderWidth)
 {
     guarded(QStringLiteral("drawPolyline"), [&] {
         const PointList& nodes = deref(deref(polyline).node);
@@ -667,8 +680,7 @@ void cnIsotropic::drawPolyline(const Ref<Polyline>& polyline, double border,
 
 void cnIsotropic::drawCircleCenterRadius(double x, double y, double radius, bool fromCorner,
                                          double border, const QColor& borderColor,
-                                         double borderWidth, double fill,
-                                         const QColor& fillColor)
+                                         double borderWidth, double fill, const QColor& fillColor)
 {
     guarded(QStringLiteral("drawCircleCenterRadius"), [&] {
         const double size = pixelLength(roundPixel(2 * radius * xToPixel));
@@ -684,8 +696,7 @@ void cnIsotropic::drawCircleCenterRadius(double x, double y, double radius, bool
 
 void cnIsotropic::drawCircleCenterRadiusYM(double x, double y, double radius, bool fromCorner,
                                            double border, const QColor& borderColor,
-                                           double borderWidth, double fill,
-                                           const QColor& fillColor)
+                                           double borderWidth, double fill, const QColor& fillColor)
 {
     guarded(QStringLiteral("drawCircleCenterRadiusYM"), [&] {
         const double size = pixelLength(roundPixel(2 * radius * xToPixel));
@@ -703,8 +714,8 @@ void cnIsotropic::drawCircleCenterRadiusYM(double x, double y, double radius, bo
 }
 
 void cnIsotropic::drawSquareCenterSide(double x, double y, double side, bool fromCorner,
-                                       double border, const QColor& borderColor,
-                                       double borderWidth, double fill, const QColor& fillColor)
+                                       double border, const QColor& borderColor, double borderWidth,
+                                       double fill, const QColor& fillColor)
 {
     guarded(QStringLiteral("drawSquareCenterSide"), [&] {
         const double size = pixelLength(roundPixel(side * xToPixel));
@@ -734,10 +745,9 @@ void cnIsotropic::drawRectangleCenterWthHt(double x, double y, double width, dou
     });
 }
 
-void cnIsotropic::drawCirclePixelAtLocation(double x, double y, double radiusPixels,
-                                            double border, const QColor& borderColor,
-                                            double borderWidth, double fill,
-                                            const QColor& fillColor)
+void cnIsotropic::drawCirclePixelAtLocation(double x, double y, double radiusPixels, double border,
+                                            const QColor& borderColor, double borderWidth,
+                                            double fill, const QColor& fillColor)
 {
     guarded(QStringLiteral("drawCirclePixelAtLocation"), [&] {
         const double size = pixelLength(2 * radiusPixels);
@@ -751,10 +761,9 @@ void cnIsotropic::drawCirclePixelAtLocation(double x, double y, double radiusPix
     });
 }
 
-void cnIsotropic::drawDownHemiCircleCenterRadius(double x, double y, double radius,
-                                                 double border, const QColor& borderColor,
-                                                 double borderWidth, double fill,
-                                                 const QColor& fillColor)
+void cnIsotropic::drawDownHemiCircleCenterRadius(double x, double y, double radius, double border,
+                                                 const QColor& borderColor, double borderWidth,
+                                                 double fill, const QColor& fillColor)
 {
     guarded(QStringLiteral("drawDownHemiCircleCenterRadius"), [&] {
         const double size = pixelLength(2 * radius * xToPixel);
@@ -786,14 +795,12 @@ FigureShape figureThrough(const Array<double>& columns, const Array<double>& row
 
 void cnIsotropic::drawTriangle(double x1, double y1, double x2, double y2, double x3, double y3,
                                double border, const QColor& borderColor, double borderWidth,
-                               double fill, const QColor& fillColor, double figureX,
-                               double figureY)
+                               double fill, const QColor& fillColor, double figureX, double figureY)
 {
     guarded(QStringLiteral("drawTriangle"), [&] {
         const Array<double> columns{double(pixelColumn(x1)), double(pixelColumn(x2)),
                                     double(pixelColumn(x3))};
-        const Array<double> rows{double(pixelRow(y1)), double(pixelRow(y2)),
-                                 double(pixelRow(y3))};
+        const Array<double> rows{double(pixelRow(y1)), double(pixelRow(y2)), double(pixelRow(y3))};
         FigureShape f = figureThrough(columns, rows);
         applyStyle(f, border, borderColor, borderWidth, fill, fillColor);
         f.X = figureX;
@@ -802,16 +809,16 @@ void cnIsotropic::drawTriangle(double x1, double y1, double x2, double y2, doubl
     });
 }
 
-void cnIsotropic::draw4VertexPoly(double x1, double y1, double x2, double y2, double x3,
-                                  double y3, double x4, double y4, double border,
-                                  const QColor& borderColor, double borderWidth, double fill,
-                                  const QColor& fillColor, double figureX, double figureY)
+void cnIsotropic::draw4VertexPoly(double x1, double y1, double x2, double y2, double x3, double y3,
+                                  double x4, double y4, double border, const QColor& borderColor,
+                                  double borderWidth, double fill, const QColor& fillColor,
+                                  double figureX, double figureY)
 {
     guarded(QStringLiteral("draw4VertexPoly"), [&] {
         const Array<double> columns{double(pixelColumn(x1)), double(pixelColumn(x2)),
                                     double(pixelColumn(x3)), double(pixelColumn(x4))};
-        const Array<double> rows{double(pixelRow(y1)), double(pixelRow(y2)),
-                                 double(pixelRow(y3)), double(pixelRow(y4))};
+        const Array<double> rows{double(pixelRow(y1)), double(pixelRow(y2)), double(pixelRow(y3)),
+                                 double(pixelRow(y4))};
         FigureShape f = figureThrough(columns, rows);
         applyStyle(f, border, borderColor, borderWidth, fill, fillColor);
         f.X = figureX;
@@ -848,9 +855,8 @@ void cnIsotropic::drawPolygon(const Ref<Array<double>>& values, double border,
 // ---------------------------------------------------------------- text
 
 void cnIsotropic::drawText(const QString& text, double x, double y, const QString& fontName,
-                           double size, int horizontalAlignment, int verticalAlignment,
-                           double fill, const QColor& colour, bool bold, bool italic,
-                           bool underline)
+                           double size, int horizontalAlignment, int verticalAlignment, double fill,
+                           const QColor& colour, bool bold, bool italic, bool underline)
 {
     guarded(QStringLiteral("drawText"), [&] {
         StringShape s;
@@ -876,9 +882,9 @@ void cnIsotropic::drawText(const QString& text, double x, double y, const QStrin
     });
 }
 
-void cnIsotropic::drawTextLeftUpperCorner(const QString& text, const QString& fontName,
-                                          double size, double fill, const QColor& colour,
-                                          bool bold, bool italic, bool underline)
+void cnIsotropic::drawTextLeftUpperCorner(const QString& text, const QString& fontName, double size,
+                                          double fill, const QColor& colour, bool bold, bool italic,
+                                          bool underline)
 {
     guarded(QStringLiteral("drawTextLeftUpperCorner"), [&] {
         StringShape s;

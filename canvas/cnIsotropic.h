@@ -28,10 +28,11 @@ namespace vp {
 
 class Polyline;
 
-class cnIsotropic : public QWidget, public IsotropicModel {
+class cnIsotropic : public QWidget, public IsotropicModel
+{
     Q_OBJECT
 
-public:
+  public:
     // Runs Constructor, so the control has its point list and group from the start.
     explicit cnIsotropic(QWidget* parent = nullptr);
 
@@ -85,7 +86,7 @@ public:
     virtual void drawRealLineXM(double x1, double y1, double x2, double y2, double border,
                                 const QColor& colour, double borderWidth);
     // The segment and its mirror about x = 0, in the default pen, shown at the next paint only
-    // and kept nowhere. Asks for that paint.
+    // and kept nowhere. Asks for that paint; a hidden control shows nothing.
     virtual void DrawRealLineYM__(double x1, double y1, double x2, double y2);
 
     // --- point-list outlines
@@ -108,15 +109,13 @@ public:
                                         double borderWidth, double fill, const QColor& fillColor);
     virtual void drawCircleCenterRadiusYM(double x, double y, double radius, bool fromCorner,
                                           double border, const QColor& borderColor,
-                                          double borderWidth, double fill,
-                                          const QColor& fillColor);
+                                          double borderWidth, double fill, const QColor& fillColor);
     virtual void drawSquareCenterSide(double x, double y, double side, bool fromCorner,
-                                      double border, const QColor& borderColor,
-                                      double borderWidth, double fill, const QColor& fillColor);
+                                      double border, const QColor& borderColor, double borderWidth,
+                                      double fill, const QColor& fillColor);
     virtual void drawRectangleCenterWthHt(double x, double y, double width, double height,
-                                          bool fromCorner, double border,
-                                          const QColor& borderColor, double borderWidth,
-                                          double fill, const QColor& fillColor);
+                                          bool fromCorner, double border, const QColor& borderColor,
+                                          double borderWidth, double fill, const QColor& fillColor);
     virtual void drawCirclePixelAtLocation(double x, double y, double radiusPixels, double border,
                                            const QColor& borderColor, double borderWidth,
                                            double fill, const QColor& fillColor);
@@ -127,8 +126,7 @@ public:
     // --- figures (the figure's position figureX, figureY is in pixels)
     virtual void drawTriangle(double x1, double y1, double x2, double y2, double x3, double y3,
                               double border, const QColor& borderColor, double borderWidth,
-                              double fill, const QColor& fillColor, double figureX,
-                              double figureY);
+                              double fill, const QColor& fillColor, double figureX, double figureY);
     virtual void draw4VertexPoly(double x1, double y1, double x2, double y2, double x3, double y3,
                                  double x4, double y4, double border, const QColor& borderColor,
                                  double borderWidth, double fill, const QColor& fillColor,
@@ -140,12 +138,11 @@ public:
 
     // --- text
     virtual void drawText(const QString& text, double x, double y, const QString& fontName,
-                          double size, int horizontalAlignment, int verticalAlignment,
-                          double fill, const QColor& colour, bool bold, bool italic,
-                          bool underline);
-    virtual void drawTextLeftUpperCorner(const QString& text, const QString& fontName,
-                                         double size, double fill, const QColor& colour,
-                                         bool bold, bool italic, bool underline);
+                          double size, int horizontalAlignment, int verticalAlignment, double fill,
+                          const QColor& colour, bool bold, bool italic, bool underline);
+    virtual void drawTextLeftUpperCorner(const QString& text, const QString& fontName, double size,
+                                         double fill, const QColor& colour, bool bold, bool italic,
+                                         bool underline);
 
     // --- pixel markers
     virtual void drawDot3Pixel(double x, double y, const QColor& colour);
@@ -157,14 +154,14 @@ public:
     virtual void paintFire();
     virtual void erasePictureReadyToDraw();
 
-signals:
+  signals:
     void TellWindowOpen();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     // Appends to g2D_Draw; an opaque rectangle covering the whole control first drops what it
     // hides.
     void appendToDrawing(const Object2D& shape);
@@ -172,7 +169,7 @@ private:
     void appendMarker(double x, double y, const QImage& picture);
 
     bool m_opened = false;
-    // The two lines of the last DrawRealLineYM__, drawn by the next paint and then forgotten.
+    // The lines of DrawRealLineYM__ since the last paint, drawn by the next one and forgotten.
     Group2D m_directLines;
 };
 

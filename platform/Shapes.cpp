@@ -66,8 +66,9 @@ int snap(double edge)
 }
 
 // Draws with antialiasing off and gives the painter back as it was.
-class PaintScope {
-public:
+class PaintScope
+{
+  public:
     explicit PaintScope(QPainter& p) : m_p(p)
     {
         m_p.save();
@@ -78,7 +79,7 @@ public:
     PaintScope(const PaintScope&) = delete;
     PaintScope& operator=(const PaintScope&) = delete;
 
-private:
+  private:
     QPainter& m_p;
 };
 
@@ -113,7 +114,10 @@ constexpr double kRadToQtDegrees = 180.0 / std::numbers::pi;
 // the two ends, and the mirror image of a line (about any whole pixel) is exactly the mirror
 // image of its pixels, which the engine's own tie-breaking does not give.
 
-bool isThin(const QPen& pen) { return pen.widthF() <= 1.0; }
+bool isThin(const QPen& pen)
+{
+    return pen.widthF() <= 1.0;
+}
 
 // True when `painter` paints whole pixels one for one: a raster target at a pixel ratio of 1,
 // moved by whole pixels at most.
@@ -141,7 +145,10 @@ QRect paintArea(const QPainter& painter)
 
 constexpr double kExactLimit = 1073741824.0; // whole values up to 2^30 multiply exactly in 64 bits
 
-bool whole(double v) { return v == std::floor(v) && std::abs(v) <= kExactLimit; }
+bool whole(double v)
+{
+    return v == std::floor(v) && std::abs(v) <= kExactLimit;
+}
 
 // Adds the pixels of the segment a-b that fall in `area` to `out`.
 void thinLinePixels(QPointF a, QPointF b, const QRect& area, QVector<QPoint>& out)
@@ -160,7 +167,7 @@ void thinLinePixels(QPointF a, QPointF b, const QRect& area, QVector<QPoint>& ou
     const int vMin = xMajor ? area.top() : area.left();
     const int vMax = xMajor ? area.bottom() : area.right();
     auto plot = [&](double u, double v) {
-        if (v < vMin || v > vMax) return;
+        if (!(v >= vMin && v <= vMax)) return; // NaN included
         out.append(xMajor ? QPoint(int(u), int(v)) : QPoint(int(v), int(u)));
     };
     auto plotRounded = [&](double u, double base, bool above, bool tie) {
@@ -228,7 +235,10 @@ bool Object2D::sameStyle(const Object2D& o) const
 
 // ---------------------------------------------------------------- CurveShape
 
-CurveShape::CurveShape() { Border = 100.0; }
+CurveShape::CurveShape()
+{
+    Border = 100.0;
+}
 
 void CurveShape::paint(QPainter& painter, QPointF offset) const
 {
@@ -248,7 +258,10 @@ void CurveShape::paint(QPainter& painter, QPointF offset) const
     painter.drawLine(QLineF(a, b));
 }
 
-std::shared_ptr<Object2D> CurveShape::clone() const { return std::make_shared<CurveShape>(*this); }
+std::shared_ptr<Object2D> CurveShape::clone() const
+{
+    return std::make_shared<CurveShape>(*this);
+}
 
 bool CurveShape::equals(const Object2D& other) const
 {
@@ -287,7 +300,10 @@ void RectShape::paint(QPainter& painter, QPointF offset) const
     }
 }
 
-std::shared_ptr<Object2D> RectShape::clone() const { return std::make_shared<RectShape>(*this); }
+std::shared_ptr<Object2D> RectShape::clone() const
+{
+    return std::make_shared<RectShape>(*this);
+}
 
 bool RectShape::equals(const Object2D& other) const
 {
@@ -314,7 +330,10 @@ void OvalShape::paint(QPainter& painter, QPointF offset) const
     }
 }
 
-std::shared_ptr<Object2D> OvalShape::clone() const { return std::make_shared<OvalShape>(*this); }
+std::shared_ptr<Object2D> OvalShape::clone() const
+{
+    return std::make_shared<OvalShape>(*this);
+}
 
 bool OvalShape::equals(const Object2D& other) const
 {
@@ -343,7 +362,10 @@ void ArcShape::paint(QPainter& painter, QPointF offset) const
     if (pen.style() != Qt::NoPen) painter.strokePath(pie(strokeBox(box)), pen);
 }
 
-std::shared_ptr<Object2D> ArcShape::clone() const { return std::make_shared<ArcShape>(*this); }
+std::shared_ptr<Object2D> ArcShape::clone() const
+{
+    return std::make_shared<ArcShape>(*this);
+}
 
 bool ArcShape::equals(const Object2D& other) const
 {
@@ -410,7 +432,8 @@ bool FigureShape::equals(const Object2D& other) const
 
 namespace {
 
-struct TextSetup {
+struct TextSetup
+{
     QFont font;
     QStringList lines;
     bool drawable = false;
@@ -423,12 +446,20 @@ TextSetup textSetup(const StringShape& s, const QPaintDevice* device)
     const double dpi = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : 96.0;
     double pixels = s.TextSize;
     switch (s.TextUnit) {
-    case 2: pixels = s.TextSize * dpi / 72.0; break;
-    case 3: pixels = s.TextSize * dpi; break;
-    case 4: pixels = s.TextSize * dpi / 25.4; break;
-    default: break;
+    case 2:
+        pixels = s.TextSize * dpi / 72.0;
+        break;
+    case 3:
+        pixels = s.TextSize * dpi;
+        break;
+    case 4:
+        pixels = s.TextSize * dpi / 25.4;
+        break;
+    default:
+        break;
     }
     pixels = std::min(pixels, kMaxTextPixels);
+    if (!qGuiApp) return t; // no fonts without the application
     t.font = QGuiApplication::font();
     if (!s.TextFont.isEmpty() && s.TextFont != QLatin1String("System"))
         t.font.setFamily(s.TextFont);
@@ -442,8 +473,14 @@ TextSetup textSetup(const StringShape& s, const QPaintDevice* device)
     return t;
 }
 
-int horizontalCode(int code) { return code == 0 || code == 2 || code == 4 ? code : 2; }
-int verticalCode(int code) { return code == 1 || code == 3 || code == 5 ? code : 3; }
+int horizontalCode(int code)
+{
+    return code == 0 || code == 2 || code == 4 ? code : 2;
+}
+int verticalCode(int code)
+{
+    return code == 1 || code == 3 || code == 5 ? code : 3;
+}
 
 } // namespace
 
@@ -453,21 +490,32 @@ QRectF StringShape::textBlock(QPainter& painter, QPointF offset) const
     if (!t.drawable || !finite({X, Y, offset.x(), offset.y()})) return {};
     const QFontMetricsF fm(t.font, painter.device());
     double width = 0.0;
-    for (const QString& line : t.lines) width = std::max(width, fm.horizontalAdvance(line));
+    for (const QString& line : t.lines)
+        width = std::max(width, fm.horizontalAdvance(line));
     const double height = fm.lineSpacing() * (t.lines.size() - 1) + fm.height();
     const double x = X + offset.x();
     const double y = Y + offset.y();
     double left = x;
     switch (horizontalCode(HorizontalAlignment)) {
-    case 2: left = x - width / 2.0; break;
-    case 4: left = x - width; break;
-    default: break;
+    case 2:
+        left = x - width / 2.0;
+        break;
+    case 4:
+        left = x - width;
+        break;
+    default:
+        break;
     }
     double top = y;
     switch (verticalCode(VerticalAlignment)) {
-    case 3: top = y - height / 2.0; break;
-    case 5: top = y - height; break;
-    default: break;
+    case 3:
+        top = y - height / 2.0;
+        break;
+    case 5:
+        top = y - height;
+        break;
+    default:
+        break;
     }
     return QRectF(left, top, width, height);
 }
@@ -488,9 +536,14 @@ void StringShape::paint(QPainter& painter, QPointF offset) const
         const double w = fm.horizontalAdvance(line);
         double left = block.left();
         switch (horizontalCode(HorizontalAlignment)) {
-        case 2: left = block.left() + (block.width() - w) / 2.0; break;
-        case 4: left = block.right() - w; break;
-        default: break;
+        case 2:
+            left = block.left() + (block.width() - w) / 2.0;
+            break;
+        case 4:
+            left = block.right() - w;
+            break;
+        default:
+            break;
         }
         painter.drawText(QPointF(left, baseline), line);
         baseline += fm.lineSpacing();
@@ -538,7 +591,10 @@ bool PixmapShape::equals(const Object2D& other) const
 
 // ---------------------------------------------------------------- Group2D
 
-void Group2D::Append(const Object2D& shape) { m_items.push_back(shape.clone()); }
+void Group2D::Append(const Object2D& shape)
+{
+    m_items.push_back(shape.clone());
+}
 
 const Object2D& Group2D::Item(int index) const
 {
@@ -552,10 +608,14 @@ void Group2D::paint(QPainter& painter, QPointF offset) const
 {
     if (!finite({X, Y, offset.x(), offset.y()})) return;
     const QPointF at(offset.x() + X, offset.y() + Y);
-    for (const auto& item : m_items) item->paint(painter, at);
+    for (const auto& item : m_items)
+        item->paint(painter, at);
 }
 
-std::shared_ptr<Object2D> Group2D::clone() const { return std::make_shared<Group2D>(*this); }
+std::shared_ptr<Object2D> Group2D::clone() const
+{
+    return std::make_shared<Group2D>(*this);
+}
 
 bool Group2D::equals(const Object2D& other) const
 {

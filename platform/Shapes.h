@@ -39,8 +39,9 @@ class QPainter;
 
 namespace vp {
 
-class Object2D {
-public:
+class Object2D
+{
+  public:
     virtual ~Object2D() = default;
 
     double X = 0.0;
@@ -59,7 +60,7 @@ public:
     // Same kind and every member equal.
     virtual bool equals(const Object2D& other) const = 0;
 
-protected:
+  protected:
     Object2D() = default;
     Object2D(const Object2D&) = default;
     Object2D& operator=(const Object2D&) = default;
@@ -68,8 +69,9 @@ protected:
 
 // A straight segment from (X, Y) to (X2, Y2). Order 0 is a straight segment; the curves of higher
 // order are not modelled and draw straight as well.
-class CurveShape : public Object2D {
-public:
+class CurveShape : public Object2D
+{
+  public:
     CurveShape();
     double X2 = 0.0;
     double Y2 = 0.0;
@@ -81,8 +83,9 @@ public:
 };
 
 // The box shared by rectangles, ovals and arcs: Width x Height centred on (X, Y).
-class BoxShape : public Object2D {
-public:
+class BoxShape : public Object2D
+{
+  public:
     double Width = 0.0;
     double Height = 0.0;
 
@@ -90,26 +93,29 @@ public:
     // pixel boundary (halves up), so a box of whole size covers exactly that many pixels.
     QRect pixelBox(QPointF offset = {}) const;
 
-protected:
+  protected:
     bool sameBox(const BoxShape& o) const;
 };
 
-class RectShape : public BoxShape {
-public:
+class RectShape : public BoxShape
+{
+  public:
     void paint(QPainter& painter, QPointF offset = {}) const override;
     std::shared_ptr<Object2D> clone() const override;
     bool equals(const Object2D& other) const override;
 };
 
-class OvalShape : public BoxShape {
-public:
+class OvalShape : public BoxShape
+{
+  public:
     void paint(QPainter& painter, QPointF offset = {}) const override;
     std::shared_ptr<Object2D> clone() const override;
     bool equals(const Object2D& other) const override;
 };
 
-class ArcShape : public BoxShape {
-public:
+class ArcShape : public BoxShape
+{
+  public:
     double StartAngle = 0.0;
     double ArcAngle = 0.0;
 
@@ -119,7 +125,8 @@ public:
 };
 
 // One segment of a figure, in single precision as AddLine takes it.
-struct FigureLine {
+struct FigureLine
+{
     float x1 = 0.0f;
     float y1 = 0.0f;
     float x2 = 0.0f;
@@ -129,8 +136,9 @@ struct FigureLine {
 
 // A chain of straight segments. The outline is stroked as added, left open; the interior is
 // filled as if the chain were closed back to its first point.
-class FigureShape : public Object2D {
-public:
+class FigureShape : public Object2D
+{
+  public:
     Array<FigureLine> Lines;
     void AddLine(float x1, float y1, float x2, float y2);
 
@@ -145,8 +153,9 @@ public:
 // or 3. Lines are left, centre or right aligned within the block alike.
 // TextUnit says what TextSize measures: 0 and 1 pixels of the page, 2 points, 3 inches,
 // 4 millimetres. TextFont "System" or empty is the application's font.
-class StringShape : public Object2D {
-public:
+class StringShape : public Object2D
+{
+  public:
     QString Text;
     QString TextFont = QStringLiteral("System");
     double TextSize = 12.0;
@@ -167,8 +176,9 @@ public:
 
 // A picture drawn at its own size with its middle pixel on (X, Y): a picture n pixels wide
 // starts at column X - (n - 1) / 2, rounded. Transparent pixels let what lies beneath show.
-class PixmapShape : public Object2D {
-public:
+class PixmapShape : public Object2D
+{
+  public:
     PixmapShape() = default;
     explicit PixmapShape(QImage picture);
     QImage Image;
@@ -181,8 +191,9 @@ public:
 // An ordered list of shapes, drawn in the order they were appended, each moved by (X, Y).
 // Append copies the shape in; the members are shared read-only between copies of a group, so
 // copying a group is cheap.
-class Group2D : public Object2D {
-public:
+class Group2D : public Object2D
+{
+  public:
     Group2D() = default;
 
     void Append(const Object2D& shape);
@@ -190,8 +201,7 @@ public:
     // The member at `index`, 0 .. Count() - 1; anything else throws OutOfBoundsException.
     const Object2D& Item(int index) const;
     // The member at `index` as a `T`; a member of another kind throws RuntimeException.
-    template <class T>
-    const T& ItemAs(int index) const
+    template <class T> const T& ItemAs(int index) const
     {
         const auto* p = dynamic_cast<const T*>(&Item(index));
         if (!p) throw RuntimeException(QStringLiteral("Member %1 is of another kind").arg(index));
@@ -204,7 +214,7 @@ public:
     std::shared_ptr<Object2D> clone() const override;
     bool equals(const Object2D& other) const override;
 
-private:
+  private:
     std::vector<std::shared_ptr<const Object2D>> m_items;
 };
 

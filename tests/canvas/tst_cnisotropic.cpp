@@ -19,7 +19,10 @@ namespace {
 
 const QColor kBlack(Qt::black);
 const QColor kWhite(Qt::white);
-QColor rgb(QRgb v) { return QColor(v); }
+QColor rgb(QRgb v)
+{
+    return QColor(v);
+}
 
 std::unique_ptr<cnIsotropic> makeCanvas(int w = 300, int h = 300)
 {
@@ -39,10 +42,14 @@ void preset(cnIsotropic& c, double s, int xZero, int yZero)
 
 void fill(cnIsotropic& c, const QList<QPointF>& rows)
 {
-    for (const QPointF& p : rows) c.D2A->append(p.x(), p.y());
+    for (const QPointF& p : rows)
+        c.D2A->append(p.x(), p.y());
 }
 
-const Object2D& last(const cnIsotropic& c) { return c.g2D_Draw->Item(c.g2D_Draw->Count() - 1); }
+const Object2D& last(const cnIsotropic& c)
+{
+    return c.g2D_Draw->Item(c.g2D_Draw->Count() - 1);
+}
 
 QList<double> ends(const Object2D& o)
 {
@@ -54,7 +61,8 @@ QList<QList<double>> groupEnds(const Object2D& o)
 {
     const auto& g = dynamic_cast<const Group2D&>(o);
     QList<QList<double>> out;
-    for (int i = 0; i < g.Count(); ++i) out << ends(g.Item(i));
+    for (int i = 0; i < g.Count(); ++i)
+        out << ends(g.Item(i));
     return out;
 }
 
@@ -62,7 +70,8 @@ QList<QList<double>> figureLines(const Object2D& o)
 {
     const auto& f = dynamic_cast<const FigureShape&>(o);
     QList<QList<double>> out;
-    for (const FigureLine& l : f.Lines) out << QList<double>{l.x1, l.y1, l.x2, l.y2};
+    for (const FigureLine& l : f.Lines)
+        out << QList<double>{l.x1, l.y1, l.x2, l.y2};
     return out;
 }
 
@@ -102,8 +111,10 @@ void previewRedraw(cnIsotropic& c)
     c.erasePictureReadyToDraw();
     c.initialDimension();
     c.colorBackground(rgb(0xFFFFFF), 100);
-    for (int x = -80; x <= 80; x += 20) c.drawVerticalLine(x, rgb(0xC0C0C0));
-    for (int y = -20; y <= 70; y += 10) c.drawHorizontalLine(y, rgb(0xC0C0C0));
+    for (int x = -80; x <= 80; x += 20)
+        c.drawVerticalLine(x, rgb(0xC0C0C0));
+    for (int y = -20; y <= 70; y += 10)
+        c.drawHorizontalLine(y, rgb(0xC0C0C0));
     c.drawRealLineColor(-70, 45.5, 70, 45.5, rgb(0xFF0000));
     c.D2A = std::make_shared<Dou2Array>();
     fill(c, {{0, -21.3}, {23.7, -17.9}, {48.1, -6.2}, {61.9, 12.4}, {66.3, 45.5}});
@@ -116,9 +127,10 @@ void previewRedraw(cnIsotropic& c)
 
 } // namespace
 
-class TestCnIsotropic : public QObject {
+class TestCnIsotropic : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void newControl();
     void openReplacesListAndGroup();
     void initialDimensionFitsTheControl();
@@ -240,6 +252,12 @@ void TestCnIsotropic::initialDimensionFitsTheControl()
     QCOMPARE(c->xToPixel, 2.0);
     QCOMPARE(c->xZeroPix, 49);
     QCOMPARE(c->yZeroPix, 60);
+    // A control of one pixel gets the scale 0: every point on its one pixel.
+    c->resize(1, 1);
+    c->initialDimension();
+    QCOMPARE(c->xToPixel, 0.0);
+    QCOMPARE(c->xPixelFromX(100), 0);
+    QCOMPARE(c->yPixelFromY(-20), 0);
     QVERIFY(fake.events.isEmpty());
 }
 
@@ -273,8 +291,7 @@ void TestCnIsotropic::conversionFailuresAreOneLineBoxes()
     fake.clear();
     c->drawRealLineYM(nan, 0, 10, 0, 100, kBlack, 1);
     QCOMPARE(fake.events.count(), 2);
-    QCOMPARE(groupEnds(last(*c)),
-             (QList<QList<double>>{{0, 50, 120, 50}, {0, 50, 80, 50}}));
+    QCOMPARE(groupEnds(last(*c)), (QList<QList<double>>{{0, 50, 120, 50}, {0, 50, 80, 50}}));
 }
 
 void TestCnIsotropic::pixelToXY()
@@ -307,7 +324,8 @@ void TestCnIsotropic::erasePictureMakesATransparentPicture()
     QCOMPARE(c->myPict->size(), QSize(40, 30));
     QVERIFY(c->myPict->hasAlphaChannel());
     for (int y = 0; y < 30; ++y)
-        for (int x = 0; x < 40; ++x) QCOMPARE(qAlpha(c->myPict->pixel(x, y)), 0);
+        for (int x = 0; x < 40; ++x)
+            QCOMPARE(qAlpha(c->myPict->pixel(x, y)), 0);
     QCOMPARE(c->g2D_Draw->Count(), 1); // the drawing is left as it was
     QVERIFY(fake.events.isEmpty());
 }
@@ -433,12 +451,10 @@ void TestCnIsotropic::segments()
         QCOMPARE(s.BorderWidth, CurveShape().BorderWidth);
     }
     c->drawRealLineYM(10.3, 4.2, -5, 0, 50, kBlack, 2);
-    QCOMPARE(groupEnds(last(*c)),
-             (QList<QList<double>>{{121, 42, 90, 50}, {79, 42, 110, 50}}));
+    QCOMPARE(groupEnds(last(*c)), (QList<QList<double>>{{121, 42, 90, 50}, {79, 42, 110, 50}}));
     QCOMPARE(dynamic_cast<const Group2D&>(last(*c)).ItemAs<CurveShape>(1).BorderWidth, 2.0);
     c->drawRealLineXM(10.3, 4.2, -5, 0, 50, kBlack, 2);
-    QCOMPARE(groupEnds(last(*c)),
-             (QList<QList<double>>{{121, 42, 90, 50}, {121, 58, 90, 50}}));
+    QCOMPARE(groupEnds(last(*c)), (QList<QList<double>>{{121, 42, 90, 50}, {121, 58, 90, 50}}));
     c->drawRealLineYM(0, 1, 0, 7, 100, kBlack, 1);
     const auto onAxis = groupEnds(last(*c));
     QCOMPARE(onAxis[0], onAxis[1]);
@@ -451,13 +467,22 @@ void TestCnIsotropic::directLinesShowAtTheNextPaintOnly()
     FakePlatform fake;
     auto c = makeCanvas(200, 100);
     preset(*c, 2, 100, 50);
+    c->show();
     c->DrawRealLineYM__(10.3, 4.2, -5, 0);
+    c->DrawRealLineYM__(0, -10, 0, -20);
     QCOMPARE(c->g2D_Draw->Count(), 0);
     const QImage first = render(*c);
     QCOMPARE(first.pixel(121, 42), 0xFF000000u); // the segment's end
     QCOMPARE(first.pixel(79, 42), 0xFF000000u);  // its mirror's end
+    QCOMPARE(first.pixel(100, 80), 0xFF000000u); // the second call's
     const QImage second = render(*c);
     QVERIFY(second.pixel(121, 42) != 0xFF000000u);
+    QVERIFY(second.pixel(100, 80) != 0xFF000000u);
+    // A hidden control keeps nothing for later.
+    c->hide();
+    c->DrawRealLineYM__(10.3, 4.2, -5, 0);
+    c->show();
+    QVERIFY(render(*c).pixel(121, 42) != 0xFF000000u);
     QVERIFY(fake.events.isEmpty());
 }
 
@@ -559,12 +584,11 @@ void TestCnIsotropic::opaqueFigures()
     QCOMPARE(figureLines(last(*c)), (QList<QList<double>>{{50, 40, 30, 30}, {30, 30, 30, 40}}));
 
     c->drawD2A_AndMirrorOpaque();
-    QCOMPARE(figureLines(last(*c)),
-             (QList<QList<double>>{{50, 40, 70, 30},
-                                   {70, 30, 70, 40},
-                                   {70, 40, 30, 40},
-                                   {30, 40, 30, 30},
-                                   {30, 30, 50, 40}}));
+    QCOMPARE(figureLines(last(*c)), (QList<QList<double>>{{50, 40, 70, 30},
+                                                          {70, 30, 70, 40},
+                                                          {70, 40, 30, 40},
+                                                          {30, 40, 30, 30},
+                                                          {30, 30, 50, 40}}));
 
     auto d = makeCanvas();
     preset(*d, 2, 50, 40);
@@ -660,36 +684,36 @@ void TestCnIsotropic::circlesSquaresRectangles_data()
     QTest::newRow("circle") << F([=](cnIsotropic& c) {
         c.drawCircleCenterRadius(10, 5, 3, false, 100, b, 1, 50, f);
     }) << "oval" << QList<double>{120, 190, 12, 12};
-    QTest::newRow("circle from corner") << F([=](cnIsotropic& c) {
-        c.drawCircleCenterRadius(10, 5, 3, true, 100, b, 1, 50, f);
-    }) << "oval" << QList<double>{114, 184, 12, 12};
-    QTest::newRow("diameter rounded once") << F([=](cnIsotropic& c) {
-        c.drawCircleCenterRadius(10, 5, 1.3, false, 100, b, 1, 50, f);
-    }) << "oval" << QList<double>{120, 190, 5, 5};
+    QTest::newRow("circle from corner")
+        << F([=](cnIsotropic& c) { c.drawCircleCenterRadius(10, 5, 3, true, 100, b, 1, 50, f); })
+        << "oval" << QList<double>{114, 184, 12, 12};
+    QTest::newRow("diameter rounded once")
+        << F([=](cnIsotropic& c) { c.drawCircleCenterRadius(10, 5, 1.3, false, 100, b, 1, 50, f); })
+        << "oval" << QList<double>{120, 190, 5, 5};
     QTest::newRow("radius 0") << F([=](cnIsotropic& c) {
         c.drawCircleCenterRadius(10, 5, 0, true, 100, b, 1, 50, f);
     }) << "oval" << QList<double>{120, 190, 0, 0};
-    QTest::newRow("circle and mirror") << F([=](cnIsotropic& c) {
-        c.drawCircleCenterRadiusYM(10, 5, 3, false, 100, b, 1, 50, f);
-    }) << "oval" << QList<double>{120, 190, 12, 12, 80, 190, 12, 12};
-    QTest::newRow("circle and mirror from corner") << F([=](cnIsotropic& c) {
-        c.drawCircleCenterRadiusYM(10, 5, 3, true, 100, b, 1, 50, f);
-    }) << "oval" << QList<double>{114, 184, 12, 12, 74, 184, 12, 12};
+    QTest::newRow("circle and mirror")
+        << F([=](cnIsotropic& c) { c.drawCircleCenterRadiusYM(10, 5, 3, false, 100, b, 1, 50, f); })
+        << "oval" << QList<double>{120, 190, 12, 12, 80, 190, 12, 12};
+    QTest::newRow("circle and mirror from corner")
+        << F([=](cnIsotropic& c) { c.drawCircleCenterRadiusYM(10, 5, 3, true, 100, b, 1, 50, f); })
+        << "oval" << QList<double>{114, 184, 12, 12, 74, 184, 12, 12};
     QTest::newRow("square") << F([=](cnIsotropic& c) {
         c.drawSquareCenterSide(10, 5, 4, false, 100, b, 1, 50, f);
     }) << "rect" << QList<double>{120, 190, 8, 8};
-    QTest::newRow("square from corner") << F([=](cnIsotropic& c) {
-        c.drawSquareCenterSide(10, 5, 4, true, 100, b, 1, 50, f);
-    }) << "rect" << QList<double>{116, 186, 8, 8};
+    QTest::newRow("square from corner")
+        << F([=](cnIsotropic& c) { c.drawSquareCenterSide(10, 5, 4, true, 100, b, 1, 50, f); })
+        << "rect" << QList<double>{116, 186, 8, 8};
     QTest::newRow("rectangle: height by the y scale") << F([=](cnIsotropic& c) {
         c.drawRectangleCenterWthHt(10, 5, 6, 4, false, 100, b, 1, 50, f);
     }) << "rect" << QList<double>{120, 190, 12, -8};
     QTest::newRow("rectangle from corner") << F([=](cnIsotropic& c) {
         c.drawRectangleCenterWthHt(10, 5, 6, 4, true, 100, b, 1, 50, f);
     }) << "rect" << QList<double>{114, 186, 12, -8};
-    QTest::newRow("circle of a pixel radius") << F([=](cnIsotropic& c) {
-        c.drawCirclePixelAtLocation(10, 5, 7.5, 100, b, 1, 50, f);
-    }) << "oval" << QList<double>{120, 190, 15, 15};
+    QTest::newRow("circle of a pixel radius")
+        << F([=](cnIsotropic& c) { c.drawCirclePixelAtLocation(10, 5, 7.5, 100, b, 1, 50, f); })
+        << "oval" << QList<double>{120, 190, 15, 15};
     QTest::newRow("lower half-disc, size not rounded") << F([=](cnIsotropic& c) {
         c.drawDownHemiCircleCenterRadius(10, 5, 1.3, 100, b, 1, 50, f);
     }) << "arc" << QList<double>{120, 190, 5.2, 5.2};
@@ -749,8 +773,9 @@ void TestCnIsotropic::figures()
     QCOMPARE(t.X, 0.0);
 
     c->draw4VertexPoly(0, 0, 10, 0, 10, 10, 0, 10, 100, kBlack, 1, 50, kWhite, 5, -3);
-    QCOMPARE(figureLines(last(*c)),
-             (QList<QList<double>>{{100, 200, 120, 200}, {120, 200, 120, 180}, {120, 180, 100, 180}}));
+    QCOMPARE(
+        figureLines(last(*c)),
+        (QList<QList<double>>{{100, 200, 120, 200}, {120, 200, 120, 180}, {120, 180, 100, 180}}));
     QCOMPARE(dynamic_cast<const FigureShape&>(last(*c)).X, 5.0);
     QCOMPARE(dynamic_cast<const FigureShape&>(last(*c)).Y, -3.0);
 
@@ -827,8 +852,7 @@ void TestCnIsotropic::textMembers()
     FakePlatform fake;
     auto c = makeCanvas(200, 100);
     preset(*c, 2, 100, 50);
-    c->drawText("Station 3", 10.3, 4.2, "Serif", 14.5, 0, 1, 80, rgb(0x0000FF), true, false,
-                true);
+    c->drawText("Station 3", 10.3, 4.2, "Serif", 14.5, 0, 1, 80, rgb(0x0000FF), true, false, true);
     {
         const auto& s = c->g2D_Draw->ItemAs<StringShape>(0);
         QCOMPARE(s.Text, QString("Station 3"));
@@ -875,32 +899,29 @@ void TestCnIsotropic::markers_data()
     const QColor c(0x800000);
     QTest::newRow("dot3") << F([=](cnIsotropic& v) { v.drawDot3Pixel(0, 0, c); })
                           << QStringList{"HCH", "CCC", "HCH"};
-    QTest::newRow("square nine") << F([=](cnIsotropic& v) { v.drawSquareNine(0, 0, c); })
-                                 << QStringList{"CCCCCCCCC", "C.......C", "C.......C",
-                                                "C.......C", "C.......C", "C.......C",
-                                                "C.......C", "C.......C", "CCCCCCCCC"};
-    QTest::newRow("star") << F([=](cnIsotropic& v) { v.drawStar(0, 0, c); })
-                          << QStringList{".......C.......", ".C.....C.....C.",
-                                         "..C....C....C..", "...C...C...C...",
-                                         "....C..C..C....", ".....C.C.C.....",
-                                         "......CCC......", "CCCCCCC.CCCCCCC",
-                                         "......CCC......", ".....C.C.C.....",
-                                         "....C..C..C....", "...C...C...C...",
-                                         "..C....C....C..", ".C.....C.....C.",
-                                         ".......C......."};
+    QTest::newRow("square nine") << F([=](cnIsotropic& v) {
+        v.drawSquareNine(0, 0, c);
+    }) << QStringList{"CCCCCCCCC", "C.......C", "C.......C", "C.......C", "C.......C",
+                      "C.......C", "C.......C", "C.......C", "CCCCCCCCC"};
+    QTest::newRow("star") << F([=](cnIsotropic& v) {
+        v.drawStar(0, 0, c);
+    }) << QStringList{".......C.......", ".C.....C.....C.", "..C....C....C..", "...C...C...C...",
+                      "....C..C..C....", ".....C.C.C.....", "......CCC......", "CCCCCCC.CCCCCCC",
+                      "......CCC......", ".....C.C.C.....", "....C..C..C....", "...C...C...C...",
+                      "..C....C....C..", ".C.....C.....C.", ".......C......."};
     QTest::newRow("small 1") << F([=](cnIsotropic& v) { v.drawDotSmallSize(0, 0, 1, c); })
                              << QStringList{"C"};
     QTest::newRow("small 3") << F([=](cnIsotropic& v) { v.drawDotSmallSize(0, 0, 3, c); })
                              << QStringList{".C.", "CCC", ".C."};
     QTest::newRow("small 5") << F([=](cnIsotropic& v) { v.drawDotSmallSize(0, 0, 5, c); })
                              << QStringList{"..H..", ".TCT.", "HCCCH", ".TCT.", "..H.."};
-    QTest::newRow("small 7") << F([=](cnIsotropic& v) { v.drawDotSmallSize(0, 0, 7, c); })
-                             << QStringList{"...C...", ".CCCCC.", ".CCCCC.", "CCCCCCC",
-                                            ".CCCCC.", ".CCCCC.", "...C..."};
-    QTest::newRow("small 9") << F([=](cnIsotropic& v) { v.drawDotSmallSize(0, 0, 9, c); })
-                             << QStringList{"...CCC...", ".CCCCCCC.", ".CCCCCCC.", "CCCCCCCCC",
-                                            "CCCCCCCCC", "CCCCCCCCC", ".CCCCCCC.", ".CCCCCCC.",
-                                            "...CCC..."};
+    QTest::newRow("small 7") << F([=](cnIsotropic& v) {
+        v.drawDotSmallSize(0, 0, 7, c);
+    }) << QStringList{"...C...", ".CCCCC.", ".CCCCC.", "CCCCCCC", ".CCCCC.", ".CCCCC.", "...C..."};
+    QTest::newRow("small 9") << F([=](cnIsotropic& v) {
+        v.drawDotSmallSize(0, 0, 9, c);
+    }) << QStringList{"...CCC...", ".CCCCCCC.", ".CCCCCCC.", "CCCCCCCCC", "CCCCCCCCC",
+                      "CCCCCCCCC", ".CCCCCCC.", ".CCCCCCC.", "...CCC..."};
 }
 
 void TestCnIsotropic::markers()
@@ -919,15 +940,24 @@ void TestCnIsotropic::markers()
             const QRgb p = pic.pixel(col, row);
             QRgb want = 0;
             switch (grid[row][col].toLatin1()) {
-            case 'C': want = 0xFF800000; break;
-            case 'H': want = 0xFFBF7F7F; break;
-            case 'T': want = 0xFFAA5555; break;
-            default: want = 0; break;
+            case 'C':
+                want = 0xFF800000;
+                break;
+            case 'H':
+                want = 0xFFBF7F7F;
+                break;
+            case 'T':
+                want = 0xFFAA5555;
+                break;
+            default:
+                want = 0;
+                break;
             }
             if (want == 0)
                 QVERIFY2(qAlpha(p) == 0, qPrintable(QString("%1,%2").arg(col).arg(row)));
             else
-                QVERIFY2(p == want, qPrintable(QString("%1,%2: %3").arg(col).arg(row).arg(p, 0, 16)));
+                QVERIFY2(p == want,
+                         qPrintable(QString("%1,%2: %3").arg(col).arg(row).arg(p, 0, 16)));
         }
     QVERIFY(fake.events.isEmpty());
 }
@@ -979,7 +1009,8 @@ void TestCnIsotropic::smallDotDiameters_data()
     QTest::addColumn<bool>("accepted");
     for (int d : {0, 2, 4, 6, 8, 10, 11, -1, -3})
         QTest::addRow("%d", d) << d << false;
-    for (int d : {1, 3, 5, 7, 9}) QTest::addRow("%d", d) << d << true;
+    for (int d : {1, 3, 5, 7, 9})
+        QTest::addRow("%d", d) << d << true;
 }
 
 void TestCnIsotropic::smallDotDiameters()
@@ -1018,7 +1049,8 @@ void TestCnIsotropic::failureReports_data()
             f(c);
         });
     };
-    struct Row {
+    struct Row
+    {
         const char* member;
         F call;
     };
@@ -1028,8 +1060,10 @@ void TestCnIsotropic::failureReports_data()
         {"drawHorizontalLine", noGroup([=](cnIsotropic& c) { c.drawHorizontalLine(1, k); })},
         {"drawRealLine", noGroup([=](cnIsotropic& c) { c.drawRealLine(0, 0, 1, 1, 100, k, 1); })},
         {"drawRealLineColor", noGroup([=](cnIsotropic& c) { c.drawRealLineColor(0, 0, 1, 1, k); })},
-        {"drawRealLineYM", noGroup([=](cnIsotropic& c) { c.drawRealLineYM(0, 0, 1, 1, 100, k, 1); })},
-        {"drawRealLineXM", noGroup([=](cnIsotropic& c) { c.drawRealLineXM(0, 0, 1, 1, 100, k, 1); })},
+        {"drawRealLineYM",
+         noGroup([=](cnIsotropic& c) { c.drawRealLineYM(0, 0, 1, 1, 100, k, 1); })},
+        {"drawRealLineXM",
+         noGroup([=](cnIsotropic& c) { c.drawRealLineXM(0, 0, 1, 1, 100, k, 1); })},
         {"drawD2A", noList([=](cnIsotropic& c) { c.drawD2A(100, k, 1); })},
         {"drawD2A_AndMirror", noList([=](cnIsotropic& c) { c.drawD2A_AndMirror(100, k, 1); })},
         {"drawD2A_AndReflection", noList([=](cnIsotropic& c) { c.drawD2A_AndReflection(); })},
@@ -1051,9 +1085,8 @@ void TestCnIsotropic::failureReports_data()
         {"drawRectangleCenterWthHt", noGroup([=](cnIsotropic& c) {
              c.drawRectangleCenterWthHt(0, 0, 1, 1, false, 100, k, 1, 100, k);
          })},
-        {"drawCirclePixelAtLocation", noGroup([=](cnIsotropic& c) {
-             c.drawCirclePixelAtLocation(0, 0, 1, 100, k, 1, 100, k);
-         })},
+        {"drawCirclePixelAtLocation",
+         noGroup([=](cnIsotropic& c) { c.drawCirclePixelAtLocation(0, 0, 1, 100, k, 1, 100, k); })},
         {"drawDownHemiCircleCenterRadius", noGroup([=](cnIsotropic& c) {
              c.drawDownHemiCircleCenterRadius(0, 0, 1, 100, k, 1, 100, k);
          })},
@@ -1063,7 +1096,8 @@ void TestCnIsotropic::failureReports_data()
         {"draw4VertexPoly", noGroup([=](cnIsotropic& c) {
              c.draw4VertexPoly(0, 0, 1, 0, 1, 1, 0, 1, 100, k, 1, 100, k, 0, 0);
          })},
-        {"drawPolygon", F([=](cnIsotropic& c) { c.drawPolygon(nullptr, 100, k, 1, 100, k, 0, 0); })},
+        {"drawPolygon",
+         F([=](cnIsotropic& c) { c.drawPolygon(nullptr, 100, k, 1, 100, k, 0, 0); })},
         {"drawText", noGroup([=](cnIsotropic& c) {
              c.drawText("t", 0, 0, "System", 12, 0, 1, 100, k, false, false, false);
          })},
@@ -1074,7 +1108,8 @@ void TestCnIsotropic::failureReports_data()
         {"drawStar", noGroup([=](cnIsotropic& c) { c.drawStar(0, 0, k); })},
         {"drawDotSmallSize", noGroup([=](cnIsotropic& c) { c.drawDotSmallSize(0, 0, 3, k); })},
     };
-    for (const Row& r : standard) QTest::newRow(r.member) << r.call << oops(r.member, nil);
+    for (const Row& r : standard)
+        QTest::newRow(r.member) << r.call << oops(r.member, nil);
 
     QTest::newRow("whiteBackground: reported by colorBackground")
         << noGroup([](cnIsotropic& c) { c.whiteBackground(100); }) << oops("colorBackground", nil);
@@ -1087,11 +1122,9 @@ void TestCnIsotropic::failureReports_data()
     QTest::newRow("drawSquareNine: class form")
         << noGroup([](cnIsotropic& c) { c.drawSquareNine(0, 0, kBlack); })
         << classOops("drawSquareNine", nil);
-    QTest::newRow("DrawRealLineYM__: no pixel for NaN")
-        << F([](cnIsotropic& c) {
-               c.DrawRealLineYM__(std::numeric_limits<double>::quiet_NaN(), 0, 1, 1);
-           })
-        << oops("DrawRealLineYM__", "InvalidArgumentException");
+    QTest::newRow("DrawRealLineYM__: no pixel for NaN") << F([](cnIsotropic& c) {
+        c.DrawRealLineYM__(std::numeric_limits<double>::quiet_NaN(), 0, 1, 1);
+    }) << oops("DrawRealLineYM__", "InvalidArgumentException");
     QTest::newRow("initialDimension: box flat both ways")
         << F([](cnIsotropic& c) { c.initialDimension(); })
         << oops("initialDimension", "InvalidArgumentException");
@@ -1102,15 +1135,13 @@ void TestCnIsotropic::failureReports_data()
     }) << oops("Paint", nil, "EVENT NAME");
     QTest::newRow("Paint event without a group")
         << noGroup([](cnIsotropic& c) { render(c); }) << oops("Paint", nil, "EVENT NAME");
-    QTest::newRow("drawD2A_AndMirror: a failing segment goes on")
-        << F([](cnIsotropic& c) {
-               c.D2A->append(0, 0);
-               c.D2A->append(1, 1);
-               c.D2A->append(2, 2);
-               c.g2D_Draw = nullptr;
-               c.drawD2A_AndMirror(100, kBlack, 1);
-           })
-        << oops("drawRealLineYM", nil) + oops("drawRealLineYM", nil);
+    QTest::newRow("drawD2A_AndMirror: a failing segment goes on") << F([](cnIsotropic& c) {
+        c.D2A->append(0, 0);
+        c.D2A->append(1, 1);
+        c.D2A->append(2, 2);
+        c.g2D_Draw = nullptr;
+        c.drawD2A_AndMirror(100, kBlack, 1);
+    }) << oops("drawRealLineYM", nil) + oops("drawRealLineYM", nil);
 }
 
 void TestCnIsotropic::failureReports()
@@ -1158,7 +1189,8 @@ void TestCnIsotropic::manyRedrawsKeepOneRedraw()
     previewRedraw(*c);
     const int perRedraw = c->g2D_Draw->Count();
     const QImage once = render(*c);
-    for (int i = 0; i < 200; ++i) previewRedraw(*c);
+    for (int i = 0; i < 200; ++i)
+        previewRedraw(*c);
     QCOMPARE(c->g2D_Draw->Count(), perRedraw);
     QCOMPARE(render(*c), once);
     // The first member is the redraw's background.

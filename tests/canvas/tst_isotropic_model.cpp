@@ -22,9 +22,10 @@ IsotropicModel box(int xMin, int xMax, int yMin, int yMax)
 }
 } // namespace
 
-class TestIsotropicModel : public QObject {
+class TestIsotropicModel : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void fit_data();
     void fit();
     void forward_data();
@@ -51,8 +52,7 @@ void TestIsotropicModel::fit_data()
     QTest::addColumn<int>("xZero");
     QTest::addColumn<int>("yZero");
 
-    QTest::newRow("height decides") << 300 << 101 << QList<int>{0, 100, -20, 30} << 2.0 << 49
-                                    << 60;
+    QTest::newRow("height decides") << 300 << 101 << QList<int>{0, 100, -20, 30} << 2.0 << 49 << 60;
     QTest::newRow("width decides, preview size")
         << 508 << 515 << QList<int>{-10, 90, -10, 40} << 5.07 << 50 << 333;
     QTest::newRow("equal ratios: the width decides")
@@ -61,16 +61,16 @@ void TestIsotropicModel::fit_data()
         << 101 << 51 << QList<int>{0, 100, 0, 0} << 1.0 << 0 << 25;
     QTest::newRow("flat in x: fitted by the height")
         << 51 << 101 << QList<int>{0, 0, 0, 100} << 1.0 << 25 << 100;
-    QTest::newRow("raster: width limits") << 201 << 101 << QList<int>{-100, 100, -25, 25} << 1.0
-                                          << 100 << 50;
-    QTest::newRow("raster: height limits") << 300 << 101 << QList<int>{-50, 50, 0, 100} << 1.0
-                                           << 149 << 100;
+    QTest::newRow("raster: width limits")
+        << 201 << 101 << QList<int>{-100, 100, -25, 25} << 1.0 << 100 << 50;
+    QTest::newRow("raster: height limits")
+        << 300 << 101 << QList<int>{-50, 50, 0, 100} << 1.0 << 149 << 100;
     QTest::newRow("raster: odd sum keeps its half")
         << 201 << 101 << QList<int>{-10, 11, -5, 5} << 200.0 / 21 << 95 << 50;
     QTest::newRow("raster: ties pick the width")
         << 200 << 100 << QList<int>{0, 100, 0, 50} << 199.0 / 100 << -1 << 99;
-    QTest::newRow("inverted box mirrors") << 101 << 101 << QList<int>{100, 0, 0, 100} << -1.0
-                                          << 100 << 0;
+    QTest::newRow("inverted box mirrors")
+        << 101 << 101 << QList<int>{100, 0, 0, 100} << -1.0 << 100 << 0;
 }
 
 void TestIsotropicModel::fit()
@@ -144,8 +144,8 @@ void TestIsotropicModel::back_data()
     QTest::addColumn<double>("y");
 
     const QList<int> a{0, 100, -20, 30};
-    QTest::newRow("centre pixel is the box's centre") << 301 << 101 << a << 150 << 50 << 50.0
-                                                      << 5.0;
+    QTest::newRow("centre pixel is the box's centre")
+        << 301 << 101 << a << 150 << 50 << 50.0 << 5.0;
     QTest::newRow("inverse of the forward map") << 301 << 101 << a << 50 << 100 << 0.0 << -20.0;
     const QList<int> c{-100, 100, -25, 25};
     QTest::newRow("raster: top left") << 201 << 101 << c << 0 << 0 << -100.0 << 50.0;
@@ -154,8 +154,8 @@ void TestIsotropicModel::back_data()
         << 102 << 51 << QList<int>{0, 101, 0, 0} << 51 << 25 << 50.5 << 0.0;
     QTest::newRow("one pixel wide: every pixel is the centre")
         << 1 << 1 << QList<int>{0, 100, 0, 100} << 7 << -3 << 50.0 << 50.0;
-    QTest::newRow("flat box: the centre") << 50 << 50 << QList<int>{4, 4, 6, 6} << 10 << 10 << 4.0
-                                          << 6.0;
+    QTest::newRow("flat box: the centre")
+        << 50 << 50 << QList<int>{4, 4, 6, 6} << 10 << 10 << 4.0 << 6.0;
 }
 
 void TestIsotropicModel::back()

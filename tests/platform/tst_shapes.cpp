@@ -47,9 +47,10 @@ QRect inked(const QImage& img)
 
 } // namespace
 
-class TestShapes : public QObject {
+class TestShapes : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void newCurveIsAVisibleLine();
     void newRectangleShowsOnlyItsFill();
     void rectangleCoversItsPixels_data();
@@ -179,8 +180,8 @@ void TestShapes::figureStrokesTheOpenChainAndFillsInside()
     f.Fill = 100;
     f.FillColor = QColor(0x00FF00);
     const QImage img = render(f);
-    QCOMPARE(img.pixel(20, 5), kBlack);  // first segment
-    QCOMPARE(img.pixel(35, 20), kBlack); // second segment
+    QCOMPARE(img.pixel(20, 5), kBlack);       // first segment
+    QCOMPARE(img.pixel(35, 20), kBlack);      // second segment
     QCOMPARE(img.pixel(28, 12), 0xFF00FF00u); // inside the triangle the chain encloses
     QCOMPARE(img.pixel(10, 30), kWhite);      // outside it
     QVERIFY(img.pixel(20, 20) != kBlack);     // no outline back to the start
@@ -294,7 +295,8 @@ void TestShapes::thinLinesMirrorExactly()
     QVERIFY(countPixels(a, kBlack) > 0);
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x <= 38; ++x)
-            QVERIFY2(a.pixel(x, y) == b.pixel(38 - x, y), qPrintable(QString("%1,%2").arg(x).arg(y)));
+            QVERIFY2(a.pixel(x, y) == b.pixel(38 - x, y),
+                     qPrintable(QString("%1,%2").arg(x).arg(y)));
     // The ends are set and the line is unbroken along its major axis.
     if (line.p1() == line.p1().toPoint()) QCOMPARE(a.pixel(line.p1().toPoint()), kBlack);
 }

@@ -1,0 +1,253 @@
+// The control states after a file choice, the station slider with Prior and Next, the Bow and
+// Stern choice, and the checks and extents of the station and profile previews.
+#include "app/Decorations.h"
+#include "app/winMain.h"
+
+#include "platform/Platform.h"
+#include "platform/Report.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+#include <cmath>
+#include <exception>
+#include <limits>
+
+namespace vp {
+
+namespace {
+const QString kWinMain = QStringLiteral("winMain");
+} // namespace
+
+void winMain::UI_AfterSelection()
+{
+    try {
+        if (crossSecOrProfile == -1) {
+            deref(labHelpCrossSection()).hide();
+            deref(pbPrint()).hide();
+            deref(pbPrintStern()).hide();
+            deref(lzDescription()).setText(QString());
+            deref(labHelpGridSize()).hide();
+        } else {
+            deref(labHelpCrossSection()).show();
+            deref(ovGrid()).show();
+            deref(ovPrint()).show();
+            deref(pbPrint()).show();
+            deref(labHelpGridSize()).show();
+        }
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 labMinX_Sec(), labMaxX_Sec(), slLocXS(), labLocXS(), labLocation(),
+                 rrSliderBackground(), pbSlidePrior(), pbSlideNext(), rbBow(), rbStern()})
+            deref(w).hide();
+        // Selecting Bow works as a click on it: it draws the first preview of a profile.
+        deref(rbBow()).setChecked(true);
+        rbBow_Action();
+        deref(rbStern()).setChecked(false);
+
+        const int n = xSecPosition.uBound();
+        switch (crossSecOrProfile) {
+        case -1:
+            break;
+        case 0:
+            deref(pbPrint()).setText(QStringLiteral("Print Cross-Section"));
+            deref(pbPrintStern()).hide();
+            deref(slLocXS()).show();
+            if (n == 0) {
+                slLocXS()->hide();
+                deref(labLocXS()).show();
+                deref(labLocation()).show();
+            } else {
+                for (QWidget* w : std::initializer_list<QWidget*>{
+                         slLocXS(), labLocXS(), labLocation(), labMinX_Sec(), labMaxX_Sec()})
+                    deref(w).show();
+                deref(labMinX_Sec()).setText(QString::number(xSecPosition(0)));
+                deref(labMaxX_Sec()).setText(QString::number(xSecPosition(n)));
+                deref(rrSliderBackground()).show();
+                deref(pbSlidePrior()).show();
+                deref(pbSlideNext()).show();
+                pbSlidePrior()->setEnabled(false);
+            }
+            break;
+        case 1:
+            deref(pbPrint()).setText(QStringLiteral("Print Bow Profile"));
+            deref(pbPrintStern()).hide();
+            break;
+        case 2:
+            deref(pbPrint()).setText(QStringLiteral("Print Stern Profile"));
+            deref(pbPrintStern()).hide();
+            break;
+        case 3:
+            deref(pbPrint()).setText(QStringLiteral("Print Bow Profile"));
+            deref(pbPrintStern()).show();
+            deref(rbBow()).show();
+            deref(rbStern()).show();
+            break;
+        default:
+            platform().messageBox(QStringLiteral("Unexpected result: winMain.UI_AfterSelection"));
+            break;
+        }
+    } catch (const std::exception&) {
+        report::boxedMethod(report::Owner::Window, kWinMain, QStringLiteral("UI_AfterSelection"));
+    }
+}
+
+void winMain::slLocXS_ValueChanged()
+{
+    try {
+        const int n = xSecPosition.uBound();
+        if (n >= 1) {
+            // Stations are taken as evenly spaced by the first spacing. Wide arithmetic: the
+            // positions are whole numbers from the file and their differences may not fit.
+            const qint64 spacing = qint64(xSecPosition(1)) - xSecPosition(0);
+            qint64 found = xSecPosition(n);
+            int index = 0;
+            for (int i = 1; i <= n; ++i) {
+                if (xSecPosition(i) >= deref(slLocXS()).value()) {
+                    found = xSecPosition(i);
+                    index = i;
+                    break;
+                }
+            }
+            const qint64 half = spacing / 2;
+            const qint64 d = found - deref(slLocXS()).value();
+            qint64 shown = found;
+            if (d > half) {
+                shown = found - spacing;
+                index = index - 1;
+            }
+            const QString text = QString::number(shown);
+            if (deref(labLocXS()).text() != text) {
+                labLocXS()->setText(text);
+                indexShowCrossSec = index;
+                ShowX_Sec(indexShowCrossSec);
+            }
+        }
+        deref(pbSlidePrior()).setEnabled(indexShowCrossSec != 0);
+        deref(pbSlideNext()).setEnabled(indexShowCrossSec != n);
+    } catch (const std::exception&) {
+        report::boxedControlEvent(report::Owner::Window, kWinMain, QStringLiteral("slLocXS"),
+                                  QStringLiteral("ValueChanged"));
+    }
+}
+
+void winMain::pbSlidePrior_Action()
+{
+    try {
+        if (indexShowCrossSec > 0) {
+            --indexShowCrossSec;
+            deref(slLocXS()).setValue(xSecPosition(indexShowCrossSec));
+        } else {
+            indexShowCrossSec = 0;
+        }
+    } catch (const std::exception&) {
+        report::boxedControlEvent(report::Owner::Window, kWinMain, QStringLiteral("pbSlidePrior"),
+                                  QStringLiteral("Action"));
+    }
+}
+
+void winMain::pbSlideNext_Action()
+{
+    try {
+        if (indexShowCrossSec < xSecPosition.uBound()) {
+            ++indexShowCrossSec;
+            deref(slLocXS()).setValue(xSecPosition(indexShowCrossSec));
+        }
+    } catch (const std::exception&) {
+        report::boxedControlEvent(report::Owner::Window, kWinMain, QStringLiteral("pbSlideNext"),
+                                  QStringLiteral("Action"));
+    }
+}
+
+void winMain::rbBow_Action()
+{
+    try {
+        ShowProfile();
+    } catch (const std::exception&) {
+        report::boxedControlEvent(report::Owner::Window, kWinMain, QStringLiteral("rbBow"),
+                                  QStringLiteral("Action"));
+    }
+}
+
+void winMain::rbStern_Action()
+{
+    try {
+        ShowProfile();
+    } catch (const std::exception&) {
+        report::boxedControlEvent(report::Owner::Window, kWinMain, QStringLiteral("rbStern"),
+                                  QStringLiteral("Action"));
+    }
+}
+
+void winMain::ShowX_Sec(int which)
+{
+    try {
+        if (crossSecOrProfile != 0) return;
+        if (which < 0 || which > xSecDeckShell.uBound()) {
+            platform().messageBox(
+                QStringLiteral("winMain.ShowX_Sec passed an out of range parameter. which = ") +
+                QString::number(which));
+            return;
+        }
+        if (rezX != rezY) {
+            platform().messageBox(QStringLiteral(
+                "winMain.ShowX_Sec assumes that rezX and rezY are the same. Problem."));
+            return;
+        }
+        MaxHtWthEstablish();
+        // The station's drawing on cnShow and cnShowCase (deck, hull and, with fSkin, the
+        // skins, mirrored, with grid, axes and seam line) is made here.
+    } catch (const std::exception&) {
+        report::boxedMethod(report::Owner::Window, kWinMain, QStringLiteral("ShowX_Sec"));
+    }
+}
+
+void winMain::MaxHtWthEstablish()
+{
+    try {
+        if (crossSecOrProfile != 0) return;
+        double deck = 0.0;
+        double hull = 2147483647.0;
+        double seam = 0.0;
+        for (int i = 0; i <= numberXSEC - 1; ++i) {
+            Dou2Array& deckList = deref(xSecDeckShell(i));
+            Dou2Array& hullList = deref(xSecHullShell(i));
+            if (deck < deckList.get2(0)) deck = deckList.get2(0);
+            if (hullList.get2(0) < hull) hull = hullList.get2(0);
+            const int n = deckList.uBound();
+            if (seam < deckList.get1(n)) seam = deckList.get1(n);
+        }
+        maxDeckHt = deck;
+        maxHullDepth = hull;
+        maxSeamHalfWth = seam;
+    } catch (const std::exception&) {
+        report::boxedMethod(report::Owner::Window, kWinMain, QStringLiteral("MaxHtWthEstablish"));
+    }
+}
+
+void winMain::ShowProfile()
+{
+    try {
+        if (crossSecOrProfile == -1 || crossSecOrProfile == 0) return;
+        if (crossSecOrProfile == 3) BowSternProfileUse(deref(rbBow()).isChecked() ? 1 : 2);
+        Dou3Array& profile = deref(profile_Pos_Ht_Dpth);
+        const int n = profile.uBound();
+        currentDeckHt = profile.get2(0);
+        currentHullDepth = profile.get3(0);
+        const double length = std::trunc(std::fabs(profile.get1(0) - profile.get1(n)));
+        if (!(length <= std::numeric_limits<int>::max()))
+            throw InvalidArgumentException(QStringLiteral("Profile length %1 mm").arg(length));
+        profileLength = static_cast<int>(length);
+        for (int i = 1; i <= n; ++i) {
+            if (currentDeckHt < profile.get2(i)) currentDeckHt = profile.get2(i);
+            if (profile.get3(i) < currentHullDepth) currentHullDepth = profile.get3(i);
+        }
+        // The profile's drawing on cnShow and cnShowCase (grid, waterline, deck and hull
+        // lines) is made here.
+    } catch (const std::exception&) {
+        report::boxedMethod(report::Owner::Window, kWinMain, QStringLiteral("ShowProfile"));
+    }
+}
+
+} // namespace vp

@@ -1,0 +1,177 @@
+// Choosing and reading a print file, the window's Open event, and the profile holders.
+#include "app/winMain.h"
+
+#include "model/PrintFileReader.h"
+#include "model/PrintFileTypes.h"
+#include "platform/Platform.h"
+#include "platform/PrinterSetup.h"
+#include "platform/Report.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QSlider>
+
+#include <exception>
+
+namespace vp {
+
+namespace {
+
+const QString kWinMain = QStringLiteral("winMain");
+
+// Adds ".txt" to the file's name on disk and returns the new path. The name is never taken
+// from another file: when the new name exists, or the rename fails, the file is read under
+// its own name.
+QString renamedWithTxt(const QString& path)
+{
+    const QString target = path + QStringLiteral(".txt");
+    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) return path;
+    return QFile::rename(path, target) ? target : path;
+}
+
+} // namespace
+
+void winMain::wireReader()
+{
+    connect(pbOpenFileAny(), &QPushButton::clicked, this, [this] { pbOpenFileAny_Action(); });
+    connect(pbOpenFile(), &QPushButton::clicked, this, [this] { pbOpenFile_Action(); });
+    connect(slLocXS(), &QSlider::valueChanged, this, [this] { slLocXS_ValueChanged(); });
+    connect(pbSlidePrior(), &QPushButton::clicked, this, [this] { pbSlidePrior_Action(); });
+    connect(pbSlideNext(), &QPushButton::clicked, this, [this] { pbSlideNext_Action(); });
+    connect(rbBow(), &QRadioButton::clicked, this, [this] { rbBow_Action(); });
+    connect(rbStern(), &QRadioButton::clicked, this, [this] { rbStern_Action(); });
+}
+
+void winMain::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_openEventDone) Event_Open();
+}
+
+void winMain::Event_Open()
+{
+    m_openEventDone = true;
+    try {
+        profile_Pos_Ht_Dpth = std::make_shared<Dou3Array>();
+        profileHoldBow = std::make_shared<Dou3Array>();
+        profileHoldStern = std::make_shared<Dou3Array>();
+        thePrinterSetup = newPrinterSetup();
+        crossSecOrProfile = -1;
+        UI_AfterSelection();
+        // Steps 7 and 8 follow here: printerSetHighestResolution, ShowUserPrintParameters.
+    } catch (const std::exception&) {
+        report::boxedOwnEvent(report::Owner::Class, kWinMain, kWinMain, QStringLiteral("Open"),
+                              QStringLiteral("Exception: winMain winMain: Open"));
+    }
+}
+
+void winMain::pbOpenFileAny_Action()
+{
+    try {
+        OpenFileStoreContents(0);
+    } catch (const std::exception&) {
+        report::boxedControlEvent(report::Owner::Class, kWinMain, QStringLiteral("pbOpenFileAny"),
+                                  QStringLiteral("Action"));
+    }
+}
+
+void winMain::pbOpenFile_Action()
+{
+    try {
+        OpenFileStoreContents(1);
+    } catch (const std::exception&) {
+        report::boxedControlEvent(report::Owner::Class, kWinMain, QStringLiteral("pbOpenFile"),
+                                  QStringLiteral("Action"));
+    }
+}
+
+void winMain::OpenFileStoreContents(int flag)
+{
+    try {
+        const Ref<FileType> type =
+            flag != 0 ? PrintFileTypes::ftPlainText() : PrintFileTypes::ftAnyFile();
+        QString path =
+            platform().openFileDialog(QStringLiteral("Select a VSPF file"),
+                                      platform().documentsFolder(), deref(type).dialogFilter());
+        if (path.isEmpty()) {
+            crossSecOrProfile = -1;
+            UI_AfterSelection();
+            return;
+        }
+
+        const QString name = QFileInfo(path).fileName();
+        const bool endsInTxt = name.endsWith(QLatin1String(".txt"));
+        const bool accepted = name.endsWith(QLatin1String("VSPF.txt")) ||
+                              (flag == 0 && name.endsWith(QLatin1String("VSPF")));
+        if (!accepted) {
+            platform().messageBox(QStringLiteral("You can only select VSPF files. ") + name +
+                                  QStringLiteral(" does not have the right name for a VSPF file."));
+            crossSecOrProfile = -1;
+            UI_AfterSelection();
+            return;
+        }
+        if (!endsInTxt) path = renamedWithTxt(path);
+
+        PrintFileLines in(PrintFileLines::readFileBytes(path));
+        const PrintFileKind kind = printFileKind(in.linesLeft() > 0 ? in.readLine() : QString());
+        if (kind == PrintFileKind::Other) {
+            crossSecOrProfile = -1;
+            UI_AfterSelection();
+            platform().messageBox(
+                QStringLiteral("That is not a VornskelPrint file. It is some other file."));
+            return;
+        }
+
+        // The file is read into a copy; the window's design changes only once all of it has
+        // been read, so a file that fails part way leaves nothing half loaded.
+        DesignState loaded = designStateForLoad(*this);
+        QString description;
+        if (kind == PrintFileKind::CrossSection) {
+            description = readCrossSectionBody(in, loaded);
+        } else {
+            deref(pbPrint()).setText(QStringLiteral("Print Profile"));
+            description = readProfileBody(in, loaded);
+        }
+        adoptLoadedDesign(*this, loaded);
+
+        // The description's lines end in carriage returns; the label breaks lines at LF.
+        deref(lzDescription()).setText(QString(description).replace(QChar(13), QChar(10)));
+        if (kind == PrintFileKind::CrossSection) {
+            QSlider& slider = deref(slLocXS());
+            slider.setMinimum(xSecPosition(0));
+            slider.setMaximum(xSecPosition(numberXSEC - 1));
+            slider.setValue(slider.maximum());
+            slider.setValue(slider.minimum());
+            deref(labLocXS()).setText(QString::number(slider.value()));
+            indexShowCrossSec = 0;
+        }
+        UI_AfterSelection();
+        if (numberXSEC == 1) ShowX_Sec(indexShowCrossSec);
+    } catch (const std::exception&) {
+        report::boxedMethod(report::Owner::Class, kWinMain,
+                            QStringLiteral("OpenFileStoreContents"));
+        // Nothing half read may be previewed or printed.
+        crossSecOrProfile = -1;
+        UI_AfterSelection();
+    }
+}
+
+void winMain::BowSternProfileUse(int which)
+{
+    try {
+        Dou3Array& source = deref(which == 2 ? profileHoldStern : profileHoldBow);
+        Dou3Array& working = deref(profile_Pos_Ht_Dpth);
+        const int last = source.uBound();
+        working.myRedim(last);
+        for (int i = 0; i <= last; ++i)
+            working.set(i, source.get1(i), source.get2(i), source.get3(i));
+    } catch (const std::exception&) {
+        report::boxedMethod(report::Owner::Window, kWinMain, QStringLiteral("BowSternProfileUse"));
+    }
+}
+
+} // namespace vp

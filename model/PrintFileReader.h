@@ -1,0 +1,81 @@
+#pragma once
+// The print-file reader: cross-section files ("xsVSPF") and profile files ("pfVSPF"), read
+// line by line into a design state. It works on bytes, not on a window, so that a load can be
+// read into a fresh state and adopted only once the whole file has been read.
+//
+// Every fault of the file's contents is a thrown RuntimeException whose message names the
+// line: a file that ends early (IOException), a count, position or point value that is not a
+// number or not finite, or a count out of range (InvalidArgumentException), a point line with
+// too few fields (OutOfBoundsException).
+#include "model/DesignState.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace vp {
+
+// The lines of a print file, split at LF, CRLF or CR. Bytes that are valid UTF-8 read as
+// UTF-8 (a byte-order mark is dropped), anything else as Latin-1.
+class PrintFileLines
+{
+  public:
+    explicit PrintFileLines(const QByteArray& bytes);
+
+    // The whole file; IOException when it cannot be opened or read.
+    static QByteArray readFileBytes(const QString& path);
+
+    // The next line without its line end; IOException past the last line.
+    QString readLine();
+    // Lines not read yet.
+    int linesLeft() const { return static_cast<int>(m_lines.size()) - m_next; }
+    // The number (from 1) of the line read last.
+    int lineNumber() const { return m_next; }
+    int lineCount() const { return static_cast<int>(m_lines.size()); }
+
+  private:
+    QStringList m_lines;
+    int m_next = 0;
+};
+
+enum class PrintFileKind
+{
+    CrossSection,
+    Profile,
+    Other
+};
+
+// The kind named by the first six characters of line 1.
+PrintFileKind printFileKind(const QString& line1);
+
+// The cross-section body, from line 2 on: empties the working profile, reads the header,
+// positions and stations into `state`, sets crossSecOrProfile to 0 at the end, and returns
+// the description text (lines ended by a carriage return).
+QString readCrossSectionBody(PrintFileLines& in, DesignState& state);
+
+// The profile body, from line 2 on: empties the station arrays, reads the header, sets the
+// kind from line 9 (an unrecognised kind shows "Problem reading file in
+// winMain.OpenFileStoreContents" and reads on as kind -1), and reads the points into the
+// working profile or, for a bow-and-stern file, the two holders. Returns the description.
+QString readProfileBody(PrintFileLines& in, DesignState& state);
+
+// A whole file: tag test and the body of its kind. Kind Other reads nothing further.
+struct PrintFileRead
+{
+    PrintFileKind kind = PrintFileKind::Other;
+    QString description;
+};
+PrintFileRead readPrintFile(const QByteArray& bytes, DesignState& state);
+
+namespace printfile {
+// A count, position or point value: surrounding blanks are ignored; anything but a finite
+// decimal number fails. `emptyIsZero` lets an empty field read as 0.
+double number(const QString& text, int lineNumber, const char* what, bool emptyIsZero = false);
+// A value shown only in the description (skin thickness, interval): the leading number of
+// the text, 0 when it has none; a leading number that is not finite fails.
+double leadingNumber(const QString& text, int lineNumber, const char* what);
+// Truncated toward zero; a value outside the Integer range fails.
+int truncated(double value, int lineNumber, const char* what);
+} // namespace printfile
+
+} // namespace vp

@@ -1,0 +1,707 @@
+// Opening print files through the main window: the scripted open dialog, a temporary
+// Documents folder, the name and tag tests, the rename, the controls a load sets, the station
+// slider, the profile holders, and malformed files that leave the earlier design loaded.
+#include "app/Decorations.h"
+#include "app/winMain.h"
+#include "model/PrintFileTypes.h"
+#include "platform/testing/FakePlatform.h"
+#include "tests/support/PrintFileSamples.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QtTest>
+
+using namespace vp;
+
+namespace {
+
+const QString kFailure = "--- Exception ---\nCLASS: winMain\nMETHOD: OpenFileStoreContents\n"
+                         "winMain.OpenFileStoreContents";
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Records what the window shows at the moment a message box comes up.
+class WatchingPlatform : public FakePlatform
+{
+  public:
+    std::function<void()> onBox;
+    void messageBox(const QString& text) override
+    {
+        if (onBox) onBox();
+        FakePlatform::messageBox(text);
+    }
+};
+
+struct Harness
+{
+    WatchingPlatform fake;
+    winMain w;
+    Harness()
+    {
+        w.Event_Open();
+        fake.clear();
+    }
+    QString put(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = QDir(fake.documents).filePath(name);
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) qFatal("cannot write");
+        return path;
+    }
+    void open(const QString& path, int flag = 0)
+    {
+        fake.openFileAnswers << path;
+        if (flag == 0)
+            w.pbOpenFileAny_Action();
+        else
+            w.pbOpenFile_Action();
+    }
+    QString openEvent() const { return "open: Select a VSPF file|" + fake.documents + "|"; }
+    void load(const QString& name, const QByteArray& bytes)
+    {
+        open(put(name, bytes));
+        fake.clear();
+    }
+};
+
+samples::CrossSection stations(const QStringList& positions)
+{
+    samples::CrossSection file;
+    file.positions = positions;
+    return file;
+}
+
+QList<double> row(Dou3Array& a, int i)
+{
+    return {a.get1(i), a.get2(i), a.get3(i)};
+}
+
+} // namespace
+
+class TestWinMainReader : public QObject
+{
+    Q_OBJECT
+  private slots:
+    void initTestCase() { PrintFileTypes::instantiateTypes(); }
+    void openEventMakesProfilesAndHidesControls();
+    void showRunsOpenEventOnce();
+    void cancel();
+    void refusedNames_data();
+    void refusedNames();
+    void acceptedNamesAndRename_data();
+    void acceptedNamesAndRename();
+    void renameNeverOverwrites();
+    void wrongTag();
+    void oneStation();
+    void threeStations();
+    void sixStationsWithSkin();
+    void profileKinds_data();
+    void profileKinds();
+    void profileUnknownKind();
+    void bowSternProfileUse_data();
+    void bowSternProfileUse();
+    void sternChoiceCopiesStern();
+    void profileAfterOneStationDrawsNothing();
+    void malformedKeepsEarlierDesign_data();
+    void malformedKeepsEarlierDesign();
+    void failedCrossSectionKeepsProfiles();
+    void unreadableFile();
+    void sliderChoosesStation_data();
+    void sliderChoosesStation();
+    void priorAndNext();
+    void showX_SecChecks();
+    void unexpectedKind();
+    void examplesLoad();
+};
+
+void TestWinMainReader::openEventMakesProfilesAndHidesControls()
+{
+    FakePlatform fake;
+    winMain w;
+    QCOMPARE(w.crossSecOrProfile, 0);
+    QVERIFY(!w.profile_Pos_Ht_Dpth && !w.profileHoldBow && !w.profileHoldStern);
+    QVERIFY(!w.thePrinterSetup);
+    QCOMPARE(w.xSecPosition.uBound(), -1);
+    QCOMPARE(w.xSecDeckShell.uBound(), -1);
+    w.Event_Open();
+    QCOMPARE(w.crossSecOrProfile, -1);
+    QCOMPARE(w.profile_Pos_Ht_Dpth->uBound(), -1);
+    QCOMPARE(w.profileHoldBow->uBound(), -1);
+    QCOMPARE(w.profileHoldStern->uBound(), -1);
+    QVERIFY(w.profileHoldBow != w.profileHoldStern);
+    QVERIFY(w.thePrinterSetup);
+    for (QWidget* c : std::initializer_list<QWidget*>{
+             w.pbPrint(), w.pbPrintStern(), w.labHelpCrossSection(), w.labHelpGridSize(),
+             w.slLocXS(), w.labLocXS(), w.labLocation(), w.labMinX_Sec(), w.labMaxX_Sec(),
+             w.rrSliderBackground(), w.pbSlidePrior(), w.pbSlideNext(), w.rbBow(), w.rbStern(),
+             w.ovPrint(), w.ovGrid()})
+        QVERIFY2(c->isHidden(), qPrintable(c->objectName()));
+    QVERIFY(w.lzDescription()->text().isEmpty());
+    QVERIFY(w.rbBow()->isChecked());
+    QVERIFY(!w.rbStern()->isChecked());
+    QVERIFY(fake.events.isEmpty());
+}
+
+void TestWinMainReader::showRunsOpenEventOnce()
+{
+    FakePlatform fake;
+    winMain shown;
+    shown.show();
+    QCOMPARE(shown.crossSecOrProfile, -1);
+    QVERIFY(shown.profile_Pos_Ht_Dpth);
+
+    winMain w;
+    w.Event_Open();
+    const auto working = w.profile_Pos_Ht_Dpth;
+    w.show();
+    w.hide();
+    w.show();
+    QCOMPARE(w.profile_Pos_Ht_Dpth, working);
+}
+
+void TestWinMainReader::cancel()
+{
+    Harness h;
+    h.load("boatVSPF.txt", stations({"100", "150", "200"}).bytes());
+    const auto hull = h.w.xSecHullShell(1);
+    h.open(QString());
+    QCOMPARE(h.fake.events, QStringList{h.openEvent()});
+    QCOMPARE(h.w.crossSecOrProfile, -1);
+    QVERIFY(h.w.lzDescription()->text().isEmpty());
+    QVERIFY(h.w.pbPrint()->isHidden());
+    QVERIFY(h.w.slLocXS()->isHidden());
+    // The loaded lists stay.
+    QCOMPARE(h.w.xSecHullShell(1), hull);
+    QCOMPARE(h.w.xSecPosition, (Array<int>{100, 150, 200}));
+
+    h.fake.clear();
+    h.open(QString(), 1);
+    QCOMPARE(h.fake.events,
+             QStringList{"open: Select a VSPF file|" + h.fake.documents +
+                         "|text/plain (*.asc *.ascii *.bas *.c *.class *.cp *.cpp *.h *.hp *.hpp "
+                         "*.i3 *.java *.m2 *.m3 *.mak *.text *.txt)"});
+}
+
+void TestWinMainReader::refusedNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("flag");
+    QTest::newRow("plain txt") << "kayak.txt" << 0;
+    QTest::newRow("other extension") << "kayakVSPF.dat" << 0;
+    QTest::newRow("lower case") << "kayakvspf.txt" << 0;
+    QTest::newRow("hidden button wants .txt") << "kayakVSPF" << 1;
+    QTest::newRow("markup in the name") << "<i>kayak&amp;.txt" << 0;
+}
+
+void TestWinMainReader::refusedNames()
+{
+    QFETCH(QString, name);
+    QFETCH(int, flag);
+    Harness h;
+    h.load("boatVSPF.txt", stations({"100", "150"}).bytes());
+    const QString path = h.put(name, stations({"1"}).bytes());
+    h.open(path, flag);
+    QCOMPARE(h.fake.boxes, QStringList{"You can only select VSPF files. " + name +
+                                       " does not have the right name for a VSPF file."});
+    QVERIFY(h.fake.logs.isEmpty());
+    QCOMPARE(h.w.crossSecOrProfile, -1);
+    QVERIFY(h.w.lzDescription()->text().isEmpty());
+    QVERIFY(h.w.pbPrint()->isHidden());
+    QCOMPARE(h.w.xSecPosition, (Array<int>{100, 150}));
+    QVERIFY(QFile::exists(path));
+    QVERIFY(!QFile::exists(path + ".txt"));
+}
+
+void TestWinMainReader::acceptedNamesAndRename_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("flag");
+    QTest::addColumn<QString>("nameAfter");
+    QTest::newRow("VSPF gets .txt") << "kayakVSPF" << 0 << "kayakVSPF.txt";
+    QTest::newRow("only VSPF") << "VSPF" << 0 << "VSPF.txt";
+    QTest::newRow("VSPF.txt stays") << "kayakVSPF.txt" << 0 << "kayakVSPF.txt";
+    QTest::newRow("hidden button") << "kayakVSPF.txt" << 1 << "kayakVSPF.txt";
+}
+
+void TestWinMainReader::acceptedNamesAndRename()
+{
+    QFETCH(QString, name);
+    QFETCH(int, flag);
+    QFETCH(QString, nameAfter);
+    Harness h;
+    const QByteArray bytes = stations({"100", "150"}).bytes();
+    const QString path = h.put(name, bytes);
+    h.open(path, flag);
+    QCOMPARE(h.fake.events, QStringList{h.fake.events.value(0)});
+    QCOMPARE(h.w.crossSecOrProfile, 0);
+    QCOMPARE(QDir(h.fake.documents).entryList(QDir::Files), QStringList{nameAfter});
+    QCOMPARE(fileBytes(QDir(h.fake.documents).filePath(nameAfter)), bytes);
+}
+
+void TestWinMainReader::renameNeverOverwrites()
+{
+    Harness h;
+    samples::CrossSection own = stations({"100", "150"});
+    own.name = "Own Boat";
+    samples::CrossSection other = stations({"7", "8"});
+    other.name = "Other Boat";
+    const QString path = h.put("kayakVSPF", own.bytes());
+    const QString target = h.put("kayakVSPF.txt", other.bytes());
+    h.open(path);
+    QVERIFY(h.fake.boxes.isEmpty());
+    QCOMPARE(h.w.sKayakName, QString("Own Boat"));
+    QCOMPARE(fileBytes(path), own.bytes());
+    QCOMPARE(fileBytes(target), other.bytes());
+}
+
+void TestWinMainReader::wrongTag()
+{
+    Harness h;
+    h.load("boatVSPF.txt", stations({"100", "150"}).bytes());
+    int kindAtBox = 99;
+    bool printHiddenAtBox = false;
+    QString descriptionAtBox = "not seen";
+    h.fake.onBox = [&] {
+        kindAtBox = h.w.crossSecOrProfile;
+        printHiddenAtBox = h.w.pbPrint()->isHidden();
+        descriptionAtBox = h.w.lzDescription()->text();
+    };
+    const QString path = h.put("otherVSPF", "xsVSP\nnot a print file\n");
+    h.open(path);
+    QCOMPARE(h.fake.events,
+             (QStringList{h.openEvent(),
+                          "box: That is not a VornskelPrint file. It is some other file."}));
+    QCOMPARE(kindAtBox, -1); // the control states come before the message
+    QVERIFY(printHiddenAtBox);
+    QCOMPARE(descriptionAtBox, QString());
+    QCOMPARE(h.w.xSecPosition, (Array<int>{100, 150}));
+    // The rename comes before the tag test and stays.
+    QVERIFY(QFile::exists(path + ".txt"));
+
+    h.fake.clear();
+    h.open(h.put("emptyVSPF.txt", ""));
+    QCOMPARE(h.fake.boxes, QStringList{"That is not a VornskelPrint file. It is some other file."});
+}
+
+void TestWinMainReader::oneStation()
+{
+    Harness h;
+    h.open(h.put("oneVSPF.txt", stations({"250.9"}).bytes()));
+    QVERIFY(h.fake.boxes.isEmpty());
+    QCOMPARE(h.w.crossSecOrProfile, 0);
+    QCOMPARE(h.w.lzDescription()->text(),
+             QString("CROSS_SECTION\nBoat Name: Test Boat\nFile Creation Date/Time: 2026-03-01 "
+                     "10:00\nNo Skin Specified\nSingle Cross-Section\nPosition: 250.9\nScale: "
+                     "1:10\n"));
+    QCOMPARE(h.w.lzDescription()->textFormat(), Qt::PlainText);
+    QCOMPARE(h.w.slLocXS()->minimum(), 250);
+    QCOMPARE(h.w.slLocXS()->maximum(), 250);
+    QCOMPARE(h.w.labLocXS()->text(), QString("250"));
+    QCOMPARE(h.w.indexShowCrossSec, 0);
+    // The single station is previewed directly: its extents are set.
+    QCOMPARE(h.w.maxDeckHt, 150.0);
+    QCOMPARE(h.w.maxHullDepth, -100.0);
+    QCOMPARE(h.w.maxSeamHalfWth, 200.0);
+    QCOMPARE(h.w.pbPrint()->text(), QString("Print Cross-Section"));
+    QVERIFY(!h.w.pbPrint()->isHidden());
+    QVERIFY(h.w.slLocXS()->isHidden());
+    QVERIFY(!h.w.labLocXS()->isHidden());
+    QVERIFY(!h.w.labLocation()->isHidden());
+    QVERIFY(h.w.pbSlideNext()->isHidden());
+    QVERIFY(h.w.pbPrintStern()->isHidden());
+}
+
+void TestWinMainReader::threeStations()
+{
+    Harness h;
+    h.open(h.put("threeVSPF.txt", stations({"100", "150", "200"}).bytes()));
+    QVERIFY(h.fake.events.size() == 1);
+    QCOMPARE(h.w.lzDescription()->text(),
+             QString("CROSS_SECTION\nBoat Name: Test Boat\nFile Creation Date/Time: 2026-03-01 "
+                     "10:00\nNo Skin Specified\nMultiple Cross-Sections: 3\nScale: 1:10\n"
+                     "Interval: 50 cm\nPositions: 100, 150, 200\n"));
+    QCOMPARE(h.w.slLocXS()->minimum(), 100);
+    QCOMPARE(h.w.slLocXS()->maximum(), 200);
+    QCOMPARE(h.w.slLocXS()->value(), 100);
+    QCOMPARE(h.w.labLocXS()->text(), QString("100"));
+    QCOMPARE(h.w.indexShowCrossSec, 0);
+    QCOMPARE(h.w.maxDeckHt, 152.0); // the slider's handler previewed: extents of all stations
+    QCOMPARE(h.w.maxHullDepth, -102.0);
+    QCOMPARE(h.w.maxSeamHalfWth, 202.0);
+    for (QWidget* c : std::initializer_list<QWidget*>{
+             h.w.slLocXS(), h.w.labLocXS(), h.w.labLocation(), h.w.labMinX_Sec(), h.w.labMaxX_Sec(),
+             h.w.rrSliderBackground(), h.w.pbSlidePrior(), h.w.pbSlideNext(), h.w.ovPrint(),
+             h.w.ovGrid(), h.w.labHelpCrossSection(), h.w.labHelpGridSize()})
+        QVERIFY2(!c->isHidden(), qPrintable(c->objectName()));
+    QCOMPARE(h.w.labMinX_Sec()->text(), QString("100"));
+    QCOMPARE(h.w.labMaxX_Sec()->text(), QString("200"));
+    QVERIFY(!h.w.pbSlidePrior()->isEnabled());
+    QVERIFY(h.w.pbSlideNext()->isEnabled());
+    QVERIFY(h.w.rbBow()->isHidden());
+}
+
+void TestWinMainReader::sixStationsWithSkin()
+{
+    Harness h;
+    samples::CrossSection file = stations({"0", "50", "100", "150", "200", "250"});
+    file.skinLine = "SKIN YES";
+    file.thickness = "3";
+    file.skinFields = true;
+    h.open(h.put("sixVSPF.txt", file.bytes()));
+    QCOMPARE(h.w.lzDescription()->text(),
+             QString("CROSS_SECTION\nBoat Name: Test Boat\nFile Creation Date/Time: 2026-03-01 "
+                     "10:00\nSkin Thickness: 3mm\nMultiple Cross-Sections: 6\nScale: 1:10\n"
+                     "Interval: 50 cm\nPositions: 0, 50, 100, 150 ...250\n"));
+    QVERIFY(h.w.fSkin);
+    QCOMPARE(h.w.numberXSEC, 6);
+    QCOMPARE(h.w.xSecDeckSkin.count(), 6);
+    QCOMPARE(h.w.xSecDeckSkin(5)->get2(0), 152.0);
+    QCOMPARE(h.w.profile_Pos_Ht_Dpth->uBound(), -1);
+}
+
+void TestWinMainReader::profileKinds_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("expectedKind");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("kindText");
+    QTest::newRow("bow") << "Bow" << 1 << "Print Bow Profile"
+                         << "Bow";
+    QTest::newRow("stern") << "Stern" << 2 << "Print Stern Profile"
+                           << "Stern";
+    QTest::newRow("both") << "Bow & Stern" << 3 << "Print Bow Profile"
+                          << "Bow and Stern";
+}
+
+void TestWinMainReader::profileKinds()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, expectedKind);
+    QFETCH(QString, caption);
+    QFETCH(QString, kindText);
+    Harness h;
+    h.load("xsVSPF.txt", stations({"100", "150"}).bytes());
+    const auto working = h.w.profile_Pos_Ht_Dpth;
+    h.open(h.put("pfVSPF.txt", samples::profile(kind, {"0\t40\t-10", "50.5\t30\t-12"},
+                                                {"90.5\t30\t-12", "140\t45\t-9"})));
+    QVERIFY(h.fake.boxes.isEmpty());
+    QCOMPARE(h.w.crossSecOrProfile, expectedKind);
+    QCOMPARE(h.w.lzDescription()->text(),
+             "PROFILE\nBoat Name: Test Boat\nFile Created: 2026-03-01 11:00\nProfile Length: "
+             "520\nProfile: " +
+                 kindText + "\n");
+    QCOMPARE(h.w.pbPrint()->text(), caption);
+    QVERIFY(!h.w.pbPrint()->isHidden());
+    QCOMPARE(h.w.pbPrintStern()->isHidden(), expectedKind != 3);
+    QCOMPARE(h.w.rbBow()->isHidden(), expectedKind != 3);
+    QCOMPARE(h.w.rbStern()->isHidden(), expectedKind != 3);
+    QVERIFY(h.w.slLocXS()->isHidden());
+    QCOMPARE(h.w.profile_Pos_Ht_Dpth, working); // the same list, new rows
+    QCOMPARE(h.w.xSecPosition.count(), 0);
+    QCOMPARE(h.w.numberXSEC, 2);
+    // The working profile holds the bow: read with the shift for one kind, copied from the
+    // unshifted bow holder for both.
+    QCOMPARE(h.w.profile_Pos_Ht_Dpth->uBound(), 1);
+    QCOMPARE(row(*h.w.profile_Pos_Ht_Dpth, 0), (QList<double>{0, 400, -100}));
+    QCOMPARE(row(*h.w.profile_Pos_Ht_Dpth, 1), (QList<double>{505, 300, -120}));
+    QCOMPARE(h.w.currentDeckHt, 400.0);
+    QCOMPARE(h.w.currentHullDepth, -120.0);
+    QCOMPARE(h.w.profileLength, 505);
+    if (expectedKind == 3) {
+        QCOMPARE(h.w.leftmostProfilePoint, 90);
+        QCOMPARE(row(*h.w.profileHoldStern, 0), (QList<double>{5, 300, -120}));
+    }
+}
+
+void TestWinMainReader::profileUnknownKind()
+{
+    Harness h;
+    h.open(h.put("pfVSPF.txt", samples::profile("Bow ", {"1\t2\t3", "4\t5\t6"})));
+    QCOMPARE(h.fake.boxes, QStringList{"Problem reading file in winMain.OpenFileStoreContents"});
+    QCOMPARE(h.w.crossSecOrProfile, -1);
+    QVERIFY(h.w.lzDescription()->text().isEmpty());
+    QVERIFY(h.w.pbPrint()->isHidden());
+    QCOMPARE(h.w.profile_Pos_Ht_Dpth->uBound(), 1);
+    QCOMPARE(row(*h.w.profile_Pos_Ht_Dpth, 1), (QList<double>{30, 50, 60}));
+}
+
+void TestWinMainReader::bowSternProfileUse_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<bool>("stern");
+    QTest::newRow("0 is bow") << 0 << false;
+    QTest::newRow("1 bow") << 1 << false;
+    QTest::newRow("2 stern") << 2 << true;
+    QTest::newRow("3 is bow") << 3 << false;
+}
+
+void TestWinMainReader::bowSternProfileUse()
+{
+    QFETCH(int, which);
+    QFETCH(bool, stern);
+    Harness h;
+    h.w.profileHoldBow->myRedim(2);
+    h.w.profileHoldBow->set(2, 1, 2, 3);
+    h.w.profileHoldStern->myRedim(0);
+    h.w.profileHoldStern->set(0, 7, 8, 9);
+    h.w.profile_Pos_Ht_Dpth->myRedim(5);
+    h.w.BowSternProfileUse(which);
+    Dou3Array& working = *h.w.profile_Pos_Ht_Dpth;
+    if (stern) {
+        QCOMPARE(working.uBound(), 0);
+        QCOMPARE(row(working, 0), (QList<double>{7, 8, 9}));
+    } else {
+        QCOMPARE(working.uBound(), 2);
+        QCOMPARE(row(working, 2), (QList<double>{1, 2, 3}));
+    }
+    QCOMPARE(h.w.profileHoldBow->uBound(), 2);
+    QCOMPARE(h.w.profileHoldStern->uBound(), 0);
+    QVERIFY(h.fake.events.isEmpty());
+
+    h.w.profileHoldBow.reset(); // a missing holder is reported, not a crash
+    h.w.BowSternProfileUse(1);
+    QCOMPARE(h.fake.events, (QStringList{"log: Exception - winMain.BowSternProfileUse",
+                                         "box: --- Exception ---\nWINDOW: winMain\nMETHOD: "
+                                         "BowSternProfileUse\nwinMain.BowSternProfileUse"}));
+}
+
+void TestWinMainReader::sternChoiceCopiesStern()
+{
+    Harness h;
+    h.load("pfVSPF.txt", samples::profile("Bow & Stern", {"0\t40\t-10", "50\t30\t-12"},
+                                          {"90.5\t30\t-12", "140\t45\t-9"}));
+    h.w.rbStern()->click();
+    QCOMPARE(row(*h.w.profile_Pos_Ht_Dpth, 1), (QList<double>{500, 450, -90}));
+    QCOMPARE(h.w.currentDeckHt, 450.0);
+    QCOMPARE(h.w.profileLength, 495);
+    h.w.rbBow()->click();
+    QCOMPARE(row(*h.w.profile_Pos_Ht_Dpth, 1), (QList<double>{500, 300, -120}));
+    QVERIFY(h.fake.events.isEmpty());
+}
+
+void TestWinMainReader::profileAfterOneStationDrawsNothing()
+{
+    Harness h;
+    h.load("oneVSPF.txt", stations({"100"}).bytes());
+    h.w.maxDeckHt = -1;
+    h.open(h.put("pfVSPF.txt", samples::profile("Stern", {"1\t2\t3"})));
+    QCOMPARE(h.w.numberXSEC, 1);
+    QCOMPARE(h.w.maxDeckHt, -1.0);
+    QVERIFY(h.fake.boxes.isEmpty());
+}
+
+// A bad file after a good one: the failure report, kind -1, and the good design kept whole.
+void TestWinMainReader::malformedKeepsEarlierDesign_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    samples::CrossSection bad = stations({"10", "20"});
+    bad.name = "Bad Boat";
+    const QByteArray xs = bad.bytes();
+    auto withLine = [](QByteArray b, int lineNumber, const QByteArray& text) {
+        QList<QByteArray> lines = b.split('\n');
+        lines[lineNumber - 1] = text;
+        return lines.join('\n');
+    };
+    QTest::newRow("truncated") << xs.left(xs.size() - 12);
+    QTest::newRow("non-numeric position") << withLine(xs, 13, "ten");
+    QTest::newRow("zero stations") << withLine(xs, 7, "0");
+    QTest::newRow("negative stations") << withLine(xs, 7, "-3");
+    QTest::newRow("huge stations") << withLine(xs, 7, "99999999");
+    QTest::newRow("negative hull count") << withLine(xs, 18, "-1");
+    QTest::newRow("huge deck count") << withLine(xs, 23, "1e9");
+    QTest::newRow("empty point line") << withLine(xs, 19, "");
+    QTest::newRow("non-numeric point") << withLine(xs, 19, "0\tx");
+    bad.skinLine = "SKIN YES";
+    QTest::newRow("too few fields with skin") << bad.bytes();
+    QTest::newRow("profile truncated") << samples::profile("Bow", {"1\t2\t3", "4\t5\t6"}).left(60);
+    QTest::newRow("profile huge count") << samples::profile("Bow", {"1\t2\t3"}, {}, "2147483647");
+    QTest::newRow("profile negative count") << samples::profile("Bow", {}, {}, "-1");
+    QTest::newRow("profile empty point line") << samples::profile("Stern", {"1\t2\t3", ""});
+    QTest::newRow("profile two fields") << samples::profile("Bow & Stern", {"1\t2\t3"}, {"4\t5"});
+}
+
+void TestWinMainReader::malformedKeepsEarlierDesign()
+{
+    QFETCH(QByteArray, bytes);
+    Harness h;
+    samples::CrossSection good = stations({"100", "150", "200"});
+    good.skinLine = "SKIN YES";
+    good.skinFields = true;
+    h.load("goodVSPF.txt", good.bytes());
+    const auto hull = h.w.xSecHullShell(2);
+    const auto skin = h.w.xSecDeckSkin(0);
+    const auto working = h.w.profile_Pos_Ht_Dpth;
+    h.w.profileHoldBow->myRedim(0);
+    h.w.profileHoldBow->set(0, 1, 2, 3);
+    h.w.profile_Pos_Ht_Dpth->myRedim(0);
+    h.w.profile_Pos_Ht_Dpth->set(0, 4, 5, 6);
+
+    h.open(h.put("badVSPF.txt", bytes));
+    QCOMPARE(h.fake.events,
+             (QStringList{h.openEvent(), "log: Exception - winMain.OpenFileStoreContents",
+                          "box: " + kFailure}));
+    QCOMPARE(h.w.crossSecOrProfile, -1);
+    QVERIFY(h.w.pbPrint()->isHidden());
+    QVERIFY(h.w.slLocXS()->isHidden());
+    QVERIFY(h.w.lzDescription()->text().isEmpty());
+    QCOMPARE(h.w.sKayakName, QString("Test Boat"));
+    QVERIFY(h.w.fSkin);
+    QCOMPARE(h.w.numberXSEC, 3);
+    QCOMPARE(h.w.xSecPosition, (Array<int>{100, 150, 200}));
+    QCOMPARE(h.w.xSecHullShell(2), hull);
+    QCOMPARE(h.w.xSecHullShell(2)->get2(0), -102.0);
+    QCOMPARE(h.w.xSecDeckSkin(0), skin);
+    QCOMPARE(h.w.profile_Pos_Ht_Dpth, working);
+    QCOMPARE(row(*h.w.profile_Pos_Ht_Dpth, 0), (QList<double>{4, 5, 6}));
+    QCOMPARE(h.w.profileHoldBow->uBound(), 0);
+    QCOMPARE(h.w.profileHoldStern->uBound(), -1);
+}
+
+void TestWinMainReader::failedCrossSectionKeepsProfiles()
+{
+    Harness h;
+    h.load("pfVSPF.txt", samples::profile("Bow & Stern", {"0\t40\t-10"}, {"90.5\t30\t-12"}));
+    QCOMPARE(h.w.crossSecOrProfile, 3);
+    QCOMPARE(h.w.profile_Pos_Ht_Dpth->uBound(), 0);
+    samples::CrossSection bad = stations({"1", "2"});
+    bad.skinLine = "SKIN YES";
+    h.open(h.put("xsVSPF.txt", bad.bytes()));
+    QCOMPARE(h.fake.boxes, QStringList{kFailure});
+    QCOMPARE(h.w.crossSecOrProfile, -1);
+    QCOMPARE(row(*h.w.profile_Pos_Ht_Dpth, 0), (QList<double>{0, 400, -100}));
+    QCOMPARE(row(*h.w.profileHoldStern, 0), (QList<double>{5, 300, -120}));
+    QCOMPARE(h.w.sKayakName, QString("Test Boat"));
+    QCOMPARE(h.w.pbPrint()->text(), QString("Print Bow Profile"));
+}
+
+void TestWinMainReader::unreadableFile()
+{
+    Harness h;
+    h.open(QDir(h.fake.documents).filePath("goneVSPF.txt"));
+    QCOMPARE(h.fake.boxes, QStringList{kFailure});
+    QCOMPARE(h.w.crossSecOrProfile, -1);
+    h.fake.clear();
+    QDir(h.fake.documents).mkdir("folderVSPF.txt");
+    h.open(QDir(h.fake.documents).filePath("folderVSPF.txt"));
+    QCOMPARE(h.fake.boxes, QStringList{kFailure});
+}
+
+void TestWinMainReader::sliderChoosesStation_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("prior");
+    QTest::addColumn<bool>("next");
+    QTest::newRow("0") << 0 << "0" << 0 << false << true;
+    QTest::newRow("150") << 150 << "300" << 1 << true << true;
+    QTest::newRow("449") << 449 << "300" << 1 << true << true;
+    QTest::newRow("450") << 450 << "600" << 2 << true << true;
+    QTest::newRow("900") << 900 << "900" << 3 << true << false;
+}
+
+void TestWinMainReader::sliderChoosesStation()
+{
+    QFETCH(int, value);
+    QFETCH(QString, label);
+    QFETCH(int, index);
+    QFETCH(bool, prior);
+    QFETCH(bool, next);
+    Harness h;
+    h.load("fourVSPF.txt", stations({"0", "300", "600", "900"}).bytes());
+    h.w.labLocXS()->setText("other");
+    {
+        QSignalBlocker block(h.w.slLocXS());
+        h.w.slLocXS()->setValue(value);
+    }
+    h.w.slLocXS_ValueChanged();
+    QCOMPARE(h.w.labLocXS()->text(), label);
+    QCOMPARE(h.w.indexShowCrossSec, index);
+    QCOMPARE(h.w.pbSlidePrior()->isEnabled(), prior);
+    QCOMPARE(h.w.pbSlideNext()->isEnabled(), next);
+    QCOMPARE(h.w.slLocXS()->value(), value); // the slider is not moved onto the station
+    QVERIFY(h.fake.events.isEmpty());
+}
+
+void TestWinMainReader::priorAndNext()
+{
+    Harness h;
+    h.load("fourVSPF.txt", stations({"0", "300", "600", "900"}).bytes());
+    h.w.pbSlideNext()->click();
+    QCOMPARE(h.w.indexShowCrossSec, 1);
+    QCOMPARE(h.w.slLocXS()->value(), 300);
+    QCOMPARE(h.w.labLocXS()->text(), QString("300"));
+    QVERIFY(h.w.pbSlidePrior()->isEnabled());
+    h.w.pbSlideNext_Action();
+    h.w.pbSlideNext_Action();
+    QCOMPARE(h.w.indexShowCrossSec, 3);
+    QCOMPARE(h.w.labLocXS()->text(), QString("900"));
+    QVERIFY(!h.w.pbSlideNext()->isEnabled());
+    h.w.pbSlideNext_Action();
+    QCOMPARE(h.w.indexShowCrossSec, 3);
+    h.w.pbSlidePrior_Action();
+    QCOMPARE(h.w.indexShowCrossSec, 2);
+    QCOMPARE(h.w.slLocXS()->value(), 600);
+    h.w.indexShowCrossSec = 0;
+    h.w.pbSlidePrior_Action();
+    QCOMPARE(h.w.indexShowCrossSec, 0);
+    QCOMPARE(h.w.slLocXS()->value(), 600);
+    QVERIFY(h.fake.events.isEmpty());
+}
+
+void TestWinMainReader::showX_SecChecks()
+{
+    Harness h;
+    h.w.ShowX_Sec(0); // nothing loaded: nothing at all
+    QVERIFY(h.fake.events.isEmpty());
+    h.load("threeVSPF.txt", stations({"100", "150", "200"}).bytes());
+    h.w.ShowX_Sec(3);
+    h.w.ShowX_Sec(-1);
+    h.w.rezX = 300;
+    h.w.rezY = 150;
+    h.w.ShowX_Sec(1);
+    QCOMPARE(h.fake.boxes,
+             (QStringList{"winMain.ShowX_Sec passed an out of range parameter. which = 3",
+                          "winMain.ShowX_Sec passed an out of range parameter. which = -1",
+                          "winMain.ShowX_Sec assumes that rezX and rezY are the same. Problem."}));
+    QVERIFY(h.fake.logs.isEmpty());
+}
+
+void TestWinMainReader::unexpectedKind()
+{
+    Harness h;
+    h.w.crossSecOrProfile = 7;
+    h.w.UI_AfterSelection();
+    // (The profile preview of the Bow selection reports the empty working profile first.)
+    QCOMPARE(h.fake.events.last(), QString("box: Unexpected result: winMain.UI_AfterSelection"));
+    QVERIFY(!h.w.pbPrint()->isHidden());
+    h.fake.clear();
+    h.w.crossSecOrProfile = 0; // a cross-section kind without stations is a reported failure
+    h.w.UI_AfterSelection();
+    QCOMPARE(h.fake.logs, QStringList{"Exception - winMain.UI_AfterSelection"});
+}
+
+void TestWinMainReader::examplesLoad()
+{
+    Harness h;
+    const QString examples = QStringLiteral(VP_EXAMPLES);
+    h.open(h.put("SampleKayakXsVSPF.txt", fileBytes(examples + "/SampleKayakXsVSPF.txt")));
+    QVERIFY(h.fake.boxes.isEmpty());
+    QCOMPARE(h.w.crossSecOrProfile, 0);
+    QVERIFY(h.w.fSkin);
+    QVERIFY(h.w.numberXSEC >= 3);
+    h.open(h.put("SampleKayakPfVSPF.txt", fileBytes(examples + "/SampleKayakPfVSPF.txt")));
+    QVERIFY(h.fake.boxes.isEmpty());
+    QCOMPARE(h.w.crossSecOrProfile, 3);
+    QVERIFY(h.w.profileHoldStern->uBound() > 2);
+}
+
+QTEST_MAIN(TestWinMainReader)
+#include "tst_winmain_reader.moc"

@@ -1,0 +1,556 @@
+// The print-file reader on byte buffers: cross-section and profile files, descriptions, line
+// ends, and the malformed files that must fail as a whole.
+#include "model/PrintFileReader.h"
+#include "platform/testing/FakePlatform.h"
+#include "tests/support/PrintFileSamples.h"
+
+#include <QtTest>
+
+#include <random>
+
+using namespace vp;
+
+namespace {
+const QString CR = QString(QChar(13));
+
+// A state as the window has it after its Open event.
+DesignState openedState()
+{
+    DesignState s;
+    s.profile_Pos_Ht_Dpth = std::make_shared<Dou3Array>();
+    s.profileHoldBow = std::make_shared<Dou3Array>();
+    s.profileHoldStern = std::make_shared<Dou3Array>();
+    s.crossSecOrProfile = -1;
+    return s;
+}
+
+QList<double> row(Dou3Array& a, int i)
+{
+    return {a.get1(i), a.get2(i), a.get3(i)};
+}
+QList<double> row(Dou2Array& a, int i)
+{
+    return {a.get1(i), a.get2(i)};
+}
+} // namespace
+
+class TestPrintFileReader : public QObject
+{
+    Q_OBJECT
+  private slots:
+    void crossSectionDescription_data();
+    void crossSectionDescription();
+    void crossSectionPoints();
+    void crossSectionSkin();
+    void skinLineMustMatchWhole();
+    void positionsTruncateAndDescriptionKeepsLines();
+    void lineEnds_data();
+    void lineEnds();
+    void encodings();
+    void profileBowAndStern();
+    void profileOneKindShifted_data();
+    void profileOneKindShifted();
+    void profileFieldsAndEmptyFields();
+    void profileUnknownKind();
+    void profileZeroCount();
+    void tags_data();
+    void tags();
+    void malformed_data();
+    void malformed();
+    void numbers_data();
+    void numbers();
+    void mutatedFilesNeverCrash();
+};
+
+void TestPrintFileReader::crossSectionDescription_data()
+{
+    QTest::addColumn<QStringList>("positions");
+    QTest::addColumn<QString>("thickness");
+    QTest::addColumn<QString>("interval");
+    QTest::addColumn<QString>("expected");
+    const QString head = "CROSS_SECTION" + CR + "Boat Name: Test Boat" + CR +
+                         "File Creation Date/Time: 2026-03-01 10:00" + CR;
+    QTest::newRow("one station") << QStringList{"250"} << "0"
+                                 << "50"
+                                 << head + "No Skin Specified" + CR + "Single Cross-Section" + CR +
+                                        "Position: 250" + CR + "Scale: 1:10" + CR;
+    QTest::newRow("three stations")
+        << QStringList{"100", "150", "200"} << "3"
+        << "50"
+        << head + "Skin Thickness: 3mm" + CR + "Multiple Cross-Sections: 3" + CR + "Scale: 1:10" +
+               CR + "Interval: 50 cm" + CR + "Positions: 100, 150, 200" + CR;
+    QTest::newRow("five stations list all")
+        << QStringList{"0", "50", "100", "150", "200"} << "0.8"
+        << "12.5"
+        << head + "No Skin Specified" + CR + "Multiple Cross-Sections: 5" + CR + "Scale: 1:10" +
+               CR + "Interval: 12 cm" + CR + "Positions: 0, 50, 100, 150, 200" + CR;
+    QTest::newRow("six stations") << QStringList{"0", "50", "100", "150", "200", "250"} << "2.5"
+                                  << "50"
+                                  << head + "Skin Thickness: 2.5mm" + CR +
+                                         "Multiple Cross-Sections: 6" + CR + "Scale: 1:10" + CR +
+                                         "Interval: 50 cm" + CR +
+                                         "Positions: 0, 50, 100, 150 ...250" + CR;
+}
+
+void TestPrintFileReader::crossSectionDescription()
+{
+    QFETCH(QStringList, positions);
+    QFETCH(QString, thickness);
+    QFETCH(QString, interval);
+    QFETCH(QString, expected);
+    FakePlatform fake;
+    samples::CrossSection file;
+    file.positions = positions;
+    file.thickness = thickness;
+    file.interval = interval;
+    DesignState s = openedState();
+    const PrintFileRead r = readPrintFile(file.bytes(), s);
+    QCOMPARE(r.kind, PrintFileKind::CrossSection);
+    QCOMPARE(r.description, expected);
+    QCOMPARE(s.crossSecOrProfile, 0);
+    QCOMPARE(s.numberXSEC, positions.size());
+    QCOMPARE(s.xSecPosition.count(), positions.size());
+    QVERIFY(fake.events.isEmpty());
+}
+
+void TestPrintFileReader::crossSectionPoints()
+{
+    FakePlatform fake;
+    samples::CrossSection file;
+    file.positions = {"100", "150", "200"};
+    DesignState s = openedState();
+    s.profile_Pos_Ht_Dpth->myRedim(4); // a cross-section file empties the working profile
+    s.profileHoldBow->myRedim(2);      // and leaves the holders alone
+    readPrintFile(file.bytes(), s);
+    QCOMPARE(s.profile_Pos_Ht_Dpth->uBound(), -1);
+    QCOMPARE(s.profileHoldBow->uBound(), 2);
+    QCOMPARE(s.xSecPosition, (Array<int>{100, 150, 200}));
+    QCOMPARE(s.xSecHullShell.count(), 3);
+    QCOMPARE(s.xSecDeckShell.count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(row(*s.xSecHullShell(i), 0), (QList<double>{0, -100.0 - i}));
+        QCOMPARE(row(*s.xSecHullShell(i), 1), (QList<double>{200, 50}));
+        QCOMPARE(row(*s.xSecDeckShell(i), 0), (QList<double>{0, 150.0 + i}));
+        QCOMPARE(row(*s.xSecDeckShell(i), 1), (QList<double>{200.0 + i, 50}));
+        QVERIFY(s.xSecHullShell(i) != s.xSecDeckShell(i));
+    }
+    QVERIFY(!s.fSkin);
+    QCOMPARE(s.xSecHullSkin.count(), 0);
+}
+
+void TestPrintFileReader::crossSectionSkin()
+{
+    FakePlatform fake;
+    samples::CrossSection file;
+    file.positions = {"100", "150"};
+    file.skinLine = "SKIN YES";
+    file.skinFields = true;
+    DesignState s = openedState();
+    readPrintFile(file.bytes(), s);
+    QVERIFY(s.fSkin);
+    QCOMPARE(s.xSecHullSkin.count(), 2);
+    QCOMPARE(s.xSecDeckSkin.count(), 2);
+    QCOMPARE(row(*s.xSecHullSkin(1), 0), (QList<double>{3, -104}));
+    QCOMPARE(row(*s.xSecDeckSkin(1), 1), (QList<double>{204, 47}));
+    QCOMPARE(row(*s.xSecDeckShell(1), 1), (QList<double>{201, 50}));
+
+    // A later file without skin keeps the earlier skin lists and reads two fields of four.
+    samples::CrossSection plain;
+    plain.positions = {"10", "20", "30"};
+    plain.skinFields = true;
+    const auto earlierSkin = s.xSecHullSkin(0);
+    readPrintFile(plain.bytes(), s);
+    QVERIFY(!s.fSkin);
+    QCOMPARE(s.xSecHullShell.count(), 3);
+    QCOMPARE(s.xSecHullSkin.count(), 2);
+    QCOMPARE(s.xSecHullSkin(0), earlierSkin);
+    QCOMPARE(row(*s.xSecHullShell(2), 0), (QList<double>{0, -102}));
+}
+
+void TestPrintFileReader::skinLineMustMatchWhole()
+{
+    FakePlatform fake;
+    for (const QString line : {"SKIN YES ", "skin yes", "SKIN"}) {
+        samples::CrossSection file;
+        file.skinLine = line;
+        file.skinFields = true;
+        DesignState s = openedState();
+        readPrintFile(file.bytes(), s);
+        QVERIFY2(!s.fSkin, qPrintable(line));
+        QCOMPARE(s.xSecHullSkin.count(), 0);
+    }
+}
+
+void TestPrintFileReader::positionsTruncateAndDescriptionKeepsLines()
+{
+    FakePlatform fake;
+    samples::CrossSection file;
+    file.positions = {"-12.7", "12.7", " 40 "};
+    DesignState s = openedState();
+    const PrintFileRead r = readPrintFile(file.bytes(), s);
+    QCOMPARE(s.xSecPosition, (Array<int>{-12, 12, 40}));
+    QVERIFY(r.description.endsWith("Positions: -12.7, 12.7,  40 " + CR));
+}
+
+void TestPrintFileReader::lineEnds_data()
+{
+    QTest::addColumn<QString>("lineEnd");
+    QTest::newRow("LF") << "\n";
+    QTest::newRow("CRLF") << "\r\n";
+    QTest::newRow("CR") << "\r";
+}
+
+void TestPrintFileReader::lineEnds()
+{
+    QFETCH(QString, lineEnd);
+    FakePlatform fake;
+    samples::CrossSection file;
+    file.positions = {"100", "150"};
+    file.skinLine = "SKIN YES";
+    file.skinFields = true;
+    file.lineEnd = lineEnd;
+    DesignState s = openedState();
+    const PrintFileRead r = readPrintFile(file.bytes(), s);
+    QVERIFY(s.fSkin);
+    QCOMPARE(s.sKayakName, QString("Test Boat"));
+    QVERIFY(!r.description.contains('\n'));
+    QCOMPARE(row(*s.xSecDeckSkin(1), 1), (QList<double>{204, 47}));
+
+    QByteArray profile = samples::profile("Bow & Stern", {"0\t1\t2"}, {"5\t6\t7"});
+    profile.replace("\n", lineEnd.toLatin1());
+    DesignState p = openedState();
+    readPrintFile(profile, p);
+    QCOMPARE(p.crossSecOrProfile, 3);
+    QCOMPARE(row(*p.profileHoldStern, 0), (QList<double>{0, 60, 70}));
+}
+
+void TestPrintFileReader::encodings()
+{
+    FakePlatform fake;
+    samples::CrossSection file;
+    file.name = QString::fromUtf8("Ren\u00e9e <b>1</b>");
+    DesignState s = openedState();
+    readPrintFile("\xEF\xBB\xBF" + file.bytes(), s); // UTF-8 with a byte-order mark
+    QCOMPARE(s.sKayakName, file.name);
+
+    QByteArray latin1 = file.bytes();
+    latin1.replace(QString::fromUtf8("Ren\u00e9e").toUtf8(), QByteArray("Ren\xE9"
+                                                                        "e"));
+    DesignState t = openedState();
+    readPrintFile(latin1, t);
+    QCOMPARE(t.sKayakName, file.name);
+}
+
+void TestPrintFileReader::profileBowAndStern()
+{
+    FakePlatform fake;
+    DesignState s = openedState();
+    s.xSecPosition = {1, 2};
+    s.xSecHullShell.redim(1);
+    s.numberXSEC = 2;
+    s.fSkin = true;
+    const PrintFileRead r =
+        readPrintFile(samples::profile("Bow & Stern", {"0\t40\t-10", "50.5\t30\t-12"},
+                                       {"90.5\t30\t-12", "140\t45\t-9"}),
+                      s);
+    QCOMPARE(r.kind, PrintFileKind::Profile);
+    QCOMPARE(r.description, "PROFILE" + CR + "Boat Name: Test Boat" + CR +
+                                "File Created: 2026-03-01 11:00" + CR + "Profile Length: 520" + CR +
+                                "Profile: Bow and Stern" + CR);
+    QCOMPARE(s.crossSecOrProfile, 3);
+    QCOMPARE(s.sCreateDateTime, QString("2026-03-01 11:00"));
+    QCOMPARE(s.profileHoldBow->uBound(), 1);
+    QCOMPARE(row(*s.profileHoldBow, 0), (QList<double>{0, 400, -100}));
+    QCOMPARE(row(*s.profileHoldBow, 1), (QList<double>{505, 300, -120}));
+    QCOMPARE(s.leftmostProfilePoint, 90);
+    QCOMPARE(row(*s.profileHoldStern, 0), (QList<double>{5, 300, -120}));
+    QCOMPARE(row(*s.profileHoldStern, 1), (QList<double>{500, 450, -90}));
+    // The working profile is sized but not written: the preview copies a holder into it.
+    QCOMPARE(s.profile_Pos_Ht_Dpth->uBound(), 1);
+    QCOMPARE(row(*s.profile_Pos_Ht_Dpth, 1), (QList<double>{0, 0, 0}));
+    // Station arrays emptied; station count and skin flag left as they were.
+    QCOMPARE(s.xSecPosition.count(), 0);
+    QCOMPARE(s.xSecHullShell.count(), 0);
+    QCOMPARE(s.numberXSEC, 2);
+    QVERIFY(s.fSkin);
+}
+
+void TestPrintFileReader::profileOneKindShifted_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("expectedKind");
+    QTest::newRow("Bow") << "Bow" << 1;
+    QTest::newRow("Stern") << "Stern" << 2;
+}
+
+void TestPrintFileReader::profileOneKindShifted()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, expectedKind);
+    FakePlatform fake;
+    DesignState s = openedState();
+    s.profileHoldBow->myRedim(0);
+    s.profileHoldBow->set(0, 7, 8, 9);
+    const PrintFileRead r =
+        readPrintFile(samples::profile(kind, {"-3.5\t20\t-4", "10\t22.25\t-6", "30\t24\t-1"}), s);
+    QCOMPARE(s.crossSecOrProfile, expectedKind);
+    QVERIFY(r.description.endsWith("Profile: " + kind + CR));
+    QCOMPARE(s.leftmostProfilePoint, -3);
+    QCOMPARE(row(*s.profile_Pos_Ht_Dpth, 0), (QList<double>{-5, 200, -40}));
+    QCOMPARE(row(*s.profile_Pos_Ht_Dpth, 1), (QList<double>{130, 222.5, -60}));
+    QCOMPARE(row(*s.profile_Pos_Ht_Dpth, 2), (QList<double>{330, 240, -10}));
+    // The holders are sized to the count and keep what the resize left.
+    QCOMPARE(s.profileHoldBow->uBound(), 2);
+    QCOMPARE(row(*s.profileHoldBow, 0), (QList<double>{7, 8, 9}));
+    QCOMPARE(s.profileHoldStern->uBound(), 2);
+}
+
+void TestPrintFileReader::profileFieldsAndEmptyFields()
+{
+    FakePlatform fake;
+    DesignState s = openedState();
+    readPrintFile(samples::profile("Bow", {"1\t2\t3\t99\tx", "4\t\t6"}), s);
+    QCOMPARE(row(*s.profile_Pos_Ht_Dpth, 0), (QList<double>{0, 20, 30}));
+    QCOMPARE(row(*s.profile_Pos_Ht_Dpth, 1), (QList<double>{30, 0, 60}));
+}
+
+void TestPrintFileReader::profileUnknownKind()
+{
+    FakePlatform fake;
+    for (const QString kind : {"Bow ", "Bow and Stern", "bow", ""}) {
+        fake.clear();
+        DesignState s = openedState();
+        const PrintFileRead r = readPrintFile(samples::profile(kind, {"2\t3\t4"}), s);
+        QCOMPARE(fake.events,
+                 QStringList{"box: Problem reading file in winMain.OpenFileStoreContents"});
+        QCOMPARE(s.crossSecOrProfile, -1);
+        QVERIFY(r.description.endsWith("Profile Length: 520" + CR + "Profile: " + CR));
+        QCOMPARE(row(*s.profile_Pos_Ht_Dpth, 0), (QList<double>{0, 30, 40}));
+    }
+}
+
+void TestPrintFileReader::profileZeroCount()
+{
+    FakePlatform fake;
+    DesignState s = openedState();
+    s.profileHoldBow->myRedim(3);
+    s.profile_Pos_Ht_Dpth->myRedim(3);
+    // 11 lines: the line between the two (empty) profiles is still read.
+    QByteArray bytes = samples::profile("Bow & Stern", {}, {});
+    QCOMPARE(bytes.count('\n'), 11);
+    readPrintFile(bytes, s);
+    QCOMPARE(s.crossSecOrProfile, 3);
+    QCOMPARE(s.profileHoldBow->uBound(), -1);
+    QCOMPARE(s.profileHoldStern->uBound(), -1);
+    QCOMPARE(s.profile_Pos_Ht_Dpth->uBound(), -1);
+    bytes.chop(1);
+    bytes.chop(bytes.size() - bytes.lastIndexOf('\n'));
+    DesignState t = openedState();
+    QVERIFY_THROWS_EXCEPTION(IOException, readPrintFile(bytes, t));
+}
+
+void TestPrintFileReader::tags_data()
+{
+    QTest::addColumn<QByteArray>("line1");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("xs with more") << QByteArray("xsVSPF and more")
+                                  << int(PrintFileKind::CrossSection);
+    QTest::newRow("pf") << QByteArray("pfVSPF") << int(PrintFileKind::Profile);
+    QTest::newRow("five letters") << QByteArray("xsVSP") << int(PrintFileKind::Other);
+    QTest::newRow("empty") << QByteArray("") << int(PrintFileKind::Other);
+    QTest::newRow("lower case") << QByteArray("XSVSPF") << int(PrintFileKind::Other);
+    QTest::newRow("blank first") << QByteArray(" xsVSPF") << int(PrintFileKind::Other);
+}
+
+void TestPrintFileReader::tags()
+{
+    QFETCH(QByteArray, line1);
+    QFETCH(int, kind);
+    PrintFileLines lines(line1 + "\nmore\n");
+    QCOMPARE(int(printFileKind(lines.readLine())), kind);
+    DesignState s = openedState();
+    if (kind == int(PrintFileKind::Other)) {
+        QCOMPARE(readPrintFile(line1, s).kind, PrintFileKind::Other);
+        QCOMPARE(s.crossSecOrProfile, -1);
+    }
+    QCOMPARE(readPrintFile(QByteArray(), s).kind, PrintFileKind::Other);
+}
+
+// Each malformed file, as a change of a good one: its exception type and the line it names.
+void TestPrintFileReader::malformed_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("message");
+
+    samples::CrossSection good;
+    good.positions = {"100", "150", "200"};
+    const QByteArray xs = good.bytes();
+    auto withLine = [](QByteArray b, int lineNumber, const QByteArray& text) {
+        QList<QByteArray> lines = b.split('\n');
+        lines[lineNumber - 1] = text;
+        return lines.join('\n');
+    };
+    auto truncatedAfter = [](const QByteArray& b, int lines) {
+        return b.split('\n').mid(0, lines).join('\n');
+    };
+    // Line 7 is the station count, 13 to 15 the positions, 19 the first hull count, 20 and 21
+    // its points.
+    QTest::newRow("xs ends in header") << truncatedAfter(xs, 5) << "IOException"
+                                       << "The file ends after line 5";
+    QTest::newRow("xs ends in points") << truncatedAfter(xs, 40) << "IOException"
+                                       << "The file ends after line 40";
+    QTest::newRow("xs station count text") << withLine(xs, 7, "three") << "InvalidArgumentException"
+                                           << "Line 7: station count \"three\" is not a number";
+    QTest::newRow("xs station count empty") << withLine(xs, 7, "") << "InvalidArgumentException"
+                                            << "Line 7: station count \"\" is not a number";
+    QTest::newRow("xs station count zero") << withLine(xs, 7, "0") << "InvalidArgumentException"
+                                           << "Line 7: station count 0 is below 1";
+    QTest::newRow("xs station count negative")
+        << withLine(xs, 7, "-2") << "InvalidArgumentException"
+        << "Line 7: station count -2 is below 1";
+    QTest::newRow("xs station count huge")
+        << withLine(xs, 7, "2000000000") << "InvalidArgumentException"
+        << "Line 7: station count 2000000000 is more than the 41 lines left";
+    QTest::newRow("xs station count beyond Integer")
+        << withLine(xs, 7, "1e12") << "InvalidArgumentException"
+        << "Line 7: station count 1e+12 is outside the Integer range";
+    QTest::newRow("xs station count infinite")
+        << withLine(xs, 7, "inf") << "InvalidArgumentException"
+        << "Line 7: station count \"inf\" is not finite";
+    QTest::newRow("xs position text") << withLine(xs, 14, "150cm") << "InvalidArgumentException"
+                                      << "Line 14: position \"150cm\" is not a number";
+    QTest::newRow("xs position nan") << withLine(xs, 14, "nan") << "InvalidArgumentException"
+                                     << "Line 14: position \"nan\" is not finite";
+    QTest::newRow("xs hull count negative") << withLine(xs, 19, "-1") << "InvalidArgumentException"
+                                            << "Line 19: hull point count -1 is below 0";
+    QTest::newRow("xs hull count huge")
+        << withLine(xs, 19, "99999") << "InvalidArgumentException"
+        << "Line 19: hull point count 99999 is more than the 29 lines left";
+    QTest::newRow("xs empty point line") << withLine(xs, 20, "") << "OutOfBoundsException"
+                                         << "Line 20: point line has 1 fields, needs 2";
+    QTest::newRow("xs point text") << withLine(xs, 21, "200\tfifty") << "InvalidArgumentException"
+                                   << "Line 21: point value \"fifty\" is not a number";
+    QTest::newRow("xs point overflow")
+        << withLine(xs, 21, "200\t1e999") << "InvalidArgumentException"
+        << "Line 21: point value \"1e999\" is not a number";
+    QTest::newRow("xs interval infinite") << withLine(xs, 9, "1e999") << "InvalidArgumentException"
+                                          << "Line 9: interval \"1e999\" is not a number";
+    QTest::newRow("xs skin thickness beyond Integer")
+        << withLine(xs, 5, "9e99") << "InvalidArgumentException"
+        << "Line 5: skin thickness 9e+99 is outside the Integer range";
+
+    samples::CrossSection skin = good;
+    skin.skinLine = "SKIN YES";
+    skin.skinFields = true;
+    QTest::newRow("xs skin point with two fields")
+        << withLine(skin.bytes(), 20, "0\t-100") << "OutOfBoundsException"
+        << "Line 20: point line has 2 fields, needs 4";
+
+    const QByteArray pf =
+        samples::profile("Bow & Stern", {"0\t1\t2", "3\t4\t5"}, {"6\t7\t8", "9\t10\t11"});
+    // Line 8 is the count, 11 and 12 the bow, 13 the line between, 14 and 15 the stern.
+    QTest::newRow("pf ends in stern") << truncatedAfter(pf, 14) << "IOException"
+                                      << "The file ends after line 14";
+    QTest::newRow("pf count text") << withLine(pf, 8, "two") << "InvalidArgumentException"
+                                   << "Line 8: point count \"two\" is not a number";
+    QTest::newRow("pf count negative") << withLine(pf, 8, "-1") << "InvalidArgumentException"
+                                       << "Line 8: point count -1 is below 0";
+    QTest::newRow("pf count huge") << withLine(pf, 8, "1000000") << "InvalidArgumentException"
+                                   << "Line 8: point count 1000000 is more than the 7 lines left";
+    QTest::newRow("pf empty point line") << withLine(pf, 12, "") << "OutOfBoundsException"
+                                         << "Line 12: point line has 1 fields, needs 3";
+    QTest::newRow("pf two fields") << withLine(pf, 14, "6\t7") << "OutOfBoundsException"
+                                   << "Line 14: point line has 2 fields, needs 3";
+    QTest::newRow("pf point text") << withLine(pf, 15, "9\tten\t11") << "InvalidArgumentException"
+                                   << "Line 15: point value \"ten\" is not a number";
+    QTest::newRow("pf value too large for mm")
+        << withLine(pf, 12, "3\t1.7e308\t5") << "InvalidArgumentException"
+        << "Line 12: point value 1.7e+308 cm is too large";
+    QTest::newRow("pf shift beyond Integer")
+        << withLine(pf, 14, "3e10\t7\t8") << "InvalidArgumentException"
+        << "Line 14: position 3e+10 is outside the Integer range";
+}
+
+void TestPrintFileReader::malformed()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, type);
+    QFETCH(QString, message);
+    FakePlatform fake;
+    DesignState s = openedState();
+    try {
+        readPrintFile(bytes, s);
+        QFAIL("the file was read");
+    } catch (const RuntimeException& e) {
+        QCOMPARE(e.typeName(), type);
+        QCOMPARE(e.message(), message);
+    }
+}
+
+void TestPrintFileReader::numbers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::newRow("plain") << "12.5" << 12.5;
+    QTest::newRow("blanks") << "  -3 " << -3.0;
+    QTest::newRow("exponent") << "1e3" << 1000.0;
+    QTest::newRow("plus") << "+4" << 4.0;
+}
+
+void TestPrintFileReader::numbers()
+{
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QCOMPARE(printfile::number(text, 1, "n"), value);
+    QCOMPARE(printfile::leadingNumber(text + "mm", 1, "n"), value);
+    QCOMPARE(printfile::leadingNumber("mm", 1, "n"), 0.0);
+    QCOMPARE(printfile::number("", 1, "n", true), 0.0);
+    QCOMPARE(printfile::truncated(-2.9, 1, "n"), -2);
+    QVERIFY_THROWS_EXCEPTION(InvalidArgumentException, printfile::number("1,5", 1, "n"));
+    QVERIFY_THROWS_EXCEPTION(InvalidArgumentException, printfile::truncated(2147483648.0, 1, "n"));
+    QCOMPARE(printfile::truncated(-2147483648.5, 1, "n"), std::numeric_limits<int>::min());
+}
+
+// Random byte changes to the two sample files either read or fail with our exception.
+void TestPrintFileReader::mutatedFilesNeverCrash()
+{
+    FakePlatform fake;
+    QList<QByteArray> seeds;
+    for (const char* name : {"/SampleKayakXsVSPF.txt", "/SampleKayakPfVSPF.txt"}) {
+        QFile f(QStringLiteral(VP_EXAMPLES) + QLatin1String(name));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        seeds << f.readAll();
+    }
+    const QByteArray alphabet("0123456789-.e\t\r\n xSKINYESpfVSPF&");
+    std::mt19937 rng(12345);
+    int read = 0;
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray b = seeds.at(round % 2);
+        const int edits = 1 + int(rng() % 4);
+        for (int e = 0; e < edits; ++e) {
+            const int at = int(rng() % b.size());
+            switch (rng() % 3) {
+            case 0:
+                b[at] = alphabet.at(int(rng() % alphabet.size()));
+                break;
+            case 1:
+                b.remove(at, 1 + int(rng() % 8));
+                break;
+            default:
+                b.insert(at, alphabet.at(int(rng() % alphabet.size())));
+                break;
+            }
+        }
+        DesignState s = openedState();
+        try {
+            readPrintFile(b, s);
+            ++read;
+        } catch (const RuntimeException&) {
+        }
+    }
+    QVERIFY(read > 0);
+}
+
+QTEST_GUILESS_MAIN(TestPrintFileReader)
+#include "tst_printfilereader.moc"
