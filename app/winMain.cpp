@@ -40,6 +40,7 @@ winMain::winMain(QWidget* parent) : QWidget(parent)
     setMaximumSize(2500, 3000);
     CreateControls();
     wireReader();
+    wirePrinter();
 }
 
 winMain::~winMain() = default;

@@ -2,7 +2,9 @@
 // The main window: it owns the loaded design and the printer state, carries every control the
 // user works with, and hands the work to the reader, the preview and the printing.
 #include "model/DesignState.h"
+#include "platform/Shapes.h"
 #include "printing/PrinterState.h"
+#include "printing/SheetTiling.h"
 
 #include <QWidget>
 
@@ -142,6 +144,57 @@ private:
     QWidget* m_cnShowCase = nullptr;
     QPushButton* m_pbDrawLine = nullptr;
     QPushButton* m_pbForcePaint = nullptr;
+
+    // ---- Printer set-up, printer report, sheet tiling, shape builders and sheet description
+    // (app/winMain_printer.cpp; the work is done in printing/). Public so tests can drive them
+    // as the controls and the print drivers do.
+public:
+    virtual void printerSetHighestResolution();
+    void pbChangePrintPara_Action();
+    virtual void printerSetUpDialog();
+    virtual void toggleLandscapePortrait();
+
+    virtual int riRequiredRowCol(int paperSize, int drawingSize);
+    virtual QString rsGridID(int col, int row);
+    // The origin of sheet (col, row), from the printable size, rezY and the extents of the
+    // drawing being printed (currentDeckHt, currentHullDepth, and currentSeamHalfWidth or
+    // profileLength).
+    virtual void getOffsetX_OffsetY_CrossSec(int numCol, int numRow, int col, int row, int& offX,
+                                             int& offY);
+    virtual void getOffsetX_OffsetY_Profile(int numCol, int numRow, int col, int row, int& offX,
+                                            int& offY);
+    // What the origins are worked out from, as the window holds it now.
+    TilingInput tilingInput() const;
+
+    virtual void o2D_Oval(OvalShape* shape, double wth, double ht, double x, double y,
+                          bool fromCorner, double border, QColor borderColor, double borderWidth,
+                          double fill, QColor fillColor);
+    virtual void o2D_Rect(RectShape* shape, double wth, double ht, double x, double y,
+                          bool fromCorner, double border, QColor borderColor, double borderWidth,
+                          double fill, QColor fillColor);
+    virtual void o2D_StringShape(StringShape* shape, const QString& text, double x, double y,
+                                 int hAlign, int vAlign, double fill, QColor fillColor);
+    virtual void o2D_StringStyle(StringShape* shape, const QString& font, double size, int unit,
+                                 bool bold, bool italic, bool underline);
+    virtual void o2D_CurveShapeHoriz(CurveShape* shape, double x1, double x2, double y,
+                                     double border, QColor borderColor, double borderWidth);
+    virtual void o2D_CurveShapeVert(CurveShape* shape, double x, double y1, double y2,
+                                    double border, QColor borderColor, double borderWidth);
+    virtual void o2D_CurveShapeStraight(CurveShape* shape, double x1, double x2, double y1,
+                                        double y2, double border, QColor borderColor,
+                                        double borderWidth);
+    virtual void o2D_Polygon(FigureShape* shape, const Array<double>* aPoint, double x, double y,
+                             double border, QColor borderColor, double borderWidth, double fill,
+                             QColor fillColor);
+
+    // The four copies of the sheet's description on the page `g` (the job's page gPrinter).
+    virtual void drawDescription(const Ref<Graphics>& g, const QString& sDescription);
+
+private:
+    // Rewrites the printer report in taPrinter.
+    void ShowUserPrintParameters();
+    void wirePrinter();
+    // ---- end of printer set-up
 };
 
 } // namespace vp

@@ -62,7 +62,8 @@ void winMain::Event_Open()
         thePrinterSetup = newPrinterSetup();
         crossSecOrProfile = -1;
         UI_AfterSelection();
-        // Steps 7 and 8 follow here: printerSetHighestResolution, ShowUserPrintParameters.
+        printerSetHighestResolution();
+        ShowUserPrintParameters();
     } catch (const std::exception&) {
         report::boxedOwnEvent(report::Owner::Class, kWinMain, kWinMain, QStringLiteral("Open"),
                               QStringLiteral("Exception: winMain winMain: Open"));

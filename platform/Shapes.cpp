@@ -509,7 +509,7 @@ QRectF StringShape::textBlock(QPainter& painter, QPointF offset) const
     double top = y;
     switch (verticalCode(VerticalAlignment)) {
     case 3:
-        top = y - height / 2.0;
+        top = y - fm.ascent();
         break;
     case 5:
         top = y - height;

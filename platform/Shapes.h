@@ -149,8 +149,10 @@ class FigureShape : public Object2D
 
 // A text, one line or several joined by line ends.
 // Alignment codes: horizontally 0 puts the text's left edge on X, 2 its centre, 4 its right
-// edge; vertically 1 puts its top on Y, 3 its middle, 5 its bottom. Any other code is taken as 2
-// or 3. Lines are left, centre or right aligned within the block alike.
+// edge; vertically 1 puts its top on Y, 3 the baseline of its first line, 5 its bottom. Any
+// other code is taken as 2 or 3. Lines are left, centre or right aligned within the block
+// alike. (A block anchored by its first baseline grows downwards, so a description of several
+// lines anchored near a page's corner stays on the page.)
 // TextUnit says what TextSize measures: 0 and 1 pixels of the page, 2 points, 3 inches,
 // 4 millimetres. TextFont "System" or empty is the application's font.
 class StringShape : public Object2D

@@ -334,9 +334,9 @@ void TestShapes::textAlignment_data()
     QTest::addColumn<int>("side"); // -1 the block ends at the anchor, 0 spans it, 1 starts at it
     QTest::addColumn<int>("updown");
     QTest::newRow("0,1 right of and below") << 0 << 1 << 1 << 1;
-    QTest::newRow("2,3 centred") << 2 << 3 << 0 << 0;
+    QTest::newRow("2,3 centred on the first baseline") << 2 << 3 << 0 << -1;
     QTest::newRow("4,5 left of and above") << 4 << 5 << -1 << -1;
-    QTest::newRow("other codes centre") << 7 << -2 << 0 << 0;
+    QTest::newRow("other codes as 2,3") << 7 << -2 << 0 << -1;
 }
 
 void TestShapes::textAlignment()
@@ -381,7 +381,14 @@ void TestShapes::textOfMultipleLines()
         return single.textBlock(p);
     }();
     const QRectF block = s.textBlock(p);
+    // Anchored by its first baseline, the block grows downwards from one line above the anchor.
+    StringShape baseline = s;
+    baseline.VerticalAlignment = 3;
+    baseline.Y = 47;
+    const QRectF fromBaseline = baseline.textBlock(p);
     p.end();
+    QVERIFY(fromBaseline.top() < 47 && fromBaseline.top() > 47 - one.height());
+    QCOMPARE(fromBaseline.height(), block.height());
     QCOMPARE(block.topLeft(), QPointF(5, 5));
     QVERIFY(block.height() > 2.5 * one.height());
     QVERIFY(inked(render(s, 200, 100)).bottom() > 5 + 2 * one.height());
