@@ -18,7 +18,10 @@ void winMain::wirePrinter()
             [this] { pbChangePrintPara_Action(); });
 }
 
-void winMain::printerSetHighestResolution() { vp::printerSetHighestResolution(*this); }
+void winMain::printerSetHighestResolution()
+{
+    vp::printerSetHighestResolution(*this);
+}
 
 void winMain::pbChangePrintPara_Action()
 {
@@ -28,9 +31,15 @@ void winMain::pbChangePrintPara_Action()
     });
 }
 
-void winMain::printerSetUpDialog() { vp::printerSetUpDialog(*this); }
+void winMain::printerSetUpDialog()
+{
+    vp::printerSetUpDialog(*this);
+}
 
-void winMain::toggleLandscapePortrait() { vp::toggleLandscapePortrait(*this); }
+void winMain::toggleLandscapePortrait()
+{
+    vp::toggleLandscapePortrait(*this);
+}
 
 void winMain::ShowUserPrintParameters()
 {
@@ -43,7 +52,10 @@ int winMain::riRequiredRowCol(int paperSize, int drawingSize)
     return vp::riRequiredRowCol(paperSize, drawingSize);
 }
 
-QString winMain::rsGridID(int col, int row) { return vp::rsGridID(col, row); }
+QString winMain::rsGridID(int col, int row)
+{
+    return vp::rsGridID(col, row);
+}
 
 TilingInput winMain::tilingInput() const
 {
@@ -70,17 +82,17 @@ void winMain::getOffsetX_OffsetY_Profile(int numCol, int numRow, int col, int ro
     vp::getOffsetX_OffsetY_Profile(tilingInput(), numCol, numRow, col, row, offX, offY);
 }
 
-void winMain::o2D_Oval(OvalShape* shape, double wth, double ht, double x, double y,
-                       bool fromCorner, double border, QColor borderColor, double borderWidth,
-                       double fill, QColor fillColor)
+void winMain::o2D_Oval(OvalShape* shape, double wth, double ht, double x, double y, bool fromCorner,
+                       double border, QColor borderColor, double borderWidth, double fill,
+                       QColor fillColor)
 {
     vp::o2D_Oval(shape, wth, ht, x, y, fromCorner, border, borderColor, borderWidth, fill,
                  fillColor);
 }
 
-void winMain::o2D_Rect(RectShape* shape, double wth, double ht, double x, double y,
-                       bool fromCorner, double border, QColor borderColor, double borderWidth,
-                       double fill, QColor fillColor)
+void winMain::o2D_Rect(RectShape* shape, double wth, double ht, double x, double y, bool fromCorner,
+                       double border, QColor borderColor, double borderWidth, double fill,
+                       QColor fillColor)
 {
     vp::o2D_Rect(shape, wth, ht, x, y, fromCorner, border, borderColor, borderWidth, fill,
                  fillColor);
@@ -98,21 +110,20 @@ void winMain::o2D_StringStyle(StringShape* shape, const QString& font, double si
     vp::o2D_StringStyle(shape, font, size, unit, bold, italic, underline);
 }
 
-void winMain::o2D_CurveShapeHoriz(CurveShape* shape, double x1, double x2, double y,
-                                  double border, QColor borderColor, double borderWidth)
+void winMain::o2D_CurveShapeHoriz(CurveShape* shape, double x1, double x2, double y, double border,
+                                  QColor borderColor, double borderWidth)
 {
     vp::o2D_CurveShapeHoriz(shape, x1, x2, y, border, borderColor, borderWidth);
 }
 
-void winMain::o2D_CurveShapeVert(CurveShape* shape, double x, double y1, double y2,
-                                 double border, QColor borderColor, double borderWidth)
+void winMain::o2D_CurveShapeVert(CurveShape* shape, double x, double y1, double y2, double border,
+                                 QColor borderColor, double borderWidth)
 {
     vp::o2D_CurveShapeVert(shape, x, y1, y2, border, borderColor, borderWidth);
 }
 
-void winMain::o2D_CurveShapeStraight(CurveShape* shape, double x1, double x2, double y1,
-                                     double y2, double border, QColor borderColor,
-                                     double borderWidth)
+void winMain::o2D_CurveShapeStraight(CurveShape* shape, double x1, double x2, double y1, double y2,
+                                     double border, QColor borderColor, double borderWidth)
 {
     vp::o2D_CurveShapeStraight(shape, x1, x2, y1, y2, border, borderColor, borderWidth);
 }

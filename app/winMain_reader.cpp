@@ -23,11 +23,12 @@ namespace {
 
 const QString kWinMain = QStringLiteral("winMain");
 
-// Adds ".txt" to the file's name on disk and returns the new path. The name is never taken
-// from another file: when the new name exists, or the rename fails, the file is read under
-// its own name.
+// Adds ".txt" to the file's name on disk and returns the new path. Only a plain file is
+// renamed, and the name is never taken from another file: when the new name exists, or the
+// rename fails, the file is read under its own name.
 QString renamedWithTxt(const QString& path)
 {
+    if (!QFileInfo(path).isFile()) return path;
     const QString target = path + QStringLiteral(".txt");
     if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) return path;
     return QFile::rename(path, target) ? target : path;

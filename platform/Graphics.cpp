@@ -2,6 +2,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/PrinterSetup.h"
+#include "platform/Shapes.h"
 
 #include <QPrinter>
 
@@ -11,6 +12,11 @@ QPainter& Graphics::painter()
 {
     if (!m_painter.isActive()) throw NilObjectException(QStringLiteral("No page to draw on"));
     return m_painter;
+}
+
+void Graphics::DrawObject(const Object2D& shape, double x, double y)
+{
+    shape.paint(painter(), QPointF(x, y));
 }
 
 void Graphics::finish()
@@ -34,7 +40,10 @@ PrinterGraphics::PrinterGraphics(QPrinter& printer, Ref<PrinterSetup> keepAlive)
         throw IOException(QStringLiteral("The printer could not begin the job"));
 }
 
-PrinterGraphics::~PrinterGraphics() { finish(); }
+PrinterGraphics::~PrinterGraphics()
+{
+    finish();
+}
 
 void PrinterGraphics::NextPage()
 {
@@ -43,9 +52,18 @@ void PrinterGraphics::NextPage()
     ++m_pages;
 }
 
-int PrinterGraphics::Width() const { return m_printer.width(); }
-int PrinterGraphics::Height() const { return m_printer.height(); }
-int PrinterGraphics::Resolution() const { return m_printer.resolution(); }
+int PrinterGraphics::Width() const
+{
+    return m_printer.width();
+}
+int PrinterGraphics::Height() const
+{
+    return m_printer.height();
+}
+int PrinterGraphics::Resolution() const
+{
+    return m_printer.resolution();
+}
 
 ImageGraphics::ImageGraphics(int width, int height, int dpi)
     : m_width(width), m_height(height), m_dpi(dpi)
@@ -55,7 +73,10 @@ ImageGraphics::ImageGraphics(int width, int height, int dpi)
     beginPage();
 }
 
-ImageGraphics::~ImageGraphics() { finish(); }
+ImageGraphics::~ImageGraphics()
+{
+    finish();
+}
 
 void ImageGraphics::beginPage()
 {

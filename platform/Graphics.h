@@ -15,10 +15,12 @@ class QPrinter;
 
 namespace vp {
 
+class Object2D;
 class PrinterSetup;
 
-class Graphics {
-public:
+class Graphics
+{
+  public:
     Graphics() = default;
     virtual ~Graphics() = default;
     Graphics(const Graphics&) = delete;
@@ -26,6 +28,8 @@ public:
 
     // The painter of the current page. Throws NilObjectException once the job has ended.
     QPainter& painter();
+    // Draws a retained shape (a group, as a rule) on the current page, moved by (x, y).
+    void DrawObject(const Object2D& shape, double x, double y);
     // Ends the current page and starts the next one. Throws IOException when the device gives
     // no new page.
     virtual void NextPage() = 0;
@@ -38,15 +42,16 @@ public:
     // Ends the job: the last page is finished and nothing more can be drawn.
     virtual void finish();
 
-protected:
+  protected:
     // Opens the painter on `device` the way every page is drawn: pixels, no antialiasing.
     bool beginOn(QPaintDevice* device);
     QPainter m_painter;
     int m_pages = 0;
 };
 
-class PrinterGraphics : public Graphics {
-public:
+class PrinterGraphics : public Graphics
+{
+  public:
     // Begins the job on `printer`, which must outlive it; `keepAlive` is the set-up that owns
     // the printer (may be Nil). Throws IOException when the printer cannot begin.
     PrinterGraphics(QPrinter& printer, Ref<PrinterSetup> keepAlive);
@@ -56,13 +61,14 @@ public:
     int Height() const override;
     int Resolution() const override;
 
-private:
+  private:
     QPrinter& m_printer;
     Ref<PrinterSetup> m_keepAlive;
 };
 
-class ImageGraphics : public Graphics {
-public:
+class ImageGraphics : public Graphics
+{
+  public:
     // Pages of `width` × `height` pixels at `dpi`, white when begun.
     ImageGraphics(int width, int height, int dpi);
     ~ImageGraphics() override;
@@ -73,7 +79,7 @@ public:
     // The pages drawn so far; call finish() first for the last page to be complete.
     const QList<QImage>& pages() const { return m_images; }
 
-private:
+  private:
     void beginPage();
     int m_width;
     int m_height;

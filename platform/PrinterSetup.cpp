@@ -14,7 +14,10 @@ PrinterSetupFactory& factory()
 }
 } // namespace
 
-bool PrinterSetup::PageSetupDialog() { return platform().pageSetupDialog(*this); }
+bool PrinterSetup::PageSetupDialog()
+{
+    return platform().pageSetupDialog(*this);
+}
 
 Ref<PrinterSetup> newPrinterSetup()
 {

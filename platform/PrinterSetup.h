@@ -16,8 +16,9 @@ namespace vp {
 
 class Graphics;
 
-class PrinterSetup : public std::enable_shared_from_this<PrinterSetup> {
-public:
+class PrinterSetup : public std::enable_shared_from_this<PrinterSetup>
+{
+  public:
     virtual ~PrinterSetup() = default;
 
     // Resolution limits in dots per inch, one per axis; -1 lifts the limit, so that the

@@ -24,12 +24,19 @@ int highestOffered(const QPrinter& printer)
     if (printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty())
         probe.setPrinterName(printer.printerName());
     int best = probe.resolution();
-    for (int r : printer.supportedResolutions()) best = std::max(best, r);
+    for (int r : printer.supportedResolutions())
+        best = std::max(best, r);
     return best > 0 ? best : printer.resolution();
 }
 
-QRect paintRect(const QPrinter& p) { return p.pageLayout().paintRectPixels(p.resolution()); }
-QRect fullRect(const QPrinter& p) { return p.pageLayout().fullRectPixels(p.resolution()); }
+QRect paintRect(const QPrinter& p)
+{
+    return p.pageLayout().paintRectPixels(p.resolution());
+}
+QRect fullRect(const QPrinter& p)
+{
+    return p.pageLayout().fullRectPixels(p.resolution());
+}
 } // namespace
 
 QtPrinterSetup::QtPrinterSetup() : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
@@ -75,14 +82,38 @@ void QtPrinterSetup::setMaxVerticalResolution(int dpi)
     applyLimits();
 }
 
-int QtPrinterSetup::HorizontalResolution() const { return m_printer->resolution(); }
-int QtPrinterSetup::VerticalResolution() const { return m_printer->resolution(); }
-int QtPrinterSetup::Width() const { return paintRect(*m_printer).width(); }
-int QtPrinterSetup::Height() const { return paintRect(*m_printer).height(); }
-int QtPrinterSetup::PageWidth() const { return fullRect(*m_printer).width(); }
-int QtPrinterSetup::PageHeight() const { return fullRect(*m_printer).height(); }
-int QtPrinterSetup::PageLeft() const { return -paintRect(*m_printer).left(); }
-int QtPrinterSetup::PageTop() const { return -paintRect(*m_printer).top(); }
+int QtPrinterSetup::HorizontalResolution() const
+{
+    return m_printer->resolution();
+}
+int QtPrinterSetup::VerticalResolution() const
+{
+    return m_printer->resolution();
+}
+int QtPrinterSetup::Width() const
+{
+    return paintRect(*m_printer).width();
+}
+int QtPrinterSetup::Height() const
+{
+    return paintRect(*m_printer).height();
+}
+int QtPrinterSetup::PageWidth() const
+{
+    return fullRect(*m_printer).width();
+}
+int QtPrinterSetup::PageHeight() const
+{
+    return fullRect(*m_printer).height();
+}
+int QtPrinterSetup::PageLeft() const
+{
+    return -paintRect(*m_printer).left();
+}
+int QtPrinterSetup::PageTop() const
+{
+    return -paintRect(*m_printer).top();
+}
 
 bool QtPrinterSetup::Landscape() const
 {
@@ -101,9 +132,9 @@ QString QtPrinterSetup::SetupString() const
     const QMarginsF m = layout.margins();
     QJsonObject o;
     o[QStringLiteral("kind")] = kSetupKind;
-    o[QStringLiteral("format")] =
-        m_printer->outputFormat() == QPrinter::PdfFormat ? QStringLiteral("pdf")
-                                                         : QStringLiteral("native");
+    o[QStringLiteral("format")] = m_printer->outputFormat() == QPrinter::PdfFormat
+                                      ? QStringLiteral("pdf")
+                                      : QStringLiteral("native");
     o[QStringLiteral("printer")] = m_printer->printerName();
     o[QStringLiteral("file")] = m_printer->outputFileName();
     o[QStringLiteral("sizeId")] = int(size.id());
@@ -146,12 +177,12 @@ void QtPrinterSetup::setSetupString(const QString& setup)
     const int units = o.value(QStringLiteral("marginUnits")).toInt();
     if (units < int(QPageLayout::Millimeter) || units > int(QPageLayout::Cicero))
         throw InvalidArgumentException(QStringLiteral("No valid margin unit"));
-    const QPageLayout layout(size,
-                             o.value(QStringLiteral("landscape")).toBool() ? QPageLayout::Landscape
-                                                                           : QPageLayout::Portrait,
-                             QMarginsF(m[0].toDouble(), m[1].toDouble(), m[2].toDouble(),
-                                       m[3].toDouble()),
-                             QPageLayout::Unit(units));
+    const QPageLayout layout(
+        size,
+        o.value(QStringLiteral("landscape")).toBool() ? QPageLayout::Landscape
+                                                      : QPageLayout::Portrait,
+        QMarginsF(m[0].toDouble(), m[1].toDouble(), m[2].toDouble(), m[3].toDouble()),
+        QPageLayout::Unit(units));
 
     if (o.value(QStringLiteral("format")).toString() == QLatin1String("pdf")) {
         m_printer->setOutputFormat(QPrinter::PdfFormat);
@@ -164,7 +195,7 @@ void QtPrinterSetup::setSetupString(const QString& setup)
     m_printer->setFullPage(o.value(QStringLiteral("fullPage")).toBool());
     m_printer->setPageLayout(layout);
     m_printer->setColorMode(o.value(QStringLiteral("color")).toBool(true) ? QPrinter::Color
-                                                                            : QPrinter::GrayScale);
+                                                                          : QPrinter::GrayScale);
     m_printer->setDuplex(QPrinter::DuplexMode(
         std::clamp(o.value(QStringLiteral("duplex")).toInt(), 0, int(QPrinter::DuplexShortSide))));
     m_printer->setCopyCount(std::max(1, o.value(QStringLiteral("copies")).toInt(1)));

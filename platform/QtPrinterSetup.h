@@ -9,8 +9,9 @@
 
 namespace vp {
 
-class QtPrinterSetup : public PrinterSetup {
-public:
+class QtPrinterSetup : public PrinterSetup
+{
+  public:
     // The desktop's default printer with its default page settings.
     QtPrinterSetup();
     // Qt's PDF printer writing `pdfFile` (which may be empty until the print dialog names one).
@@ -40,7 +41,7 @@ public:
     // The highest resolution the current printer offers, limits aside.
     int offeredResolution() const { return m_offered; }
 
-private:
+  private:
     // After the printer itself may have changed: find what it offers and apply the limits.
     void settle();
     void applyLimits();

@@ -12,7 +12,8 @@
 namespace vp {
 
 namespace {
-struct PaperRow {
+struct PaperRow
+{
     double width;
     double height;
     bool landscape;
@@ -30,8 +31,7 @@ constexpr PaperRow kPapers[] = {
 // A quotient of pixels by dots per inch; a resolution of 0 would make it meaningless.
 double inches(int pixels, int dpi)
 {
-    if (dpi <= 0)
-        throw InvalidArgumentException(QStringLiteral("Resolution %1 dpi").arg(dpi));
+    if (dpi <= 0) throw InvalidArgumentException(QStringLiteral("Resolution %1 dpi").arg(dpi));
     return double(pixels) / double(dpi);
 }
 
@@ -43,7 +43,10 @@ int difference(qint64 value)
     return int(value);
 }
 
-QString inch(double value) { return formatNumber(value, QStringLiteral("-#0.000")); }
+QString inch(double value)
+{
+    return formatNumber(value, QStringLiteral("-#0.000"));
+}
 } // namespace
 
 QString paperName(double widthInch, double heightInch, bool landscape)
@@ -78,9 +81,10 @@ QString printerReportText(PrinterSetup& setup)
     };
     QStringList lines;
     lines << QStringLiteral("DPI Resolution")
-          << ind4 + QStringLiteral("Horizontal: ") + n(hr, "-###") + QStringLiteral("  Vertical: ") +
-                 n(vr, "-###")
-          << QString() << QStringLiteral("INFORMATION IN PIXELS") << ind4 + QStringLiteral("Paper Size")
+          << ind4 + QStringLiteral("Horizontal: ") + n(hr, "-###") +
+                 QStringLiteral("  Vertical: ") + n(vr, "-###")
+          << QString() << QStringLiteral("INFORMATION IN PIXELS")
+          << ind4 + QStringLiteral("Paper Size")
           << ind8 + QStringLiteral("Width: ") + n(pw, "-##,###") + QStringLiteral("  Height: ") +
                  n(ph, "-##,###")
           << ind4 + QStringLiteral("Print Size")
@@ -90,7 +94,8 @@ QString printerReportText(PrinterSetup& setup)
           << ind8 + QStringLiteral("Top: ") + n(t, "-#") + QStringLiteral("  Left: ") +
                  n(l, "##,###") + QStringLiteral("  Bottom: ") + n(b, "##,###") +
                  QStringLiteral("  Right: ") + n(r, "##,###")
-          << QString() << QStringLiteral("INFORMATION IN INCHES") << ind4 + QStringLiteral("Paper Size")
+          << QString() << QStringLiteral("INFORMATION IN INCHES")
+          << ind4 + QStringLiteral("Paper Size")
           << ind8 + QStringLiteral("Width: ") + inch(pwi) + QStringLiteral("  Height: ") + inch(phi)
           << ind4 + QStringLiteral("Print Size")
           << ind8 + QStringLiteral("Width: ") + inch(inches(w, hr)) + QStringLiteral("  Height: ") +

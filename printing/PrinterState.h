@@ -8,7 +8,8 @@
 
 namespace vp {
 
-struct PrinterState {
+struct PrinterState
+{
     // The page set-up every print dialog starts from; Nil until the window opens, then the same
     // object for the window's whole life.
     Ref<PrinterSetup> thePrinterSetup;

@@ -25,9 +25,8 @@ void oops(const QString& builder, const QString& member, const RuntimeException&
 }
 
 template <class Box>
-void buildBox(Box* shape, double wth, double ht, double x, double y, bool fromCorner,
-              double border, QColor borderColor, double borderWidth, double fill,
-              QColor fillColor)
+void buildBox(Box* shape, double wth, double ht, double x, double y, bool fromCorner, double border,
+              QColor borderColor, double borderWidth, double fill, QColor fillColor)
 {
     Box& s = deref(shape);
     s.Height = ht;
@@ -52,7 +51,8 @@ void buildBox(Box* shape, double wth, double ht, double x, double y, bool fromCo
 // then declines to draw, rather than an undefined conversion.
 float narrow(double v)
 {
-    if (v > double(std::numeric_limits<float>::max())) return std::numeric_limits<float>::infinity();
+    if (v > double(std::numeric_limits<float>::max()))
+        return std::numeric_limits<float>::infinity();
     if (v < -double(std::numeric_limits<float>::max()))
         return -std::numeric_limits<float>::infinity();
     return float(v);
@@ -67,8 +67,7 @@ void setOutline(Object2D& s, double border, QColor borderColor, double borderWid
 } // namespace
 
 void o2D_Oval(OvalShape* shape, double wth, double ht, double x, double y, bool fromCorner,
-              double border, QColor borderColor, double borderWidth, double fill,
-              QColor fillColor)
+              double border, QColor borderColor, double borderWidth, double fill, QColor fillColor)
 {
     try {
         buildBox(shape, wth, ht, x, y, fromCorner, border, borderColor, borderWidth, fill,
@@ -79,8 +78,7 @@ void o2D_Oval(OvalShape* shape, double wth, double ht, double x, double y, bool 
 }
 
 void o2D_Rect(RectShape* shape, double wth, double ht, double x, double y, bool fromCorner,
-              double border, QColor borderColor, double borderWidth, double fill,
-              QColor fillColor)
+              double border, QColor borderColor, double borderWidth, double fill, QColor fillColor)
 {
     try {
         buildBox(shape, wth, ht, x, y, fromCorner, border, borderColor, borderWidth, fill,
@@ -167,14 +165,12 @@ void o2D_CurveShapeStraight(CurveShape* shape, double x1, double x2, double y1, 
         s.Y2 = y2;
         setOutline(s, border, borderColor, borderWidth);
     } catch (const RuntimeException& e) {
-        oops(QStringLiteral("o2D_CurveShapeStraight"), QStringLiteral("o2D_CurveShapeStraight"),
-             e);
+        oops(QStringLiteral("o2D_CurveShapeStraight"), QStringLiteral("o2D_CurveShapeStraight"), e);
     }
 }
 
-void o2D_Polygon(FigureShape* shape, const Array<double>* aPoint, double x, double y,
-                 double border, QColor borderColor, double borderWidth, double fill,
-                 QColor fillColor)
+void o2D_Polygon(FigureShape* shape, const Array<double>* aPoint, double x, double y, double border,
+                 QColor borderColor, double borderWidth, double fill, QColor fillColor)
 {
     try {
         FigureShape& s = deref(shape);

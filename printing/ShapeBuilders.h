@@ -15,12 +15,10 @@ namespace vp {
 // A `wth` × `ht` oval; with `fromCorner`, (x, y) is the upper-left corner of its box, else its
 // centre. A circle of radius r about (cx, cy): (2r, 2r, cx - r, cy - r, true, ...).
 void o2D_Oval(OvalShape* shape, double wth, double ht, double x, double y, bool fromCorner,
-              double border, QColor borderColor, double borderWidth, double fill,
-              QColor fillColor);
+              double border, QColor borderColor, double borderWidth, double fill, QColor fillColor);
 // The same for a rectangle.
 void o2D_Rect(RectShape* shape, double wth, double ht, double x, double y, bool fromCorner,
-              double border, QColor borderColor, double borderWidth, double fill,
-              QColor fillColor);
+              double border, QColor borderColor, double borderWidth, double fill, QColor fillColor);
 // A text anchored at (x, y). Horizontal codes 0, 2, 4 and vertical codes 1, 3, 5 are kept; any
 // other becomes 2 or 3. The border is left alone.
 void o2D_StringShape(StringShape* shape, const QString& text, double x, double y, int hAlign,
@@ -41,8 +39,7 @@ void o2D_CurveShapeStraight(CurveShape* shape, double x1, double x2, double y1, 
 // segment per pair of neighbouring points and none back to the first, so a closed outline ends
 // on its first point. Fewer than three points or an odd count of values is shown as a message,
 // and then only X and Y are set.
-void o2D_Polygon(FigureShape* shape, const Array<double>* aPoint, double x, double y,
-                 double border, QColor borderColor, double borderWidth, double fill,
-                 QColor fillColor);
+void o2D_Polygon(FigureShape* shape, const Array<double>* aPoint, double x, double y, double border,
+                 QColor borderColor, double borderWidth, double fill, QColor fillColor);
 
 } // namespace vp

@@ -14,7 +14,10 @@ int descriptionTextSize(int rezX)
     return 128;
 }
 
-int descriptionStep(int rezX) { return 10 * descriptionTextSize(rezX); }
+int descriptionStep(int rezX)
+{
+    return 10 * descriptionTextSize(rezX);
+}
 
 Group2D descriptionGroup(int rezX, const QString& sDescription)
 {
@@ -36,7 +39,7 @@ void drawDescription(const Ref<Graphics>& g, int rezX, const QString& sDescripti
 {
     try {
         const Group2D group = descriptionGroup(rezX, sDescription);
-        group.paint(deref(g).painter(), QPointF(0, 0));
+        deref(g).DrawObject(group, 0, 0);
     } catch (...) {
         report::boxedMethod(report::Owner::Class, QStringLiteral("winMain"),
                             QStringLiteral("drawDescription"));

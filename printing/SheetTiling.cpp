@@ -40,7 +40,8 @@ qint64 truncQuotient(qint64 numerator, qint64 denominator)
 }
 
 // The drawing's extents in printer pixels, all scaled by rezY.
-struct Extents {
+struct Extents
+{
     qint64 t; // top, above the waterline
     qint64 v; // bottom, negative below the waterline
     qint64 c; // a station's half-width or a profile's length
@@ -150,8 +151,10 @@ SheetGrid sheetGrid(const TilingInput& in, bool profile, int width, int height)
             if (overlapDown(in, profile, g.numCol, g.numRow, row) < 1) return true;
         return false;
     };
-    while (g.numCol <= kMaxSheets && gapAcross()) ++g.numCol;
-    while (g.numRow <= kMaxSheets && gapDown()) ++g.numRow;
+    while (g.numCol <= kMaxSheets && gapAcross())
+        ++g.numCol;
+    while (g.numRow <= kMaxSheets && gapDown())
+        ++g.numRow;
 
     const qint64 sheets = qint64(g.numCol) * g.numRow;
     if (sheets > kMaxSheets) {
@@ -200,8 +203,8 @@ QString rsGridID(int col, int row)
     return {};
 }
 
-void getOffsetX_OffsetY_CrossSec(const TilingInput& in, int numCol, int numRow, int col,
-                                 int row, int& offX, int& offY)
+void getOffsetX_OffsetY_CrossSec(const TilingInput& in, int numCol, int numRow, int col, int row,
+                                 int& offX, int& offY)
 {
     guardedOrigin(in, false, numCol, numRow, col, row, offX, offY,
                   QStringLiteral("getOffsetX_OffsetY_CrossSec"));

@@ -14,7 +14,8 @@ namespace vp {
 // What the origins are worked out from: the printable size and the resolution of the printer
 // state, and the extents of the drawing being printed (millimetres; heights above the
 // waterline positive, the bottom negative below it).
-struct TilingInput {
+struct TilingInput
+{
     int paperWthPix = 0;
     int paperHtPix = 0;
     int rezY = 0;
@@ -36,15 +37,16 @@ QString rsGridID(int col, int row);
 
 // The origin of sheet (col, row) of a numCol × numRow grid, in printer pixels of that sheet.
 // Both outputs are written together, only on success.
-void getOffsetX_OffsetY_CrossSec(const TilingInput& in, int numCol, int numRow, int col,
-                                 int row, int& offX, int& offY);
+void getOffsetX_OffsetY_CrossSec(const TilingInput& in, int numCol, int numRow, int col, int row,
+                                 int& offX, int& offY);
 void getOffsetX_OffsetY_Profile(const TilingInput& in, int numCol, int numRow, int col, int row,
                                 int& offX, int& offY);
 
 // The most sheets one drawing may take; a larger one is refused before any page is used.
 inline constexpr int kMaxSheets = 2000;
 
-struct SheetGrid {
+struct SheetGrid
+{
     int numCol = 0;
     int numRow = 0;
     bool isEmpty() const { return numCol <= 0 || numRow <= 0; }

@@ -22,7 +22,10 @@ int resolve(int offered, const QList<int>& accepted, int limit)
     return best > 0 ? best : smallest;
 }
 
-int px(double inch, int dpi) { return int(std::lround(inch * dpi)); }
+int px(double inch, int dpi)
+{
+    return int(std::lround(inch * dpi));
+}
 } // namespace
 
 int FakePrinterSetup::HorizontalResolution() const
@@ -57,8 +60,14 @@ int FakePrinterSetup::Height() const
     return PageHeight() - px(marginTopInch, r) - px(marginBottomInch, r);
 }
 
-int FakePrinterSetup::PageLeft() const { return -px(marginLeftInch, HorizontalResolution()); }
-int FakePrinterSetup::PageTop() const { return -px(marginTopInch, VerticalResolution()); }
+int FakePrinterSetup::PageLeft() const
+{
+    return -px(marginLeftInch, HorizontalResolution());
+}
+int FakePrinterSetup::PageTop() const
+{
+    return -px(marginTopInch, VerticalResolution());
+}
 
 QString FakePrinterSetup::SetupString() const
 {

@@ -10,8 +10,9 @@
 
 namespace vp {
 
-class FakePrinterSetup : public PrinterSetup {
-public:
+class FakePrinterSetup : public PrinterSetup
+{
+  public:
     // --- the printer, chosen by the test
     int offeredHorizontal = 600;
     int offeredVertical = 600;

@@ -40,9 +40,10 @@ const char* const kLetter300 = "DPI Resolution\n"
                                "    Portrait";
 } // namespace
 
-class TestWinMainPrinter : public QObject {
+class TestWinMainPrinter : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void openEventWritesTheReport();
     void pageSetupAcceptedWritesTheReport();
     void pageSetupCancelledChangesNothing();

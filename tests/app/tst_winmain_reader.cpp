@@ -591,6 +591,12 @@ void TestWinMainReader::unreadableFile()
     QDir(h.fake.documents).mkdir("folderVSPF.txt");
     h.open(QDir(h.fake.documents).filePath("folderVSPF.txt"));
     QCOMPARE(h.fake.boxes, QStringList{kFailure});
+    h.fake.clear();
+    QDir(h.fake.documents).mkdir("dirVSPF"); // only files are renamed
+    h.open(QDir(h.fake.documents).filePath("dirVSPF"));
+    QCOMPARE(h.fake.boxes, QStringList{kFailure});
+    QVERIFY(QFileInfo(QDir(h.fake.documents).filePath("dirVSPF")).isDir());
+    QVERIFY(!QFileInfo::exists(QDir(h.fake.documents).filePath("dirVSPF.txt")));
 }
 
 void TestWinMainReader::sliderChoosesStation_data()

@@ -49,9 +49,10 @@ Ref<FakePrinterSetup> paper(double w, double h, bool landscape, int dpi)
 }
 } // namespace
 
-class TestPrinterReport : public QObject {
+class TestPrinterReport : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void letterThroughQtPdfPrinter();
     void paperNames_data();
     void paperNames();
@@ -168,19 +169,32 @@ void TestPrinterReport::patterns_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QString>("text");
-    QTest::newRow("resolution") << 300.0 << "-###" << "300";
-    QTest::newRow("resolution past the placeholders") << 1200.0 << "-###" << "1200";
-    QTest::newRow("pixels grouped") << 2550.0 << "-##,###" << "2,550";
-    QTest::newRow("pixels under a thousand") << 999.0 << "-##,###" << "999";
-    QTest::newRow("pixels past the placeholders") << 1234567.0 << "-##,###" << "1,234,567";
-    QTest::newRow("negative grouped") << -2550.0 << "-##,###" << "-2,550";
-    QTest::newRow("top margin") << 1000.0 << "-#" << "1000";
-    QTest::newRow("margin grouped") << 1000.0 << "##,###" << "1,000";
-    QTest::newRow("no margin") << 0.0 << "##,###" << "0";
-    QTest::newRow("no top margin") << 0.0 << "-#" << "0";
-    QTest::newRow("inches") << 0.25 << "-#0.000" << "0.250";
-    QTest::newRow("whole inches") << 11.0 << "-#0.000" << "11.000";
-    QTest::newRow("inches past a thousand") << 1234.5 << "-#0.000" << "1234.500";
+    QTest::newRow("resolution") << 300.0 << "-###"
+                                << "300";
+    QTest::newRow("resolution past the placeholders") << 1200.0 << "-###"
+                                                      << "1200";
+    QTest::newRow("pixels grouped") << 2550.0 << "-##,###"
+                                    << "2,550";
+    QTest::newRow("pixels under a thousand") << 999.0 << "-##,###"
+                                             << "999";
+    QTest::newRow("pixels past the placeholders") << 1234567.0 << "-##,###"
+                                                  << "1,234,567";
+    QTest::newRow("negative grouped") << -2550.0 << "-##,###"
+                                      << "-2,550";
+    QTest::newRow("top margin") << 1000.0 << "-#"
+                                << "1000";
+    QTest::newRow("margin grouped") << 1000.0 << "##,###"
+                                    << "1,000";
+    QTest::newRow("no margin") << 0.0 << "##,###"
+                               << "0";
+    QTest::newRow("no top margin") << 0.0 << "-#"
+                                   << "0";
+    QTest::newRow("inches") << 0.25 << "-#0.000"
+                            << "0.250";
+    QTest::newRow("whole inches") << 11.0 << "-#0.000"
+                                  << "11.000";
+    QTest::newRow("inches past a thousand") << 1234.5 << "-#0.000"
+                                            << "1234.500";
 }
 
 void TestPrinterReport::patterns()

@@ -26,9 +26,10 @@ QString boxed(const QString& method)
 }
 } // namespace
 
-class TestPrinterSetup : public QObject {
+class TestPrinterSetup : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void highestResolution_data();
     void highestResolution();
     void rezXIsTheVerticalValue();
@@ -158,8 +159,8 @@ void TestPrinterSetup::pageSetupAcceptedAdoptsTheCopy()
         ++after;
         printerSetHighestResolution(state);
     }));
-    QVERIFY(shown && shown != stored.get()); // the dialog worked on a copy
-    QCOMPARE(shownDpi, 300);                  // that carried the stored settings
+    QVERIFY(shown && shown != stored.get());                    // the dialog worked on a copy
+    QCOMPARE(shownDpi, 300);                                    // that carried the stored settings
     QCOMPARE(state.thePrinterSetup, Ref<PrinterSetup>(stored)); // still the same object
     QVERIFY(stored->Landscape());
     QCOMPARE(after, 1);
@@ -228,7 +229,7 @@ void TestPrinterSetup::setUpDialogReadsTheSizeOnly()
     fake.onPageSetupDialog = [&](PrinterSetup& s) {
         shown = &s;
         stored->paperHeightInch = 14; // US Legal
-        return false; // cancel or accept is not looked at
+        return false;                 // cancel or accept is not looked at
     };
     printerSetUpDialog(state);
     QCOMPARE(shown, static_cast<PrinterSetup*>(stored.get())); // straight on the stored one
@@ -246,8 +247,8 @@ void TestPrinterSetup::toggleTurnsThePage()
     QVERIFY(state.thePrinterSetup->Landscape());
     QCOMPARE(state.paperWthPix, state.thePrinterSetup->Width());
     QCOMPARE(state.paperHtPix, state.thePrinterSetup->Height());
-    QCOMPARE(state.paperWthPix, 11 * state.thePrinterSetup->HorizontalResolution() - 2 *
-                                     state.thePrinterSetup->HorizontalResolution() / 4);
+    QCOMPARE(state.paperWthPix, 11 * state.thePrinterSetup->HorizontalResolution() -
+                                    2 * state.thePrinterSetup->HorizontalResolution() / 4);
     QCOMPARE(state.rezX, 300);
     toggleLandscapePortrait(state);
     QVERIFY(!state.thePrinterSetup->Landscape());

@@ -22,9 +22,10 @@ QStringList oopsEvents(const QString& builder, const QString& member, const QStr
 }
 } // namespace
 
-class TestShapeBuilders : public QObject {
+class TestShapeBuilders : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void boxes_data();
     void boxes();
     void textAlignment_data();
@@ -86,10 +87,14 @@ void TestShapeBuilders::textAlignment_data()
     QTest::addColumn<int>("vAlign");
     QTest::addColumn<int>("hSet");
     QTest::addColumn<int>("vSet");
-    for (int h : {0, 2, 4}) QTest::addRow("h %d kept", h) << h << 3 << h << 3;
-    for (int h : {1, 3, 5, -1, 7}) QTest::addRow("h %d becomes 2", h) << h << 3 << 2 << 3;
-    for (int v : {1, 3, 5}) QTest::addRow("v %d kept", v) << 0 << v << 0 << v;
-    for (int v : {0, 2, 4, 6}) QTest::addRow("v %d becomes 3", v) << 0 << v << 0 << 3;
+    for (int h : {0, 2, 4})
+        QTest::addRow("h %d kept", h) << h << 3 << h << 3;
+    for (int h : {1, 3, 5, -1, 7})
+        QTest::addRow("h %d becomes 2", h) << h << 3 << 2 << 3;
+    for (int v : {1, 3, 5})
+        QTest::addRow("v %d kept", v) << 0 << v << 0 << v;
+    for (int v : {0, 2, 4, 6})
+        QTest::addRow("v %d becomes 3", v) << 0 << v << 0 << 3;
 }
 
 void TestShapeBuilders::textAlignment()
@@ -248,23 +253,29 @@ void TestShapeBuilders::missingShape_data()
     using F = std::function<void()>;
     const Array<double> pts{0, 0, 1, 1, 2, 2};
     QTest::newRow("oval") << F([] { o2D_Oval(nullptr, 1, 1, 0, 0, true, 1, red, 1, 1, red); })
-                          << "o2D_Oval" << "ro2D_Oval";
+                          << "o2D_Oval"
+                          << "ro2D_Oval";
     QTest::newRow("rect") << F([] { o2D_Rect(nullptr, 1, 1, 0, 0, true, 1, red, 1, 1, red); })
-                          << "o2D_Rect" << "o2D_Rect";
+                          << "o2D_Rect"
+                          << "o2D_Rect";
     QTest::newRow("string") << F([] { o2D_StringShape(nullptr, "A1", 0, 0, 0, 3, 50, red); })
-                            << "o2D_StringShape" << "o2D_StringShape";
+                            << "o2D_StringShape"
+                            << "o2D_StringShape";
     QTest::newRow("style") << F([] { o2D_StringStyle(nullptr, "System", 12, 0, 0, 0, 0); })
-                           << "o2D_StringStyle" << "o2D_StringStyle";
+                           << "o2D_StringStyle"
+                           << "o2D_StringStyle";
     QTest::newRow("horizontal") << F([] { o2D_CurveShapeHoriz(nullptr, 0, 1, 2, 1, red, 1); })
-                                << "o2D_CurveShapeHoriz" << "o2D_CurveShapeHoriz";
+                                << "o2D_CurveShapeHoriz"
+                                << "o2D_CurveShapeHoriz";
     QTest::newRow("vertical") << F([] { o2D_CurveShapeVert(nullptr, 0, 1, 2, 1, red, 1); })
-                              << "o2D_CurveShapeVert" << "o2D_CurveShapeVert";
-    QTest::newRow("straight")
-        << F([] { o2D_CurveShapeStraight(nullptr, 0, 1, 2, 3, 1, red, 1); })
-        << "o2D_CurveShapeStraight" << "o2D_CurveShapeStraight";
-    QTest::newRow("polygon")
-        << F([pts] { o2D_Polygon(nullptr, &pts, 0, 0, 1, red, 1, 1, red); }) << "o2D_Polygon"
-        << "o2D_Polygon";
+                              << "o2D_CurveShapeVert"
+                              << "o2D_CurveShapeVert";
+    QTest::newRow("straight") << F([] { o2D_CurveShapeStraight(nullptr, 0, 1, 2, 3, 1, red, 1); })
+                              << "o2D_CurveShapeStraight"
+                              << "o2D_CurveShapeStraight";
+    QTest::newRow("polygon") << F([pts] { o2D_Polygon(nullptr, &pts, 0, 0, 1, red, 1, 1, red); })
+                             << "o2D_Polygon"
+                             << "o2D_Polygon";
 }
 
 void TestShapeBuilders::missingShape()

@@ -19,9 +19,10 @@ int darkPixels(const QImage& page, const QRect& area)
 }
 } // namespace
 
-class TestSheetDescription : public QObject {
+class TestSheetDescription : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void textSize_data();
     void textSize();
     void copies_data();
@@ -37,7 +38,8 @@ void TestSheetDescription::textSize_data()
     QTest::addColumn<int>("size");
     const int rows[][2] = {{1, 12},   {74, 12},  {75, 24},  {159, 24},  {160, 48},
                            {309, 48}, {310, 96}, {609, 96}, {610, 128}, {1200, 128}};
-    for (const auto& r : rows) QTest::addRow("%d dpi", r[0]) << r[0] << r[1];
+    for (const auto& r : rows)
+        QTest::addRow("%d dpi", r[0]) << r[0] << r[1];
 }
 
 void TestSheetDescription::textSize()

@@ -42,8 +42,14 @@ TilingInput profile(int length, double deck, double depth)
 }
 
 // The drivers' drawing sizes in printer pixels.
-int stationWidth(const TilingInput& in) { return int(in.currentSeamHalfWidth * 2.0 * in.rezY * 0.03937); }
-int profileWidth(const TilingInput& in) { return int(double(in.profileLength * in.rezY) * 0.03937); }
+int stationWidth(const TilingInput& in)
+{
+    return int(in.currentSeamHalfWidth * 2.0 * in.rezY * 0.03937);
+}
+int profileWidth(const TilingInput& in)
+{
+    return int(double(in.profileLength * in.rezY) * 0.03937);
+}
 int drawingHeight(const TilingInput& in)
 {
     return int((in.currentDeckHt - in.currentHullDepth) * in.rezY * 0.03937);
@@ -52,9 +58,10 @@ int drawingHeight(const TilingInput& in)
 using Origin = void (*)(const TilingInput&, int, int, int, int, int&, int&);
 } // namespace
 
-class TestSheetTiling : public QObject {
+class TestSheetTiling : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void sheetCount_data();
     void sheetCount();
     void sheetCountFailures_data();
@@ -146,7 +153,8 @@ void TestSheetTiling::gridIdWithoutCharacter()
     FakePlatform fake;
     QCOMPARE(rsGridID(-100, 1), QString());
     QCOMPARE(rsGridID(1, INT_MAX), QString());
-    QCOMPARE(fake.logs, QStringList({"Exception - winMain.rsGridID", "Exception - winMain.rsGridID"}));
+    QCOMPARE(fake.logs,
+             QStringList({"Exception - winMain.rsGridID", "Exception - winMain.rsGridID"}));
     QCOMPARE(fake.boxes.first(),
              QString("--- Exception ---\nCLASS: winMain\nMETHOD: rsGridID\nwinMain.rsGridID"));
 }
@@ -160,9 +168,8 @@ void TestSheetTiling::layouts_data()
     QTest::addColumn<QList<int>>("offX"); // by column
     QTest::addColumn<QList<int>>("offY"); // by row
 
-    QTest::newRow("station, 3 by 2")
-        << false << station(300, 200, -150) << 7086 << 4133 << QList<int>{3545, 1200, -1145}
-        << QList<int>{2364, 1377};
+    QTest::newRow("station, 3 by 2") << false << station(300, 200, -150) << 7086 << 4133
+                                     << QList<int>{3545, 1200, -1145} << QList<int>{2364, 1377};
     QTest::newRow("station on one sheet")
         << false << station(80, 100, -60) << 1889 << 1889 << QList<int>{1200} << QList<int>{1811};
     QTest::newRow("station, one column of two rows")
@@ -202,8 +209,8 @@ void TestSheetTiling::layouts()
 
     QCOMPARE(isProfile ? profileWidth(in) : stationWidth(in), width);
     QCOMPARE(drawingHeight(in), height);
-    const SheetGrid grid = isProfile ? sheetGridProfile(in, width, height)
-                                     : sheetGridCrossSec(in, width, height);
+    const SheetGrid grid =
+        isProfile ? sheetGridProfile(in, width, height) : sheetGridCrossSec(in, width, height);
     QCOMPARE(grid.numCol, int(offX.size()));
     QCOMPARE(grid.numRow, int(offY.size()));
     const Origin originOf = isProfile ? getOffsetX_OffsetY_Profile : getOffsetX_OffsetY_CrossSec;
@@ -250,21 +257,27 @@ void TestSheetTiling::neighboursAlwaysOverlap()
         in.currentHullDepth = -mm * 0.7;
         const int width = isProfile ? profileWidth(in) : stationWidth(in);
         const int height = drawingHeight(in);
-        const SheetGrid g = isProfile ? sheetGridProfile(in, width, height)
-                                      : sheetGridCrossSec(in, width, height);
+        const SheetGrid g =
+            isProfile ? sheetGridProfile(in, width, height) : sheetGridCrossSec(in, width, height);
         QVERIFY(!g.isEmpty());
         for (int col = 1; col < g.numCol; ++col) {
             const int shared = isProfile ? overlapAcrossProfile(in, g.numCol, g.numRow, col)
                                          : overlapAcrossCrossSec(in, g.numCol, g.numRow, col);
             QVERIFY2(shared >= 1, qPrintable(QString("%1 mm, columns %2|%3 of %4 share %5 px")
-                                                 .arg(mm).arg(col).arg(col + 1).arg(g.numCol)
+                                                 .arg(mm)
+                                                 .arg(col)
+                                                 .arg(col + 1)
+                                                 .arg(g.numCol)
                                                  .arg(shared)));
         }
         for (int row = 1; row < g.numRow; ++row) {
             const int shared = isProfile ? overlapDownProfile(in, g.numCol, g.numRow, row)
                                          : overlapDownCrossSec(in, g.numCol, g.numRow, row);
             QVERIFY2(shared >= 1, qPrintable(QString("%1 mm, rows %2|%3 of %4 share %5 px")
-                                                 .arg(mm).arg(row).arg(row + 1).arg(g.numRow)
+                                                 .arg(mm)
+                                                 .arg(row)
+                                                 .arg(row + 1)
+                                                 .arg(g.numRow)
                                                  .arg(shared)));
         }
         // Along a direction of several sheets the leading edge lies on the first sheet and the
@@ -325,15 +338,14 @@ void TestSheetTiling::originFailuresLeaveOutputs()
     QFETCH(int, row);
     int x = 11;
     int y = 22;
-    (isProfile ? getOffsetX_OffsetY_Profile : getOffsetX_OffsetY_CrossSec)(in, numCol, numRow,
-                                                                           col, row, x, y);
+    (isProfile ? getOffsetX_OffsetY_Profile : getOffsetX_OffsetY_CrossSec)(in, numCol, numRow, col,
+                                                                           row, x, y);
     QCOMPARE(x, 11);
     QCOMPARE(y, 22);
-    const QString method =
-        isProfile ? "getOffsetX_OffsetY_Profile" : "getOffsetX_OffsetY_CrossSec";
+    const QString method = isProfile ? "getOffsetX_OffsetY_Profile" : "getOffsetX_OffsetY_CrossSec";
     QCOMPARE(fake.events, QStringList({"log: Exception - winMain." + method,
-                                       "box: --- Exception ---\nCLASS: winMain\nMETHOD: " +
-                                           method + "\nwinMain." + method}));
+                                       "box: --- Exception ---\nCLASS: winMain\nMETHOD: " + method +
+                                           "\nwinMain." + method}));
 }
 
 void TestSheetTiling::tooManySheetsIsRefused()
