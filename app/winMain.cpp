@@ -1,6 +1,8 @@
 #include "app/winMain.h"
 
 #include "app/Decorations.h"
+#include "canvas/cnIsotropic.h"
+#include "canvas/cnvsIsotropic.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -21,7 +23,8 @@ QLabel* makeLabel(QWidget* parent, const QString& text, int pointSize, bool bold
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     QFont f = label->font();
-    if (pointSize > 0) f.setPointSize(pointSize);
+    // The layout's sizes are points of a 72 dpi screen, so one point is one pixel here.
+    if (pointSize > 0) f.setPixelSize(pointSize);
     f.setBold(bold);
     label->setFont(f);
     label->setAlignment(align | Qt::AlignVCenter);
@@ -41,6 +44,7 @@ winMain::winMain(QWidget* parent) : QWidget(parent)
     CreateControls();
     wireReader();
     wirePrinter();
+    wirePrint();
 }
 
 winMain::~winMain() = default;
@@ -123,7 +127,7 @@ void winMain::CreateControls()
     m_taPrinter->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pbChangePrintPara = place(new QPushButton(QStringLiteral("Change \u2026"), this),
                                 "pbChangePrintPara", 363, 319, 80, 20, L | T, true);
-    m_cnShow = place(new QWidget(this), "cnShow", 765, 12, 173, 100, L | T | R, true);
+    m_cnShow = place(new cnvsIsotropic(this), "cnShow", 765, 12, 173, 100, L | T | R, true);
     m_labHelpOverview = place(makeLabel(this, QStringLiteral("?"), 36, true, centre, orange),
                               "labHelpOverview", 3, -3, 35, 50, L | T, true);
     m_labPrintParameter =
@@ -151,7 +155,7 @@ void winMain::CreateControls()
     m_pbPrintNew = place(new QPushButton(QStringLiteral("PrintNew"), this), "pbPrintNew", 609,
                          35, 80, 20, L | T, false);
     m_cnShowCase =
-        place(new QWidget(this), "cnShowCase", 469, 140, 508, 515, L | T | R | B, true);
+        place(new cnIsotropic(this), "cnShowCase", 469, 140, 508, 515, L | T | R | B, true);
     m_pbDrawLine = place(new QPushButton(QStringLiteral("DarwLine"), this), "pbDrawLine", 609,
                          58, 80, 20, L | T, false);
     m_pbForcePaint = place(new QPushButton(QStringLiteral("ForcePaint"), this), "pbForcePaint",

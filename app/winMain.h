@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+class QPainter;
+
 #include <vector>
 
 class QLabel;
@@ -19,6 +21,8 @@ class QSlider;
 namespace vp {
 
 class OvalDecoration;
+class cnIsotropic;
+class cnvsIsotropic;
 class RoundRectDecoration;
 
 class winMain : public QWidget, public DesignState, public PrinterState {
@@ -55,8 +59,28 @@ public:
     QPushButton* pbPrintNew() const { return m_pbPrintNew; }
     QPushButton* pbDrawLine() const { return m_pbDrawLine; }
     QPushButton* pbForcePaint() const { return m_pbForcePaint; }
-    QWidget* cnShow() const { return m_cnShow; }
-    QWidget* cnShowCase() const { return m_cnShowCase; }
+    cnvsIsotropic* cnShow() const { return m_cnShow; }
+    cnIsotropic* cnShowCase() const { return m_cnShowCase; }
+
+    // ===== Printing (app/winMain_print.cpp): the print buttons, the sheet drawing steps and
+    // drivers on the window's own state, the hidden test buttons and the calibration square.
+    virtual void drawGridCrossSec(QPainter& g, int offX, int offY);
+    virtual void drawWaterCircleCrossSec(QPainter& g, int offX, int offY);
+    void drawShellWhich(int offX, int offY, int index);
+    void drawShell(QPainter& g, int offX, int offY);
+    void printCrossSection(int index);
+    void drawWaterCircleProfile(QPainter& g, int offX, int offY);
+    void drawGridProfile(QPainter& g, int offX, int offY);
+    void drawProfile(QPainter& g, int offX, int offY);
+    void printProfile();
+    void pbPrint_Action();
+    void pbPrintStern_Action();
+    void pbPrintOld_Action();
+    void pbPrintNew_Action();
+    void pbDrawLine_Action();
+    void pbForcePaint_Action();
+    virtual void drawCentralSquare(QPainter& g, int inches);
+    // ===== end of printing
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -98,6 +122,14 @@ private:
 private:
     void CreateControls();
 
+    // ===== Printing (app/winMain_print.cpp)
+    void wirePrint();
+    // Caps the resolution of the settings the print dialog chose and rewrites the report.
+    void adoptPrintDialogSettings();
+    // The print dialog for a one-page test print: its page, or Nil when cancelled.
+    Ref<Graphics> openTestPrintJob();
+    // ===== end of printing
+
     // A control keeps its distance to the window edges it is locked to.
     enum Lock { L = 1, T = 2, R = 4, B = 8 };
     struct Anchor {
@@ -129,7 +161,7 @@ private:
     QPushButton* m_pbOpenFileAny = nullptr;
     QPlainTextEdit* m_taPrinter = nullptr;
     QPushButton* m_pbChangePrintPara = nullptr;
-    QWidget* m_cnShow = nullptr;
+    cnvsIsotropic* m_cnShow = nullptr;
     QLabel* m_labHelpOverview = nullptr;
     QLabel* m_labPrintParameter = nullptr;
     QLabel* m_labHelpCrossSection = nullptr;
@@ -141,7 +173,7 @@ private:
     QWidget* m_cnPrintIcon = nullptr;
     QPushButton* m_pbPrintOld = nullptr;
     QPushButton* m_pbPrintNew = nullptr;
-    QWidget* m_cnShowCase = nullptr;
+    cnIsotropic* m_cnShowCase = nullptr;
     QPushButton* m_pbDrawLine = nullptr;
     QPushButton* m_pbForcePaint = nullptr;
 

@@ -45,7 +45,10 @@ void drawWaterCircleProfile(QPainter& g, int rezX, int offX, int offY, double cu
 {
     try {
         const QSize page = pageSize(g);
-        ProfileMark current{0xFFFFFFFF, -1};
+        // Each family sets its colour even when it draws no circle.
+        const int transparency = rezX < 300 ? 70 : 30;
+        setPageColour(g, 0x00FFFF, transparency);
+        ProfileMark current{0x00FFFF, transparency};
         profileCircleLayout(rezX, offX, offY, currentDeckHt, currentHullDepth, profileLength,
                             [&](const ProfileOval& o) {
                                 if (!(o.mark == current)) {
@@ -57,6 +60,7 @@ void drawWaterCircleProfile(QPainter& g, int rezX, int offX, int offY, double cu
                                                     page.height()))
                                     g.drawEllipse(QRect(o.left, o.top, o.size, o.size));
                             });
+        setPageColour(g, 0x008040, transparency);
     } catch (...) {
         report::boxedMethod(report::Owner::Class, kWinMain,
                             QStringLiteral("drawWaterCircleProfile"));

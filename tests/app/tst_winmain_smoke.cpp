@@ -1,5 +1,7 @@
 // The main window builds its controls under their names and they follow the window's edges.
 #include "app/winMain.h"
+#include "canvas/cnIsotropic.h"
+#include "canvas/cnvsIsotropic.h"
 #include "platform/testing/FakePlatform.h"
 
 #include <QLabel>

@@ -1,6 +1,7 @@
 // A profile's sheet drawn on a page and read back pixel by pixel: the rows with the skipped line
 // under the green one, the columns, the circles, the transparencies, and nothing drawn that
 // cannot meet the page.
+#include "CountingDevice.h"
 #include "PageScan.h"
 #include "platform/testing/FakePlatform.h"
 #include "printing/ProfileSheet.h"
@@ -14,52 +15,6 @@
 using namespace vp;
 using namespace vp::test;
 
-namespace {
-// Counts what the painter is asked to draw.
-class CountingEngine : public QPaintEngine {
-public:
-    CountingEngine() : QPaintEngine(AllFeatures) {}
-    int lines = 0, ellipses = 0, polygons = 0;
-    bool begin(QPaintDevice*) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState&) override {}
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-    Type type() const override { return User; }
-    void drawLines(const QLine*, int n) override { lines += n; }
-    void drawLines(const QLineF*, int n) override { lines += n; }
-    void drawEllipse(const QRectF&) override { ++ellipses; }
-    void drawEllipse(const QRect&) override { ++ellipses; }
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override { ++polygons; }
-    void drawPolygon(const QPoint*, int, PolygonDrawMode) override { ++polygons; }
-};
-
-class CountingDevice : public QPaintDevice {
-public:
-    CountingDevice(int w, int h) : m_w(w), m_h(h) {}
-    QPaintEngine* paintEngine() const override { return &engine; }
-    mutable CountingEngine engine;
-
-protected:
-    int metric(PaintDeviceMetric m) const override
-    {
-        switch (m) {
-        case PdmWidth: return m_w;
-        case PdmHeight: return m_h;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY: return 300;
-        case PdmDepth: return 32;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
-        default: return QPaintDevice::metric(m);
-        }
-    }
-
-private:
-    int m_w, m_h;
-};
-} // namespace
 
 class TestProfileSheet : public QObject {
     Q_OBJECT
