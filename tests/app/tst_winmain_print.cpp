@@ -11,6 +11,7 @@
 
 #include <QPageLayout>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -73,6 +74,7 @@ class TestWinMainPrint : public QObject
     void stationsPrintInOneJob();
     void bowAndSternThroughPdf();
     void failingDriverStillEndsTheJob();
+    void paperChosenInTheDialogIsAdopted();
     void testPagesPrintOnePage();
     void testPagesCancelled();
     void calibrationSquare();
@@ -263,6 +265,35 @@ void TestWinMainPrint::failingDriverStillEndsTheJob()
     QVERIFY(fake.logs.contains("Exception - winMain.printProfile"));
     QVERIFY(!w.gPrinter);
     QCOMPARE(setup->jobsBegun, 0);
+}
+
+void TestWinMainPrint::paperChosenInTheDialogIsAdopted()
+{
+    FakePlatform fake;
+    winMain w;
+    auto setup = loadBowAndStern(w);
+    w.crossSecOrProfile = 2;
+    w.profile_Pos_Ht_Dpth = profile({{0, 100, -60}, {250, 80, -40}});
+    const QString before = w.taPrinter()->toPlainText();
+    QCOMPARE(w.paperWthPix, 2400);
+    // The user turns the paper and picks a printer of 1200 dpi in the dialog.
+    fake.onPrintDialog = [](PrinterSetup& s) {
+        auto& fakeSetup = dynamic_cast<FakePrinterSetup&>(s);
+        fakeSetup.landscape = true;
+        fakeSetup.offeredHorizontal = fakeSetup.offeredVertical = 1200;
+        fakeSetup.maxH = fakeSetup.maxV = -1;
+        return true;
+    };
+    w.pbPrint()->click();
+    QCOMPARE(w.rezX, 300);
+    QCOMPARE(w.paperWthPix, 3150); // 10.5 in across at 300 dpi
+    QVERIFY(w.taPrinter()->toPlainText() != before);
+    QVERIFY(w.taPrinter()->toPlainText().contains("Landscape"));
+    // 250 mm fit across the turned paper (not the upright one): one sheet, at 300 dpi.
+    QCOMPARE(setup->lastJob->pageCount(), 1);
+    QCOMPARE(setup->lastJob->Resolution(), 300);
+    QCOMPARE(setup->lastJob->Width(), 3150);
+    QVERIFY2(fake.boxes.isEmpty(), qPrintable(fake.boxes.join("|")));
 }
 
 void TestWinMainPrint::testPagesPrintOnePage()
