@@ -39,7 +39,8 @@ void reportTestButton(const QString& control, const RuntimeException& e)
 }
 
 // The page of a test print, always let go of when the handler ends.
-struct PageRelease {
+struct PageRelease
+{
     PrinterState& ps;
     ~PageRelease()
     {
@@ -84,12 +85,14 @@ void winMain::drawShell(QPainter& g, int offX, int offY)
     vp::drawShell(g, *this, *this, offX, offY);
 }
 
-void winMain::printCrossSection(int index) { vp::printCrossSection(*this, *this, index); }
+void winMain::printCrossSection(int index)
+{
+    vp::printCrossSection(*this, *this, index);
+}
 
 void winMain::drawWaterCircleProfile(QPainter& g, int offX, int offY)
 {
-    vp::drawWaterCircleProfile(g, rezX, offX, offY, currentDeckHt, currentHullDepth,
-                               profileLength);
+    vp::drawWaterCircleProfile(g, rezX, offX, offY, currentDeckHt, currentHullDepth, profileLength);
 }
 
 void winMain::drawGridProfile(QPainter& g, int offX, int offY)
@@ -103,7 +106,10 @@ void winMain::drawProfile(QPainter& g, int offX, int offY)
     vp::drawProfile(g, rezX, rezY, offX, offY, profile_Pos_Ht_Dpth, polyPoint);
 }
 
-void winMain::printProfile() { vp::printProfile(*this, *this, rbBow()->isChecked()); }
+void winMain::printProfile()
+{
+    vp::printProfile(*this, *this, rbBow()->isChecked());
+}
 
 // --- print buttons
 
@@ -125,10 +131,13 @@ void winMain::pbPrint_Action()
                 switch (crossSecOrProfile) {
                 case 0:
                     // Each station makes its own test of a cancelled job.
-                    for (int i = 0; i <= last; ++i) printCrossSection(i);
+                    for (int i = 0; i <= last; ++i)
+                        printCrossSection(i);
                     break;
                 case 1:
-                case 2: printProfile(); break;
+                case 2:
+                    printProfile();
+                    break;
                 case 3:
                     rbBow()->setChecked(true);
                     rbStern()->setChecked(false);
@@ -159,10 +168,11 @@ void winMain::pbPrintStern_Action()
         rbBow()->setChecked(false);
         rbStern()->setChecked(true);
         ShowProfile();
-        runPrintJob(*this, [this] { adoptPrintDialogSettings(); }, [this] { printProfile(); });
+        runPrintJob(
+            *this, [this] { adoptPrintDialogSettings(); }, [this] { printProfile(); });
     } catch (...) {
-        report::boxedControlEvent(report::Owner::Class, kWinMain,
-                                  QStringLiteral("pbPrintStern"), QStringLiteral("Action"));
+        report::boxedControlEvent(report::Owner::Class, kWinMain, QStringLiteral("pbPrintStern"),
+                                  QStringLiteral("Action"));
     }
 }
 
@@ -200,10 +210,9 @@ void winMain::pbPrintOld_Action()
         g.drawEllipse(QRect(ax + 100, ay + 100, 200, 200));
         g.drawRect(QRect(ax, ay, 300, 300));
         g.setFont(font);
-        g.drawText(QPoint(200, 200), QStringLiteral("Self.paperHtPix: ") +
-                                         QString::number(paperHtPix) +
-                                         QStringLiteral("    Self.paperWthPix: ") +
-                                         QString::number(paperWthPix));
+        g.drawText(QPoint(200, 200),
+                   QStringLiteral("Self.paperHtPix: ") + QString::number(paperHtPix) +
+                       QStringLiteral("    Self.paperWthPix: ") + QString::number(paperWthPix));
         g.drawText(QPoint(400, 400), QStringLiteral("OLD PRINT"));
     } catch (const RuntimeException& e) {
         reportTestButton(QStringLiteral("pbPrintOld"), e);
@@ -261,7 +270,10 @@ void winMain::pbPrintNew_Action()
 
 void winMain::pbDrawLine_Action() {}
 
-void winMain::pbForcePaint_Action() { cnShowCase()->update(); }
+void winMain::pbForcePaint_Action()
+{
+    cnShowCase()->update();
+}
 
 void winMain::drawCentralSquare(QPainter& g, int inches)
 {

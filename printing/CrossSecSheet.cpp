@@ -73,14 +73,14 @@ void closeOutline(Array<int>& poly, const QString& caller, int offX, int offY)
     PolyMorph::offsetValues(poly, offX, offY);
 }
 
-struct Figure {
+struct Figure
+{
     FigureShape shape;
     QRectF box; // the points' bounding box; empty for a figure without points
 };
 
 // The shell or skin figure: its line and then its band, from the one list of page points.
-void addOutlineFigures(std::vector<Figure>& out, Array<int>& poly, QRgb lineColour,
-                       QRgb bandColour)
+void addOutlineFigures(std::vector<Figure>& out, Array<int>& poly, QRgb lineColour, QRgb bandColour)
 {
     ArrayReindex::ArrayInteger1BasedToZeroBased(poly);
     Array<double> reals;

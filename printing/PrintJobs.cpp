@@ -81,11 +81,11 @@ void printCrossSection(PrinterState& ps, DesignState& ds, int index)
             return;
         }
         // One stamp for every sheet of the station.
-        const QString description =
-            QStringLiteral("Name: ") + ds.sKayakName + kCR + QStringLiteral("Created: ") +
-            ds.sCreateDateTime + kCR + QStringLiteral("Printed: ") +
-            ReturnString::rsNowMoDyYrHrMn() + kCR + QStringLiteral("Position: ") +
-            QString::number(ds.xSecPosition(index)) + kCR;
+        const QString description = QStringLiteral("Name: ") + ds.sKayakName + kCR +
+                                    QStringLiteral("Created: ") + ds.sCreateDateTime + kCR +
+                                    QStringLiteral("Printed: ") + ReturnString::rsNowMoDyYrHrMn() +
+                                    kCR + QStringLiteral("Position: ") +
+                                    QString::number(ds.xSecPosition(index)) + kCR;
 
         Dou2Array& deck = deref(ds.xSecDeckShell(index));
         Dou2Array& hull = deref(ds.xSecHullShell(index));
@@ -97,8 +97,7 @@ void printCrossSection(PrinterState& ps, DesignState& ds, int index)
 
         // The section is taken as widest at the seam.
         const int width = truncToInt(ds.currentSeamHalfWidth * 2.0 * ps.rezX * 0.03937);
-        const int height =
-            truncToInt((ds.currentDeckHt - ds.currentHullDepth) * ps.rezY * 0.03937);
+        const int height = truncToInt((ds.currentDeckHt - ds.currentHullDepth) * ps.rezY * 0.03937);
         const TilingInput in = tilingInput(ps, ds);
         const SheetGrid grid = sheetGridCrossSec(in, width, height);
 
@@ -113,7 +112,8 @@ void printCrossSection(PrinterState& ps, DesignState& ds, int index)
                     break;
                 }
                 const QString id = rsGridID(col, row);
-                drawDescription(ps.gPrinter, ps.rezX, description + QStringLiteral(" Grid : ") + id);
+                drawDescription(ps.gPrinter, ps.rezX,
+                                description + QStringLiteral(" Grid : ") + id);
                 QPainter& g = deref(ps.gPrinter).painter();
                 drawWaterCircleCrossSec(g, ps.rezX, offX, offY, ds.currentDeckHt,
                                         ds.currentHullDepth, ds.currentSeamHalfWidth);
@@ -131,10 +131,13 @@ void printCrossSection(PrinterState& ps, DesignState& ds, int index)
 QString profileLabel(int kind, bool bowShown)
 {
     switch (kind) {
-    case 1: return QStringLiteral("Bow");
-    case 2: return QStringLiteral("Stern");
+    case 1:
+        return QStringLiteral("Bow");
+    case 2:
+        return QStringLiteral("Stern");
     // The two profiles print one at a time: each sheet names the one it shows.
-    case 3: return bowShown ? QStringLiteral("Bow") : QStringLiteral("Stern");
+    case 3:
+        return bowShown ? QStringLiteral("Bow") : QStringLiteral("Stern");
     default:
         platform().messageBox(QStringLiteral("Problem in winMain.printProfile"));
         return {};
@@ -166,8 +169,7 @@ void printProfile(PrinterState& ps, DesignState& ds, bool bowShown)
             lengthDots < std::numeric_limits<int>::min())
             throw InvalidArgumentException(QStringLiteral("The profile is too long to print"));
         const int width = truncToInt(double(lengthDots) * 0.03937);
-        const int height =
-            truncToInt((ds.currentDeckHt - ds.currentHullDepth) * ps.rezY * 0.03937);
+        const int height = truncToInt((ds.currentDeckHt - ds.currentHullDepth) * ps.rezY * 0.03937);
         const TilingInput in = tilingInput(ps, ds);
         const SheetGrid grid = sheetGridProfile(in, width, height);
 
@@ -198,7 +200,8 @@ bool runPrintJob(PrinterState& ps, const std::function<void()>& adopt,
     ps.cancelPrint = false;
     ps.pageWaitingToPrint = false;
     endJob(ps); // a page left from an earlier job is not this job's
-    struct JobEnd {
+    struct JobEnd
+    {
         PrinterState& ps;
         ~JobEnd() { endJob(ps); }
     } jobEnd{ps};

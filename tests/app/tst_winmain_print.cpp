@@ -11,6 +11,7 @@
 
 #include <QPageLayout>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,7 +25,8 @@ namespace {
 Ref<Dou3Array> profile(std::initializer_list<std::array<double, 3>> points)
 {
     auto p = std::make_shared<Dou3Array>();
-    for (const auto& r : points) p->append(r[0], r[1], r[2]);
+    for (const auto& r : points)
+        p->append(r[0], r[1], r[2]);
     return p;
 }
 
@@ -37,8 +39,8 @@ Ref<FakePrinterSetup> loadBowAndStern(winMain& w)
     w.sKayakName = QStringLiteral("Sea Otter");
     w.sCreateDateTime = QStringLiteral("02/14/26  18:30");
     w.crossSecOrProfile = 3;
-    w.profileHoldBow = profile({{0, 150, -80}, {150, 120, -60}});        // one sheet
-    w.profileHoldStern = profile({{0, 150, -80}, {300, 100, -40}});      // two sheets
+    w.profileHoldBow = profile({{0, 150, -80}, {150, 120, -60}});   // one sheet
+    w.profileHoldStern = profile({{0, 150, -80}, {300, 100, -40}}); // two sheets
     w.profile_Pos_Ht_Dpth = profile({{0, 0, 0}});
     w.rbStern()->setChecked(true);
     return setup;
@@ -47,7 +49,8 @@ Ref<FakePrinterSetup> loadBowAndStern(winMain& w)
 Ref<Dou2Array> rows(const QList<QPointF>& points)
 {
     auto list = std::make_shared<Dou2Array>();
-    for (const QPointF& p : points) list->append(p.x(), p.y());
+    for (const QPointF& p : points)
+        list->append(p.x(), p.y());
     return list;
 }
 
@@ -57,9 +60,10 @@ int dumps(const FakePlatform& fake)
 }
 } // namespace
 
-class TestWinMainPrint : public QObject {
+class TestWinMainPrint : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void cancelledPrintButtonChangesNothing();
     void cancelledSternButtonStillShowsStern();
     void printButtonPrintsTheBowOfBowAndStern();
@@ -70,6 +74,7 @@ private slots:
     void stationsPrintInOneJob();
     void bowAndSternThroughPdf();
     void failingDriverStillEndsTheJob();
+    void paperChosenInTheDialogIsAdopted();
     void testPagesPrintOnePage();
     void testPagesCancelled();
     void calibrationSquare();
@@ -228,8 +233,10 @@ void TestWinMainPrint::bowAndSternThroughPdf()
         setup->qprinter()->setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
         w.thePrinterSetup = setup;
         fake.printAnswers << true;
-        if (bow) w.pbPrint()->click();
-        else w.pbPrintStern()->click();
+        if (bow)
+            w.pbPrint()->click();
+        else
+            w.pbPrintStern()->click();
         QCOMPARE(w.rezX, 300);
         const int pages = bow ? 1 : 2;
         QCOMPARE(pdfPageCount(pdf), pages);
@@ -258,6 +265,35 @@ void TestWinMainPrint::failingDriverStillEndsTheJob()
     QVERIFY(fake.logs.contains("Exception - winMain.printProfile"));
     QVERIFY(!w.gPrinter);
     QCOMPARE(setup->jobsBegun, 0);
+}
+
+void TestWinMainPrint::paperChosenInTheDialogIsAdopted()
+{
+    FakePlatform fake;
+    winMain w;
+    auto setup = loadBowAndStern(w);
+    w.crossSecOrProfile = 2;
+    w.profile_Pos_Ht_Dpth = profile({{0, 100, -60}, {250, 80, -40}});
+    const QString before = w.taPrinter()->toPlainText();
+    QCOMPARE(w.paperWthPix, 2400);
+    // The user turns the paper and picks a printer of 1200 dpi in the dialog.
+    fake.onPrintDialog = [](PrinterSetup& s) {
+        auto& fakeSetup = dynamic_cast<FakePrinterSetup&>(s);
+        fakeSetup.landscape = true;
+        fakeSetup.offeredHorizontal = fakeSetup.offeredVertical = 1200;
+        fakeSetup.maxH = fakeSetup.maxV = -1;
+        return true;
+    };
+    w.pbPrint()->click();
+    QCOMPARE(w.rezX, 300);
+    QCOMPARE(w.paperWthPix, 3150); // 10.5 in across at 300 dpi
+    QVERIFY(w.taPrinter()->toPlainText() != before);
+    QVERIFY(w.taPrinter()->toPlainText().contains("Landscape"));
+    // 250 mm fit across the turned paper (not the upright one): one sheet, at 300 dpi.
+    QCOMPARE(setup->lastJob->pageCount(), 1);
+    QCOMPARE(setup->lastJob->Resolution(), 300);
+    QCOMPARE(setup->lastJob->Width(), 3150);
+    QVERIFY2(fake.boxes.isEmpty(), qPrintable(fake.boxes.join("|")));
 }
 
 void TestWinMainPrint::testPagesPrintOnePage()

@@ -7,8 +7,9 @@
 
 namespace vp::test {
 // Counts what the painter is asked to draw.
-class CountingEngine : public QPaintEngine {
-public:
+class CountingEngine : public QPaintEngine
+{
+  public:
     CountingEngine() : QPaintEngine(AllFeatures) {}
     int lines = 0, ellipses = 0, polygons = 0, paths = 0;
     int total() const { return lines + ellipses + polygons + paths; }
@@ -26,30 +27,38 @@ public:
     void drawPolygon(const QPoint*, int, PolygonDrawMode) override { ++polygons; }
 };
 
-class CountingDevice : public QPaintDevice {
-public:
+class CountingDevice : public QPaintDevice
+{
+  public:
     CountingDevice(int w, int h) : m_w(w), m_h(h) {}
     QPaintEngine* paintEngine() const override { return &engine; }
     mutable CountingEngine engine;
 
-protected:
+  protected:
     int metric(PaintDeviceMetric m) const override
     {
         switch (m) {
-        case PdmWidth: return m_w;
-        case PdmHeight: return m_h;
+        case PdmWidth:
+            return m_w;
+        case PdmHeight:
+            return m_h;
         case PdmDpiX:
         case PdmDpiY:
         case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY: return 300;
-        case PdmDepth: return 32;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
-        default: return QPaintDevice::metric(m);
+        case PdmPhysicalDpiY:
+            return 300;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return QPaintDevice::metric(m);
         }
     }
 
-private:
+  private:
     int m_w, m_h;
 };
 

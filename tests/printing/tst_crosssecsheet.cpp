@@ -20,7 +20,8 @@ using Rows = QList<QPointF>;
 Ref<Dou2Array> rows(const Rows& points)
 {
     auto list = std::make_shared<Dou2Array>();
-    for (const QPointF& p : points) list->append(p.x(), p.y());
+    for (const QPointF& p : points)
+        list->append(p.x(), p.y());
     return list;
 }
 
@@ -46,7 +47,10 @@ const QRgb kOutline = qRgb(20, 20, 20);
 const Rows kHull{{0, -150}, {200, -100}, {250, 0}};
 const Rows kDeck{{0, 120}, {180, 100}, {250, 0}};
 
-bool isLine(QRgb c, QRgb line) { return near(c, line, 6); }
+bool isLine(QRgb c, QRgb line)
+{
+    return near(c, line, 6);
+}
 
 // Whether one of the pixels within `reach` of (x, y) along the row has colour `c`.
 bool lineNear(const QImage& img, int x, int y, QRgb c, int reach = 1)
@@ -77,9 +81,10 @@ QImage pageOf(PrinterState& ps)
 }
 } // namespace
 
-class TestCrossSecSheet : public QObject {
+class TestCrossSecSheet : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void gridWorkedExample_data();
     void gridWorkedExample();
     void circlesWorkedExample_data();
@@ -105,8 +110,8 @@ void TestCrossSecSheet::gridWorkedExample_data()
     QTest::addColumn<double>("opacity");
     QTest::newRow("300 dpi") << 300 << QList<int>{909, 2090, 2681} << QList<int>{684, 1275, 1865}
                              << QList<int>{93, 2456, 437} << 100.0;
-    QTest::newRow("150 dpi") << 150 << QList<int>{1204, 1795, 2090}
-                             << QList<int>{979, 1275, 1570} << QList<int>{684, 1865, 968} << 75.0;
+    QTest::newRow("150 dpi") << 150 << QList<int>{1204, 1795, 2090} << QList<int>{979, 1275, 1570}
+                             << QList<int>{684, 1865, 968} << 75.0;
 }
 
 void TestCrossSecSheet::gridWorkedExample()
@@ -127,7 +132,8 @@ void TestCrossSecSheet::gridWorkedExample()
     const QList<Ink> left = inkAlongColumn(page, 40);
     QList<int> greys;
     for (const Ink& run : left) {
-        if (isLine(run.colour, grey) && run.length == 1) greys << run.at;
+        if (isLine(run.colour, grey) && run.length == 1)
+            greys << run.at;
         else {
             QVERIFY2(run.length >= 19 && run.length <= 21, qPrintable(QString::number(run.length)));
             QCOMPARE(run.at + run.length / 2, 1500);
@@ -141,7 +147,8 @@ void TestCrossSecSheet::gridWorkedExample()
     // Below the diagonals only the columns cross, the centre line among them.
     const QList<Ink> bottom = inkAlongRow(page, 3100);
     QCOMPARE(positions(bottom), columns);
-    for (const Ink& run : bottom) QVERIFY(isLine(run.colour, grey));
+    for (const Ink& run : bottom)
+        QVERIFY(isLine(run.colour, grey));
 
     // The seam line, amber over its band, from seam point to seam point.
     QVERIFY(isLine(page.pixel((seam[0] + seam[1]) / 2, seam[2]), 0xF4BC00));
@@ -285,10 +292,10 @@ void TestCrossSecSheet::outlineOfMissingStationDrawsNothing()
     PrinterState ps = printer(300, 2400, 3150);
     drawShellWhich(ps, station(kHull, kDeck), 1200, 2000, 1);
     QCOMPARE(fake.logs, QStringList{"Exception - winMain.drawShellWhich"});
-    QCOMPARE(fake.boxes, QStringList{QStringList({"--- Exception ---", "CLASS: winMain",
-                                                  "METHOD: drawShellWhich",
-                                                  "winMain.drawShellWhich"})
-                                         .join(kLineEnd)});
+    QCOMPARE(fake.boxes,
+             QStringList{QStringList({"--- Exception ---", "CLASS: winMain",
+                                      "METHOD: drawShellWhich", "winMain.drawShellWhich"})
+                             .join(kLineEnd)});
     const QImage page = pageOf(ps);
     QCOMPARE(inkAlongRow(page, 2000).size(), 0);
 }

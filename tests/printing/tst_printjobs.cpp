@@ -21,7 +21,8 @@ namespace {
 Ref<Dou2Array> rows(const QList<QPointF>& points)
 {
     auto list = std::make_shared<Dou2Array>();
-    for (const QPointF& p : points) list->append(p.x(), p.y());
+    for (const QPointF& p : points)
+        list->append(p.x(), p.y());
     return list;
 }
 
@@ -64,7 +65,10 @@ bool isGreyLine(QRgb c)
     return qRed(c) < 170 && std::abs(qRed(c) - qGreen(c)) < 25 &&
            std::abs(qGreen(c) - qBlue(c)) < 25;
 }
-bool isCyanLine(QRgb c) { return qRed(c) < 60 && qGreen(c) > 200 && qBlue(c) > 200; }
+bool isCyanLine(QRgb c)
+{
+    return qRed(c) < 60 && qGreen(c) > 200 && qBlue(c) > 200;
+}
 
 // Columns (or rows) of the printable area where a line of the kind runs nearly all the way.
 QList<int> fullColumns(const QImage& page, int margin, int w, int h, bool (*kind)(QRgb))
@@ -72,7 +76,8 @@ QList<int> fullColumns(const QImage& page, int margin, int w, int h, bool (*kind
     QList<int> out;
     for (int x = 0; x < w; ++x) {
         int ink = 0;
-        for (int y = 0; y < h; ++y) ink += kind(page.pixel(margin + x, margin + y)) ? 1 : 0;
+        for (int y = 0; y < h; ++y)
+            ink += kind(page.pixel(margin + x, margin + y)) ? 1 : 0;
         if (ink > h * 8 / 10) out << x;
     }
     return out;
@@ -83,7 +88,8 @@ QList<int> fullRows(const QImage& page, int margin, int w, int h, bool (*kind)(Q
     QList<int> out;
     for (int y = 0; y < h; ++y) {
         int ink = 0;
-        for (int x = 0; x < w; ++x) ink += kind(page.pixel(margin + x, margin + y)) ? 1 : 0;
+        for (int x = 0; x < w; ++x)
+            ink += kind(page.pixel(margin + x, margin + y)) ? 1 : 0;
         if (ink > w * 8 / 10) out << y;
     }
     return out;
@@ -118,12 +124,16 @@ void checkOverlap(const QList<int>& from, const QList<int>& to, int lo, int hi, 
     QVERIFY2(seen > 0, what);
 }
 
-ImageGraphics& job(FakePrinterSetup& setup) { return *setup.lastJob; }
+ImageGraphics& job(FakePrinterSetup& setup)
+{
+    return *setup.lastJob;
+}
 } // namespace
 
-class TestPrintJobs : public QObject {
+class TestPrintJobs : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void stationOfThreeColumnsAndTwoRowsThroughPdf();
     void stationsShareOneJob();
     void checksPrintNothing();
@@ -134,6 +144,7 @@ private slots:
     void profileSheetsAndLabels_data();
     void profileSheetsAndLabels();
     void profileLabels();
+    void profileWithoutRowsPrintsOneSheet();
     void bowAndSternThroughPdf();
 };
 
@@ -150,8 +161,8 @@ void TestPrintJobs::stationOfThreeColumnsAndTwoRowsThroughPdf()
     DesignState ds = design();
     addStation(ds, 1234);
     fake.printAnswers << true;
-    QVERIFY(runPrintJob(ps, [&] { printerSetHighestResolution(ps); },
-                        [&] { printCrossSection(ps, ds, 0); }));
+    QVERIFY(runPrintJob(
+        ps, [&] { printerSetHighestResolution(ps); }, [&] { printCrossSection(ps, ds, 0); }));
     QVERIFY2(fake.boxes.isEmpty(), qPrintable(fake.boxes.join("|")));
     QVERIFY(!ps.gPrinter);
 
@@ -189,12 +200,15 @@ void TestPrintJobs::stationOfThreeColumnsAndTwoRowsThroughPdf()
             for (int j = 1; j < lines.size(); ++j) {
                 const int gap = lines[j] - lines[j - 1];
                 QVERIFY2(gap >= 589 && gap <= 592,
-                         qPrintable(QString("page %1: %2").arg(i + 1).arg(
-                             QStringList([&] {
-                                 QStringList l;
-                                 for (int v : lines) l << QString::number(v);
-                                 return l;
-                             }()).join(' '))));
+                         qPrintable(QString("page %1: %2")
+                                        .arg(i + 1)
+                                        .arg(QStringList([&] {
+                                                 QStringList l;
+                                                 for (int v : lines)
+                                                     l << QString::number(v);
+                                                 return l;
+                                             }())
+                                                 .join(' '))));
             }
         }
     }
@@ -229,7 +243,8 @@ void TestPrintJobs::stationsShareOneJob()
     addStation(ds, 300);
     fake.printAnswers << true;
     runPrintJob(ps, {}, [&] {
-        for (int i = 0; i < 3; ++i) printCrossSection(ps, ds, i);
+        for (int i = 0; i < 3; ++i)
+            printCrossSection(ps, ds, i);
     });
     QCOMPARE(setup->jobsBegun, 1);
     QCOMPARE(job(*setup).pageCount(), 6 + 1 + 6);
@@ -270,8 +285,9 @@ void TestPrintJobs::checksPrintNothing()
 
 namespace {
 // A page device that gives only so many pages.
-class ShortGraphics : public ImageGraphics {
-public:
+class ShortGraphics : public ImageGraphics
+{
+  public:
     ShortGraphics(int pages) : ImageGraphics(240, 315, 30), m_left(pages - 1) {}
     void NextPage() override
     {
@@ -279,7 +295,7 @@ public:
         ImageGraphics::NextPage();
     }
 
-private:
+  private:
     int m_left;
 };
 } // namespace
@@ -303,10 +319,10 @@ void TestPrintJobs::printerOutOfPagesEndsTheJob()
     });
     // One report for the page that could not be had, none for the next station.
     QCOMPARE(fake.logs, QStringList{" Exception - winMain.printCrossSection"});
-    QCOMPARE(fake.boxes, QStringList{QStringList({" - - - Exception - - - ", " CLASS : winMain",
-                                                  " METHOD : printCrossSection",
-                                                  "winMain.printCrossSection"})
-                                         .join(kLineEnd)});
+    QCOMPARE(fake.boxes,
+             QStringList{QStringList({" - - - Exception - - - ", " CLASS : winMain",
+                                      " METHOD : printCrossSection", "winMain.printCrossSection"})
+                             .join(kLineEnd)});
     QVERIFY(ps.cancelPrint);
     QVERIFY(!ps.gPrinter);
     // The four sheets drawn stay, and the job was ended.
@@ -346,7 +362,8 @@ void TestPrintJobs::noSheetLeavesNoOutput()
     DesignState ds = design(); // no station
     fake.printAnswers << true;
     QVERIFY(runPrintJob(ps, {}, [&] {
-        for (int i = 0; i <= ds.numberXSEC - 1; ++i) printCrossSection(ps, ds, i);
+        for (int i = 0; i <= ds.numberXSEC - 1; ++i)
+            printCrossSection(ps, ds, i);
     }));
     QCOMPARE(fake.boxes, QStringList{kNothingPrinted});
     QVERIFY(!QFile::exists(pdf));
@@ -360,7 +377,8 @@ void TestPrintJobs::cancelledDialogPrintsNothing()
     auto setup = std::make_shared<FakePrinterSetup>();
     ps.thePrinterSetup = setup;
     bool adopted = false, printed = false;
-    QVERIFY(!runPrintJob(ps, [&] { adopted = true; }, [&] { printed = true; }));
+    QVERIFY(!runPrintJob(
+        ps, [&] { adopted = true; }, [&] { printed = true; }));
     QVERIFY(!adopted && !printed);
     QVERIFY(ps.cancelPrint);
     QVERIFY(!ps.gPrinter);
@@ -415,8 +433,31 @@ void TestPrintJobs::profileLabels()
     QVERIFY(fake.boxes.isEmpty());
     QCOMPARE(profileLabel(0, true), QString());
     QCOMPARE(profileLabel(-1, true), QString());
-    QCOMPARE(fake.boxes, QStringList({"Problem in winMain.printProfile",
-                                      "Problem in winMain.printProfile"}));
+    QCOMPARE(fake.boxes,
+             QStringList({"Problem in winMain.printProfile", "Problem in winMain.printProfile"}));
+}
+
+void TestPrintJobs::profileWithoutRowsPrintsOneSheet()
+{
+    FakePlatform fake;
+    PrinterState ps;
+    auto setup = std::make_shared<FakePrinterSetup>();
+    ps.thePrinterSetup = setup;
+    printerSetHighestResolution(ps);
+    DesignState ds = design();
+    ds.crossSecOrProfile = 2;
+    ds.profile_Pos_Ht_Dpth = std::make_shared<Dou3Array>();
+    fake.printAnswers << true;
+    runPrintJob(ps, {}, [&] { printProfile(ps, ds, true); });
+    // Every read of a missing row is reported by the list and gives 0: one sheet, no circles,
+    // and an outline of no point that the polygon checks warn about.
+    QCOMPARE(job(*setup).pageCount(), 1);
+    QCOMPARE(ds.profileLength, 0);
+    QVERIFY(fake.boxes.contains("Exception: Dou3Array get2"));
+    QVERIFY(fake.boxes.contains("Array should be large enough to at least draw a triangle with "
+                                "it: PolyMorph.horizMirrorAtZero"));
+    QVERIFY(!fake.logs.contains("Exception - winMain.printProfile"));
+    QVERIFY(!ps.gPrinter);
 }
 
 void TestPrintJobs::bowAndSternThroughPdf()

@@ -15,10 +15,10 @@
 using namespace vp;
 using namespace vp::test;
 
-
-class TestProfileSheet : public QObject {
+class TestProfileSheet : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void gridRowsOnTheRenderedPage_data();
     void gridRowsOnTheRenderedPage();
     void gridColumnsOnTheRenderedPage();
@@ -69,8 +69,8 @@ void TestProfileSheet::gridRowsOnTheRenderedPage_data()
     // 600 mm long, 300 mm high, 100 mm deep.
     QTest::newRow("300 dpi") << 300 << 100 << 2500 << QList<int>{137, 728, 1318, 1909, 2500, 3090}
                              << 137 << 2500 << 75.0 << 100.0;
-    QTest::newRow("150 dpi") << 150 << 50 << 1250 << QList<int>{68, 364, 659, 954, 1250, 1545}
-                             << 68 << 1250 << 50.0 << 75.0;
+    QTest::newRow("150 dpi") << 150 << 50 << 1250 << QList<int>{68, 364, 659, 954, 1250, 1545} << 68
+                             << 1250 << 50.0 << 75.0;
 }
 
 void TestProfileSheet::gridRowsOnTheRenderedPage()
@@ -168,7 +168,8 @@ void TestProfileSheet::circlesOnTheRenderedPage()
     }
     const QList<Ink> up = ofColour(inkAlongRow(page, greenY), overWhite(0x008040, opacity));
     QCOMPARE(up.size(), cyanRight.size());
-    for (int i = 0; i < up.size(); ++i) QVERIFY(qAbs(up[i].at - cyanRight[i]) <= 1);
+    for (int i = 0; i < up.size(); ++i)
+        QVERIFY(qAbs(up[i].at - cyanRight[i]) <= 1);
 }
 
 void TestProfileSheet::onlyWhatMeetsThePageIsDrawn()
@@ -215,8 +216,7 @@ void TestProfileSheet::failureIsReportedAndDrawnPartStays()
     QCOMPARE(fake.logs, (QStringList{"Exception - winMain.drawGridProfile",
                                      "Exception - winMain.drawWaterCircleProfile"}));
     QCOMPARE(fake.boxes.first(), QStringList({"--- Exception ---", "CLASS: winMain",
-                                              "METHOD: drawGridProfile",
-                                              "winMain.drawGridProfile"})
+                                              "METHOD: drawGridProfile", "winMain.drawGridProfile"})
                                      .join(kLineEnd));
     QCOMPARE(fake.events.first(), QString("log: Exception - winMain.drawGridProfile"));
     QCOMPARE(positions(inkAlongColumn(page, 50)), (QList<int>{137, 2500}));
@@ -232,8 +232,8 @@ void TestProfileSheet::outlineVerticesAndTwoDumps()
         drawProfile(g, 300, 300, 100, 2000, sampleProfile(), polyPoint);
     }
     // Deck forward, keel back; each value rounded before the sign change and the shift.
-    QCOMPARE(polyPoint, (Array<int>{-1, 100, 819, 3643, 228, 7187, 583, 7187, 2472, 3643, 2945,
-                                    100, 2591}));
+    QCOMPARE(polyPoint,
+             (Array<int>{-1, 100, 819, 3643, 228, 7187, 583, 7187, 2472, 3643, 2945, 100, 2591}));
     const QStringList dumps = dumpFiles(fake);
     QCOMPARE(dumps.size(), 2);
     const QString before = fileText(fake.working + "/DeBug/" + dumps[0]);
