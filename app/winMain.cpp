@@ -23,7 +23,8 @@ QLabel* makeLabel(QWidget* parent, const QString& text, int pointSize, bool bold
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     QFont f = label->font();
-    if (pointSize > 0) f.setPointSize(pointSize);
+    // The layout's sizes are points of a 72 dpi screen, so one point is one pixel here.
+    if (pointSize > 0) f.setPixelSize(pointSize);
     f.setBold(bold);
     label->setFont(f);
     label->setAlignment(align | Qt::AlignVCenter);
@@ -43,6 +44,7 @@ winMain::winMain(QWidget* parent) : QWidget(parent)
     CreateControls();
     wireReader();
     wirePrinter();
+    wirePrint();
 }
 
 winMain::~winMain() = default;

@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+class QPainter;
+
 #include <vector>
 
 class QLabel;
@@ -60,6 +62,26 @@ public:
     cnvsIsotropic* cnShow() const { return m_cnShow; }
     cnIsotropic* cnShowCase() const { return m_cnShowCase; }
 
+    // ===== Printing (app/winMain_print.cpp): the print buttons, the sheet drawing steps and
+    // drivers on the window's own state, the hidden test buttons and the calibration square.
+    virtual void drawGridCrossSec(QPainter& g, int offX, int offY);
+    virtual void drawWaterCircleCrossSec(QPainter& g, int offX, int offY);
+    void drawShellWhich(int offX, int offY, int index);
+    void drawShell(QPainter& g, int offX, int offY);
+    void printCrossSection(int index);
+    void drawWaterCircleProfile(QPainter& g, int offX, int offY);
+    void drawGridProfile(QPainter& g, int offX, int offY);
+    void drawProfile(QPainter& g, int offX, int offY);
+    void printProfile();
+    void pbPrint_Action();
+    void pbPrintStern_Action();
+    void pbPrintOld_Action();
+    void pbPrintNew_Action();
+    void pbDrawLine_Action();
+    void pbForcePaint_Action();
+    virtual void drawCentralSquare(QPainter& g, int inches);
+    // ===== end of printing
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
@@ -99,6 +121,14 @@ private:
 
 private:
     void CreateControls();
+
+    // ===== Printing (app/winMain_print.cpp)
+    void wirePrint();
+    // Caps the resolution of the settings the print dialog chose and rewrites the report.
+    void adoptPrintDialogSettings();
+    // The print dialog for a one-page test print: its page, or Nil when cancelled.
+    Ref<Graphics> openTestPrintJob();
+    // ===== end of printing
 
     // A control keeps its distance to the window edges it is locked to.
     enum Lock { L = 1, T = 2, R = 4, B = 8 };

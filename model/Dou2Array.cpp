@@ -1,6 +1,8 @@
 #include "model/Dou2Array.h"
 
+#include "model/DumpFile.h"
 #include "model/NumberFormat.h"
+#include "model/PointListDump.h"
 #include "platform/Platform.h"
 #include "platform/Report.h"
 
@@ -16,8 +18,7 @@ namespace {
 const QString kOwner = QStringLiteral("Dou2Array");
 
 // Runs `body`; any failure becomes the one-line report of `method` and the fallback result.
-template <class R, class F>
-R guarded(const char* method, R fallback, F&& body)
+template <class R, class F> R guarded(const char* method, R fallback, F&& body)
 {
     try {
         return body();
@@ -27,8 +28,7 @@ R guarded(const char* method, R fallback, F&& body)
     }
 }
 
-template <class F>
-void guarded(const char* method, F&& body)
+template <class F> void guarded(const char* method, F&& body)
 {
     try {
         body();
@@ -44,11 +44,13 @@ void checkUBound(std::int64_t u)
         throw OutOfBoundsException(QStringLiteral("Upper bound %1 out of range").arg(u));
 }
 
-bool has(const Array<double>& a, int i) { return i >= 0 && i <= a.uBound(); }
+bool has(const Array<double>& a, int i)
+{
+    return i >= 0 && i <= a.uBound();
+}
 
 // The "class and method" report, which a few of the ar2 operations give instead.
-template <class R, class F>
-R guardedClassLine(const char* method, R fallback, F&& body)
+template <class R, class F> R guardedClassLine(const char* method, R fallback, F&& body)
 {
     try {
         return body();
@@ -58,9 +60,9 @@ R guardedClassLine(const char* method, R fallback, F&& body)
     }
 }
 
-constexpr double kMatch = 1e-6;    // searches
-constexpr double kSame = 1e-5;     // repeated neighbours
-constexpr double kMargin = 1e-5;   // limit filters
+constexpr double kMatch = 1e-6;  // searches
+constexpr double kSame = 1e-5;   // repeated neighbours
+constexpr double kMargin = 1e-5; // limit filters
 
 int firstMatch(Array<double>& col, int last, double value)
 {
@@ -329,9 +331,8 @@ int Dou2Array::sameAsMe_ar1(int row)
 
 int Dou2Array::sameAsMe_ar2(int row)
 {
-    return guardedClassLine("sameAsMe_ar2", 0, [&] {
-        return twin(*this, ar2, row, QStringLiteral("sameAsMe_ar2"));
-    });
+    return guardedClassLine("sameAsMe_ar2", 0,
+                            [&] { return twin(*this, ar2, row, QStringLiteral("sameAsMe_ar2")); });
 }
 
 int Dou2Array::putMeInOrder(int row)
@@ -349,9 +350,12 @@ int Dou2Array::putMeInOrder(int row)
         } else {
             const double p = ar1(row - 1);
             const double q = ar1(row + 1);
-            if (key < p) forward = false;
-            else if (q < key) forward = true;
-            else return row;
+            if (key < p)
+                forward = false;
+            else if (q < key)
+                forward = true;
+            else
+                return row;
         }
         if (forward) {
             while (ar1(cur + 1) < key) {
@@ -403,6 +407,65 @@ void Dou2Array::removeTooBigValue_ar2(double limit)
     guardedClassLine("removeTooBigValue_ar2", 0, [&] {
         removeAbove(*this, ar2, limit);
         return 0;
+    });
+}
+
+// --- Dump files
+
+namespace {
+
+QString dumpText(Dou2Array& d, const QStringList& heading, int last, const QString& indexPattern)
+{
+    const QChar tab = u'\t';
+    QString text = heading.join(kLineEnd) + kLineEnd;
+    for (int i = 0; i <= last; ++i)
+        text += formatNumber(i, indexPattern) + tab + formatNumber(d.ar1(i), kWide) + tab +
+                formatNumber(d.ar2(i), kWide) + kLineEnd;
+    return text;
+}
+
+const QString kColumns = QStringLiteral("index\tDou1\tDou2");
+
+} // namespace
+
+void Dou2Array::diskAllDebug()
+{
+    guarded("diskAllDebug", [&] {
+        const QString folder =
+            DumpFile::takeFolder(platform().desktopFolder(), QStringLiteral("ZenkDeBug"));
+        // The extension comes after the cut, so it is never lost.
+        const QString name =
+            PointListDump::fileName(7, QStringLiteral("_D2A_"), sNameForDebug, 50) +
+            QStringLiteral(".txt");
+        PointListDump::write(
+            folder, name,
+            dumpText(*this, {kOwner, sNameForDebug, kColumns}, uBound(), QStringLiteral("-#")));
+    });
+}
+
+void Dou2Array::diskAllDebugLimited(int lastRow)
+{
+    guarded("diskAllDebugLimited", [&] {
+        const QString folder = DumpFile::debugFolder();
+        const QString name =
+            PointListDump::fileName(4, QStringLiteral("_Dou2Array_"), sNameForDebug, 35);
+        PointListDump::write(folder, name,
+                             dumpText(*this, {kOwner, sNameForDebug, kColumns},
+                                      std::min(uBound(), lastRow), QStringLiteral("#")));
+    });
+}
+
+void Dou2Array::diskAllDebugMessage(const QString& message, const QString& label1,
+                                    const QString& label2)
+{
+    guarded("diskAllDebugMessage", [&] {
+        const QString folder = DumpFile::debugFolder();
+        const QString name =
+            PointListDump::fileName(4, QStringLiteral("_Dou2Array_"), sNameForDebug, 35);
+        const QString labels = QStringLiteral("index\t") + label1 + u'\t' + label2;
+        PointListDump::write(folder, name,
+                             dumpText(*this, {kOwner, sNameForDebug, message, kColumns, labels},
+                                      uBound(), QStringLiteral("-#")));
     });
 }
 

@@ -9,8 +9,9 @@
 
 namespace vp {
 
-class Dou2Array {
-public:
+class Dou2Array
+{
+  public:
     Array<double> ar1;
     Array<double> ar2;
     QString sNameForDebug;
@@ -62,6 +63,15 @@ public:
     // Drops each row whose ar1 (ar2) exceeds limit + 1e-5.
     virtual void removeTooBigValue_ar1(double limit);
     virtual void removeTooBigValue_ar2(double limit);
+
+    // --- Dump files of the rows, for diagnosis: tab-separated text in "ZenkDeBug" on the
+    // Desktop (diskAllDebug) or in "DeBug" (the others).
+    virtual void diskAllDebug();
+    // Rows 0 to the smaller of uBound and `lastRow`.
+    virtual void diskAllDebugLimited(int lastRow);
+    // All rows, under `message` and a line of column labels.
+    virtual void diskAllDebugMessage(const QString& message, const QString& label1,
+                                     const QString& label2);
 
     // --- Message displays of the rows, for diagnosis.
     virtual void displayAll();

@@ -1,7 +1,9 @@
 #include "model/Dou3Array.h"
 
+#include "model/DumpFile.h"
 #include "model/MathMethods.h"
 #include "model/NumberFormat.h"
+#include "model/PointListDump.h"
 #include "platform/Platform.h"
 #include "platform/Report.h"
 
@@ -18,8 +20,7 @@ namespace {
 const QString kOwner = QStringLiteral("Dou3Array");
 
 // The boxed report: the operations that reshape or copy the list.
-template <class F>
-void boxed(const char* method, F&& body)
+template <class F> void boxed(const char* method, F&& body)
 {
     try {
         body();
@@ -29,8 +30,7 @@ void boxed(const char* method, F&& body)
 }
 
 // The one-line report, a message box alone: the element accessors and the row exchanges.
-template <class R, class F>
-R oneLine(const char* method, R fallback, F&& body)
+template <class R, class F> R oneLine(const char* method, R fallback, F&& body)
 {
     try {
         return body();
@@ -40,8 +40,7 @@ R oneLine(const char* method, R fallback, F&& body)
     }
 }
 
-template <class F>
-void oneLine(const char* method, F&& body)
+template <class F> void oneLine(const char* method, F&& body)
 {
     try {
         body();
@@ -57,7 +56,10 @@ void checkUBound(std::int64_t u)
         throw OutOfBoundsException(QStringLiteral("Upper bound %1 out of range").arg(u));
 }
 
-bool has(const Array<double>& a, int i) { return i >= 0 && i <= a.uBound(); }
+bool has(const Array<double>& a, int i)
+{
+    return i >= 0 && i <= a.uBound();
+}
 
 constexpr double kTolerance = 1e-7; // match, sameness and margin alike
 
@@ -83,8 +85,8 @@ const QString kWhole = QStringLiteral("-#");
 // Row text of the displays: the three values, two blanks apart.
 QString rowText(Dou3Array& d, int i, const QString& pattern)
 {
-    return formatNumber(d.ar1(i), pattern) + QStringLiteral("  ") + formatNumber(d.ar2(i), pattern) +
-           QStringLiteral("  ") + formatNumber(d.ar3(i), pattern);
+    return formatNumber(d.ar1(i), pattern) + QStringLiteral("  ") +
+           formatNumber(d.ar2(i), pattern) + QStringLiteral("  ") + formatNumber(d.ar3(i), pattern);
 }
 
 } // namespace
@@ -291,9 +293,15 @@ void Dou3Array::setSpecificArray(int which, int index, double value)
 {
     boxed("setSpecificArray", [&] {
         switch (which) {
-        case 1: set1(index, value); break;
-        case 2: set2(index, value); break;
-        case 3: set3(index, value); break;
+        case 1:
+            set1(index, value);
+            break;
+        case 2:
+            set2(index, value);
+            break;
+        case 3:
+            set3(index, value);
+            break;
         default:
             platform().messageBox(QStringLiteral(
                 "Dou3Array:setSpecifiedArray passed an invalid value for whichArray"));
@@ -373,7 +381,8 @@ int Dou3Array::sameAsMe(int which, int row)
     boxed("sameAsMe", [&] {
         // The row is tested before the selector.
         if (row < 0 || row > uBound()) {
-            platform().messageBox(QStringLiteral("Dou3Array.sameAsMe passed an index out of range"));
+            platform().messageBox(
+                QStringLiteral("Dou3Array.sameAsMe passed an index out of range"));
             result = -1;
             return;
         }
@@ -490,6 +499,61 @@ void Dou3Array::removeTooBigValue(int which, double limit)
         }
         for (int n = last; n >= 0; --n)
             if (limit + kTolerance < (*col)(n)) remove(n);
+    });
+}
+
+// --- Dump files
+
+namespace {
+
+QString dumpText(Dou3Array& d, const QStringList& heading, int last)
+{
+    const QChar tab = u'\t';
+    QString text = heading.join(kLineEnd) + kLineEnd;
+    for (int i = 0; i <= last; ++i)
+        text += formatNumber(i, QStringLiteral("#")) + tab + formatNumber(d.ar1(i), kWide) + tab +
+                formatNumber(d.ar2(i), kWide) + tab + formatNumber(d.ar3(i), kWide) + kLineEnd;
+    return text;
+}
+
+const QString kColumns = QStringLiteral("index\tDou1\tDou2\tDou3");
+
+} // namespace
+
+void Dou3Array::diskAllDebug()
+{
+    boxed("diskAllDebug", [&] {
+        const QString folder = DumpFile::debugFolder();
+        const QString name = PointListDump::fileName(7, QStringLiteral("_D3A_"), sNameForDebug, 35);
+        PointListDump::write(folder, name,
+                             dumpText(*this, {kOwner, sNameForDebug, kColumns}, uBound()));
+    });
+}
+
+void Dou3Array::diskAllDebugLimited(int lastRow)
+{
+    boxed("diskAllDebugLimited", [&] {
+        const QString folder = DumpFile::debugFolder();
+        const QString name =
+            PointListDump::fileName(4, QStringLiteral("_Dou3Array_"), sNameForDebug, 35);
+        PointListDump::write(
+            folder, name,
+            dumpText(*this, {kOwner, sNameForDebug, kColumns}, std::min(uBound(), lastRow)));
+    });
+}
+
+void Dou3Array::diskAllDebugMessage(const QString& message, const QString& label1,
+                                    const QString& label2, const QString& label3)
+{
+    boxed("diskAllDebugMessage", [&] {
+        const QString folder = DumpFile::debugFolder();
+        // Its files have always carried "_Dou4Array_"; the name stays for whoever looks for them.
+        const QString name =
+            PointListDump::fileName(4, QStringLiteral("_Dou4Array_"), sNameForDebug, 35);
+        const QString labels = QStringLiteral("index\t") + label1 + u'\t' + label2 + u'\t' + label3;
+        PointListDump::write(
+            folder, name,
+            dumpText(*this, {kOwner, sNameForDebug, message, kColumns, labels}, uBound()));
     });
 }
 

@@ -10,8 +10,9 @@
 
 namespace vp {
 
-class Dou3Array {
-public:
+class Dou3Array
+{
+  public:
     Array<double> ar1;
     Array<double> ar2;
     Array<double> ar3;
@@ -68,6 +69,14 @@ public:
     // Drops each row whose chosen column exceeds limit + 1e-7.
     virtual void removeTooBigValue(int which, double limit);
 
+    // --- Dump files of the rows, for diagnosis: tab-separated text in "DeBug".
+    virtual void diskAllDebug();
+    // Rows 0 to the smaller of uBound and `lastRow`.
+    virtual void diskAllDebugLimited(int lastRow);
+    // All rows, under `message` and a line of column labels.
+    virtual void diskAllDebugMessage(const QString& message, const QString& label1,
+                                     const QString& label2, const QString& label3);
+
     // --- Message displays of the rows, for diagnosis.
     virtual void displayAll();
     virtual void displayFirst(int n);
@@ -75,7 +84,7 @@ public:
     virtual void displayMid(int from, int to);
     virtual void displayOneAfterAnother(int n);
 
-private:
+  private:
     // The column a selector names, or nullptr for any selector but 1, 2 and 3.
     Array<double>* column(int which);
 };

@@ -9,9 +9,15 @@
 
 namespace vp::MathMethods {
 
-int riMax(int a, int b) { return a >= b ? a : b; }
+int riMax(int a, int b)
+{
+    return a >= b ? a : b;
+}
 
-int riMin(int a, int b) { return a <= b ? a : b; }
+int riMin(int a, int b)
+{
+    return a <= b ? a : b;
+}
 
 double rRoundPlace(double x, int n)
 {

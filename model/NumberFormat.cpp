@@ -19,9 +19,8 @@ QString formatNumber(double value, const QString& pattern)
 
     QString digits = QString::number(std::fabs(value), 'f', decimals);
     // A value that rounds to zero is written without a sign.
-    const bool negative = value < 0 && std::any_of(digits.cbegin(), digits.cend(), [](QChar c) {
-                              return c >= u'1' && c <= u'9';
-                          });
+    const bool negative = value < 0 && std::any_of(digits.cbegin(), digits.cend(),
+                                                   [](QChar c) { return c >= u'1' && c <= u'9'; });
     const qsizetype point = digits.indexOf(u'.');
     const qsizetype wholeDigits = point < 0 ? digits.size() : point;
     if (wholeDigits < minDigits) digits.prepend(QString(minDigits - wholeDigits, u'0'));

@@ -45,18 +45,22 @@ void drawWaterCircleProfile(QPainter& g, int rezX, int offX, int offY, double cu
 {
     try {
         const QSize page = pageSize(g);
-        ProfileMark current{0xFFFFFFFF, -1};
-        profileCircleLayout(rezX, offX, offY, currentDeckHt, currentHullDepth, profileLength,
-                            [&](const ProfileOval& o) {
-                                if (!(o.mark == current)) {
-                                    setPageColour(g, o.mark.color, o.mark.transparency);
-                                    current = o.mark;
-                                }
-                                const double r = o.size / 2.0;
-                                if (circleMeetsPage(o.left + r, o.top + r, r, 1, page.width(),
-                                                    page.height()))
-                                    g.drawEllipse(QRect(o.left, o.top, o.size, o.size));
-                            });
+        // Each family sets its colour even when it draws no circle.
+        const int transparency = rezX < 300 ? 70 : 30;
+        setPageColour(g, 0x00FFFF, transparency);
+        ProfileMark current{0x00FFFF, transparency};
+        profileCircleLayout(
+            rezX, offX, offY, currentDeckHt, currentHullDepth, profileLength,
+            [&](const ProfileOval& o) {
+                if (!(o.mark == current)) {
+                    setPageColour(g, o.mark.color, o.mark.transparency);
+                    current = o.mark;
+                }
+                const double r = o.size / 2.0;
+                if (circleMeetsPage(o.left + r, o.top + r, r, 1, page.width(), page.height()))
+                    g.drawEllipse(QRect(o.left, o.top, o.size, o.size));
+            });
+        setPageColour(g, 0x008040, transparency);
     } catch (...) {
         report::boxedMethod(report::Owner::Class, kWinMain,
                             QStringLiteral("drawWaterCircleProfile"));
@@ -101,8 +105,8 @@ void drawPolygonOnPage(QPainter& g, const Array<int>& polygon)
     g.drawPolygon(shape);
 }
 
-void drawProfile(QPainter& g, int rezX, int rezY, int offX, int offY,
-                 const Ref<Dou3Array>& profile, Array<int>& polyPoint)
+void drawProfile(QPainter& g, int rezX, int rezY, int offX, int offY, const Ref<Dou3Array>& profile,
+                 Array<int>& polyPoint)
 {
     try {
         polyPoint.clear();

@@ -36,8 +36,8 @@ void drawGridProfile(QPainter& g, int rezX, int paperWthPix, int paperHtPix, int
 // the integer-polygon convention. Writes the polygon into "DeBug" before and after the mirror.
 // Warns (and draws all the same) when `rezX` and `rezY` differ. Reports its own failure
 // ("winMain.drawProfile").
-void drawProfile(QPainter& g, int rezX, int rezY, int offX, int offY,
-                 const Ref<Dou3Array>& profile, Array<int>& polyPoint);
+void drawProfile(QPainter& g, int rezX, int rezY, int offX, int offY, const Ref<Dou3Array>& profile,
+                 Array<int>& polyPoint);
 
 // The closed outline of an integer-polygon array (element 0 a placeholder, then x and y of each
 // point), unfilled, in the page's current colour; nothing when it cannot meet the page.

@@ -26,7 +26,10 @@ void checkRange(double value)
             QStringLiteral("%1 is not a whole number of pixels").arg(value));
 }
 
-void sortAscending(Array<int>& a) { std::sort(a.begin(), a.end()); }
+void sortAscending(Array<int>& a)
+{
+    std::sort(a.begin(), a.end());
+}
 
 SheetLine line(SheetLine::Kind kind, int x1, int y1, int x2, int y2, double border, QRgb color,
                double width)
@@ -35,7 +38,10 @@ SheetLine line(SheetLine::Kind kind, int x1, int y1, int x2, int y2, double bord
 }
 } // namespace
 
-double pixelsPerMm(int rez) { return double(rez) * 0.03937; }
+double pixelsPerMm(int rez)
+{
+    return double(rez) * 0.03937;
+}
 
 int truncToInt(double value)
 {
@@ -58,8 +64,7 @@ bool boxMeetsPage(double left, double top, double right, double bottom, double w
     return right + m >= 0 && left - m <= pageW && bottom + m >= 0 && top - m <= pageH;
 }
 
-bool lineMeetsPage(double x1, double y1, double x2, double y2, double width, int pageW,
-                   int pageH)
+bool lineMeetsPage(double x1, double y1, double x2, double y2, double width, int pageW, int pageH)
 {
     return boxMeetsPage(x1, y1, x2, y2, width, pageW, pageH);
 }
@@ -76,8 +81,8 @@ bool circleMeetsPage(double cx, double cy, double radius, double width, int page
     return nearest <= radius + m && farthest >= radius - m;
 }
 
-CrossSecGridLayout crossSecGridLayout(int rezX, int paperWthPix, int paperHtPix, int offX,
-                                      int offY, double currentHullDepth, double currentDeckHt,
+CrossSecGridLayout crossSecGridLayout(int rezX, int paperWthPix, int paperHtPix, int offX, int offY,
+                                      double currentHullDepth, double currentDeckHt,
                                       double currentSeamHalfWidth, double currentSeamHt)
 {
     CrossSecGridLayout out;
@@ -123,14 +128,11 @@ CrossSecGridLayout crossSecGridLayout(int rezX, int paperWthPix, int paperHtPix,
     for (int i = 1; i <= xs.uBound() - 1; i += 2) {
         for (int j = 1; j <= ys.uBound() - 1; j += 2) {
             const int x = xs(i), y = ys(j);
-            out.lines << line(SheetLine::Straight, x, y, xs(i - 1), ys(j - 1), gridOpacity,
-                              kBlack, 1)
-                      << line(SheetLine::Straight, x, y, xs(i - 1), ys(j + 1), gridOpacity,
-                              kBlack, 1)
-                      << line(SheetLine::Straight, x, y, xs(i + 1), ys(j - 1), gridOpacity,
-                              kBlack, 1)
-                      << line(SheetLine::Straight, x, y, xs(i + 1), ys(j + 1), gridOpacity,
-                              kBlack, 1);
+            out.lines
+                << line(SheetLine::Straight, x, y, xs(i - 1), ys(j - 1), gridOpacity, kBlack, 1)
+                << line(SheetLine::Straight, x, y, xs(i - 1), ys(j + 1), gridOpacity, kBlack, 1)
+                << line(SheetLine::Straight, x, y, xs(i + 1), ys(j - 1), gridOpacity, kBlack, 1)
+                << line(SheetLine::Straight, x, y, xs(i + 1), ys(j + 1), gridOpacity, kBlack, 1);
         }
     }
 
@@ -176,7 +178,7 @@ QList<ProfileOval> profileCircleLayout(int rezX, int offX, int offY, double curr
                                        double currentHullDepth, int profileLength,
                                        const std::function<void(const ProfileOval&)>& onMark)
 {
-    static const int radii[] = {46,  102, 168, 244,  330,  426,  532,  648,
+    static const int radii[] = {46,  102, 168,  244,  330,  426,  532,  648,
                                 774, 910, 1056, 1212, 1378, 1554, 1740, 1936};
     const double k = pixelsPerMm(rezX);
     const int limit =
@@ -191,20 +193,23 @@ QList<ProfileOval> profileCircleLayout(int rezX, int offX, int offY, double curr
     for (int i = 0; i <= 15; ++i) {
         if (radii[i] > limit) break;
         const int r = roundToInt(radii[i] * k);
-        add(ProfileOval{truncToInt(double(offX) - r), truncToInt(double(offY) - r), truncToInt(2.0 * r),
-                           {kCyan, transparency}});
+        add(ProfileOval{truncToInt(double(offX) - r),
+                        truncToInt(double(offY) - r),
+                        truncToInt(2.0 * r),
+                        {kCyan, transparency}});
     }
     for (int i = 0; i <= 7; ++i) {
         if (radii[i] > limit) break;
         const int r = roundToInt(radii[i] * k);
         const int top = truncToInt(double(offY) - r - 200 * k);
-        add(ProfileOval{truncToInt(double(offX) - r), top, truncToInt(2.0 * r), {kGreen, transparency}});
+        add(ProfileOval{
+            truncToInt(double(offX) - r), top, truncToInt(2.0 * r), {kGreen, transparency}});
     }
     return out;
 }
 
-ProfileGridLayout profileGridLayout(int rezX, int paperWthPix, int paperHtPix, int offX,
-                                    int offY, double currentDeckHt, double currentHullDepth,
+ProfileGridLayout profileGridLayout(int rezX, int paperWthPix, int paperHtPix, int offX, int offY,
+                                    double currentDeckHt, double currentHullDepth,
                                     int profileLength,
                                     const std::function<void(const ProfileLine&)>& onMark)
 {

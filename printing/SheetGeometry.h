@@ -23,8 +23,14 @@ int roundToInt(double value);
 
 // One straight line, its geometry and its stroke: opacity in per cent, 24-bit colour, width in
 // pixels. `kind` says which builder sets it up (the three are the same segment otherwise).
-struct SheetLine {
-    enum Kind { Horiz, Vert, Straight };
+struct SheetLine
+{
+    enum Kind
+    {
+        Horiz,
+        Vert,
+        Straight
+    };
     Kind kind = Straight;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     double border = 100;
@@ -35,7 +41,8 @@ struct SheetLine {
 };
 
 // One circle as the box it fills (corner and size) with its stroke.
-struct SheetCircle {
+struct SheetCircle
+{
     double left = 0, top = 0, size = 0;
     double border = 100;
     QRgb color = 0x000000;
@@ -49,8 +56,7 @@ struct SheetCircle {
 // Whether a stroke of `width` along the segment can put ink on a page of `pageW` by `pageH`
 // pixels. Conservative: it may say yes for a line that just misses a corner, never no for one
 // that meets the page.
-bool lineMeetsPage(double x1, double y1, double x2, double y2, double width, int pageW,
-                   int pageH);
+bool lineMeetsPage(double x1, double y1, double x2, double y2, double width, int pageW, int pageH);
 // Whether a circle's outline of `width` can put ink on the page: false when the page lies wholly
 // outside the ring or wholly inside its hole.
 bool circleMeetsPage(double cx, double cy, double radius, double width, int pageW, int pageH);
@@ -62,13 +68,14 @@ bool boxMeetsPage(double left, double top, double right, double bottom, double w
 
 // The waterline, grid, centre line, diagonals and seam line of a station's sheet, in the order
 // they are drawn; the sorted node lists from which the diagonals were made.
-struct CrossSecGridLayout {
+struct CrossSecGridLayout
+{
     QList<SheetLine> lines;
     Array<int> xGrid;
     Array<int> yGrid;
 };
-CrossSecGridLayout crossSecGridLayout(int rezX, int paperWthPix, int paperHtPix, int offX,
-                                      int offY, double currentHullDepth, double currentDeckHt,
+CrossSecGridLayout crossSecGridLayout(int rezX, int paperWthPix, int paperHtPix, int offX, int offY,
+                                      double currentHullDepth, double currentDeckHt,
                                       double currentSeamHalfWidth, double currentSeamHt);
 
 // The alignment circles of a station's sheet, band then line for each radius, the waterline
@@ -80,19 +87,22 @@ QList<SheetCircle> crossSecCircleLayout(int rezX, int offX, int offY, double cur
 
 // A profile sheet's line or circle drawn straight on the page: colour and transparency in per
 // cent (0 opaque), the page's default pen.
-struct ProfileMark {
+struct ProfileMark
+{
     QRgb color = 0x000000;
     int transparency = 0;
     bool operator==(const ProfileMark&) const = default;
 };
 
-struct ProfileLine {
+struct ProfileLine
+{
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     ProfileMark mark;
     bool operator==(const ProfileLine&) const = default;
 };
 
-struct ProfileOval {
+struct ProfileOval
+{
     int left = 0, top = 0, size = 0;
     ProfileMark mark;
 };
@@ -103,13 +113,14 @@ QList<ProfileOval> profileCircleLayout(int rezX, int offX, int offY, double curr
                                        double currentHullDepth, int profileLength,
                                        const std::function<void(const ProfileOval&)>& onMark = {});
 
-struct ProfileGridLayout {
+struct ProfileGridLayout
+{
     QList<ProfileLine> lines;
     Array<int> rows;
     Array<int> columns;
 };
-ProfileGridLayout profileGridLayout(int rezX, int paperWthPix, int paperHtPix, int offX,
-                                    int offY, double currentDeckHt, double currentHullDepth,
+ProfileGridLayout profileGridLayout(int rezX, int paperWthPix, int paperHtPix, int offX, int offY,
+                                    double currentDeckHt, double currentHullDepth,
                                     int profileLength,
                                     const std::function<void(const ProfileLine&)>& onMark = {});
 

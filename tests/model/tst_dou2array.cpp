@@ -44,9 +44,10 @@ using Op = std::function<void(Dou2Array&)>;
 
 Q_DECLARE_METATYPE(Op)
 
-class TestDou2Array : public QObject {
+class TestDou2Array : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void construction();
     void operations_data();
     void operations();
@@ -95,95 +96,90 @@ void TestDou2Array::operations_data()
         << three << Op([](Dou2Array& d) { d.myRedim(4); }) << "1 10|2 20|3 30|0 0|0 0" << none;
     QTest::newRow("redim smaller drops the last rows")
         << three << Op([](Dou2Array& d) { d.myRedim(0); }) << "1 10" << none;
-    QTest::newRow("redim -1 empties") << three << Op([](Dou2Array& d) { d.myRedim(-1); }) << ""
-                                      << none;
-    QTest::newRow("redim -2 is refused") << three << Op([](Dou2Array& d) { d.myRedim(-2); })
-                                         << three << single("myRedim");
+    QTest::newRow("redim -1 empties")
+        << three << Op([](Dou2Array& d) { d.myRedim(-1); }) << "" << none;
+    QTest::newRow("redim -2 is refused")
+        << three << Op([](Dou2Array& d) { d.myRedim(-2); }) << three << single("myRedim");
     QTest::newRow("redim to int max is refused")
         << three << Op([](Dou2Array& d) { d.myRedim(std::numeric_limits<int>::max()); }) << three
         << single("myRedim");
 
-    QTest::newRow("set") << three << Op([](Dou2Array& d) { d.set(1, 5, 6); })
-                         << "1 10|5 6|3 30" << none;
-    QTest::newRow("set past the end") << three << Op([](Dou2Array& d) { d.set(3, 5, 6); })
-                                      << three << single("set");
-    QTest::newRow("set1 negative") << three << Op([](Dou2Array& d) { d.set1(-1, 5); }) << three
-                                   << single("set1");
-    QTest::newRow("set2") << three << Op([](Dou2Array& d) { d.set2(2, 7); })
-                          << "1 10|2 20|3 7" << none;
-    QTest::newRow("set2 past the end") << three << Op([](Dou2Array& d) { d.set2(3, 7); })
-                                       << three << single("set2");
+    QTest::newRow("set") << three << Op([](Dou2Array& d) { d.set(1, 5, 6); }) << "1 10|5 6|3 30"
+                         << none;
+    QTest::newRow("set past the end")
+        << three << Op([](Dou2Array& d) { d.set(3, 5, 6); }) << three << single("set");
+    QTest::newRow("set1 negative")
+        << three << Op([](Dou2Array& d) { d.set1(-1, 5); }) << three << single("set1");
+    QTest::newRow("set2") << three << Op([](Dou2Array& d) { d.set2(2, 7); }) << "1 10|2 20|3 7"
+                          << none;
+    QTest::newRow("set2 past the end")
+        << three << Op([](Dou2Array& d) { d.set2(3, 7); }) << three << single("set2");
 
-    QTest::newRow("append on empty") << "" << Op([](Dou2Array& d) { d.append(4, 5); }) << "4 5"
-                                     << none;
-    QTest::newRow("insert at the end") << three << Op([](Dou2Array& d) { d.insert(3, 4, 40); })
-                                       << "1 10|2 20|3 30|4 40" << none;
+    QTest::newRow("append on empty")
+        << "" << Op([](Dou2Array& d) { d.append(4, 5); }) << "4 5" << none;
+    QTest::newRow("insert at the end")
+        << three << Op([](Dou2Array& d) { d.insert(3, 4, 40); }) << "1 10|2 20|3 30|4 40" << none;
     QTest::newRow("insert at 0") << three << Op([](Dou2Array& d) { d.insert(0, 0, 0.5); })
                                  << "0 0.5|1 10|2 20|3 30" << none;
     QTest::newRow("insert past the end")
         << three << Op([](Dou2Array& d) { d.insert(4, 9, 9); }) << three << single("insert");
-    QTest::newRow("remove middle") << three << Op([](Dou2Array& d) { d.remove(1); })
-                                   << "1 10|3 30" << none;
-    QTest::newRow("remove the only row") << "1 10" << Op([](Dou2Array& d) { d.remove(0); })
-                                         << "" << none;
-    QTest::newRow("remove on empty") << "" << Op([](Dou2Array& d) { d.remove(0); }) << ""
-                                     << single("remove");
+    QTest::newRow("remove middle")
+        << three << Op([](Dou2Array& d) { d.remove(1); }) << "1 10|3 30" << none;
+    QTest::newRow("remove the only row")
+        << "1 10" << Op([](Dou2Array& d) { d.remove(0); }) << "" << none;
+    QTest::newRow("remove on empty")
+        << "" << Op([](Dou2Array& d) { d.remove(0); }) << "" << single("remove");
 
     QTest::newRow("copyAnotherIntoMe same size")
         << three << Op([=](Dou2Array& d) { d.copyAnotherIntoMe(other("7 8|9 10|11 12")); })
         << "7 8|9 10|11 12" << none;
     QTest::newRow("copyAnotherIntoMe other size")
         << three << Op([=](Dou2Array& d) { d.copyAnotherIntoMe(other("7 8|9 10|11 12|1 1")); })
-        << three
-        << QStringList{"box: CopyAnotherIntoMe passed a Dou2Array of a different size."};
+        << three << QStringList{"box: CopyAnotherIntoMe passed a Dou2Array of a different size."};
     QTest::newRow("copyAnotherIntoMe nil")
         << three << Op([](Dou2Array& d) { d.copyAnotherIntoMe(nullptr); }) << three
         << single("copyAnotherIntoMe");
 
-    QTest::newRow("copyAnotherDifferentSizeIntoMe from longer")
-        << three
-        << Op([=](Dou2Array& d) { d.copyAnotherDifferentSizeIntoMe(other("5 5|6 6|7 7|8 8|9 9")); })
-        << "5 5|6 6|7 7" << none;
+    QTest::newRow("copyAnotherDifferentSizeIntoMe from longer") << three << Op([=](Dou2Array& d) {
+        d.copyAnotherDifferentSizeIntoMe(other("5 5|6 6|7 7|8 8|9 9"));
+    }) << "5 5|6 6|7 7" << none;
     QTest::newRow("copyAnotherDifferentSizeIntoMe from shorter")
         << "1 1|2 2|3 3|4 4|5 5"
         << Op([=](Dou2Array& d) { d.copyAnotherDifferentSizeIntoMe(other("7 7|8 8|9 9")); })
         << "7 7|8 8|9 9|4 4|5 5" << none;
     QTest::newRow("copyAnotherDifferentSizeIntoMe from empty")
-        << three << Op([=](Dou2Array& d) { d.copyAnotherDifferentSizeIntoMe(other("")); })
-        << three << none;
+        << three << Op([=](Dou2Array& d) { d.copyAnotherDifferentSizeIntoMe(other("")); }) << three
+        << none;
     QTest::newRow("copyAnotherDifferentSizeIntoMe nil")
-        << three << Op([](Dou2Array& d) { d.copyAnotherDifferentSizeIntoMe(nullptr); })
-        << three << single("copyAnotherDifferentSizeIntoMe");
+        << three << Op([](Dou2Array& d) { d.copyAnotherDifferentSizeIntoMe(nullptr); }) << three
+        << single("copyAnotherDifferentSizeIntoMe");
 
-    QTest::newRow("copyIntoMe 2 with a longer array")
-        << three << Op([](Dou2Array& d) { d.copyIntoMe(2, Array<double>{5, 6, 7, 8}); })
-        << "1 5|2 6|3 7" << none;
+    QTest::newRow("copyIntoMe 2 with a longer array") << three << Op([](Dou2Array& d) {
+        d.copyIntoMe(2, Array<double>{5, 6, 7, 8});
+    }) << "1 5|2 6|3 7" << none;
     QTest::newRow("copyIntoMe 1 with a shorter array")
-        << three << Op([](Dou2Array& d) { d.copyIntoMe(1, Array<double>{5}); })
-        << "5 10|2 20|3 30" << none;
-    QTest::newRow("copyIntoMe 3")
-        << three << Op([](Dou2Array& d) { d.copyIntoMe(3, Array<double>{5, 6, 7}); }) << three
-        << QStringList{"box: copyIntoMe passed a <which> value that is out of bounds"};
+        << three << Op([](Dou2Array& d) { d.copyIntoMe(1, Array<double>{5}); }) << "5 10|2 20|3 30"
+        << none;
+    QTest::newRow("copyIntoMe 3") << three << Op([](Dou2Array& d) {
+        d.copyIntoMe(3, Array<double>{5, 6, 7});
+    }) << three << QStringList{"box: copyIntoMe passed a <which> value that is out of bounds"};
 
-    QTest::newRow("copyToInternal 1 1") << three
-                                        << Op([](Dou2Array& d) { d.copyToInternal(1, 1); })
-                                        << three << none;
-    QTest::newRow("copyToInternal 5 5") << three
-                                        << Op([](Dou2Array& d) { d.copyToInternal(5, 5); })
-                                        << three << none;
+    QTest::newRow("copyToInternal 1 1")
+        << three << Op([](Dou2Array& d) { d.copyToInternal(1, 1); }) << three << none;
+    QTest::newRow("copyToInternal 5 5")
+        << three << Op([](Dou2Array& d) { d.copyToInternal(5, 5); }) << three << none;
     QTest::newRow("copyToInternal 7 1 copies ar1 into ar2")
         << three << Op([](Dou2Array& d) { d.copyToInternal(7, 1); }) << "1 1|2 2|3 3" << none;
     QTest::newRow("copyToInternal 1 2")
-        << three << Op([](Dou2Array& d) { d.copyToInternal(1, 2); }) << "10 10|20 20|30 30"
-        << none;
+        << three << Op([](Dou2Array& d) { d.copyToInternal(1, 2); }) << "10 10|20 20|30 30" << none;
     QTest::newRow("copyToInternal 1 3")
         << three << Op([](Dou2Array& d) { d.copyToInternal(1, 3); }) << three
         << QStringList{"box: Dou2Array:copyToInternal passed a <source> that is out of range"};
 
-    QTest::newRow("swap") << three << Op([](Dou2Array& d) { d.swap(0, 2); })
-                          << "3 30|2 20|1 10" << none;
-    QTest::newRow("swap a row with itself") << three << Op([](Dou2Array& d) { d.swap(1, 1); })
-                                            << three << none;
+    QTest::newRow("swap") << three << Op([](Dou2Array& d) { d.swap(0, 2); }) << "3 30|2 20|1 10"
+                          << none;
+    QTest::newRow("swap a row with itself")
+        << three << Op([](Dou2Array& d) { d.swap(1, 1); }) << three << none;
     QTest::newRow("swap both rows missing")
         << three << Op([](Dou2Array& d) { d.swap(5, -1); }) << three
         << (single("get1") + single("get2") + single("get1") + single("set1") + single("set1") +
@@ -212,19 +208,18 @@ void TestDou2Array::readsOutOfRange_data()
     using R = std::function<double(Dou2Array&)>;
 
     QTest::newRow("get 1") << R([](Dou2Array& d) { return d.get(1, 2); }) << 3.0 << QStringList{};
-    QTest::newRow("get 2") << R([](Dou2Array& d) { return d.get(2, 0); }) << 10.0
-                           << QStringList{};
-    QTest::newRow("get 3 is 0 without report") << R([](Dou2Array& d) { return d.get(3, 0); })
-                                               << 0.0 << QStringList{};
-    QTest::newRow("get 3 ignores the row") << R([](Dou2Array& d) { return d.get(3, 99); }) << 0.0
-                                           << QStringList{};
-    QTest::newRow("get past the end") << R([](Dou2Array& d) { return d.get(1, 5); }) << 0.0
-                                      << single("get");
+    QTest::newRow("get 2") << R([](Dou2Array& d) { return d.get(2, 0); }) << 10.0 << QStringList{};
+    QTest::newRow("get 3 is 0 without report")
+        << R([](Dou2Array& d) { return d.get(3, 0); }) << 0.0 << QStringList{};
+    QTest::newRow("get 3 ignores the row")
+        << R([](Dou2Array& d) { return d.get(3, 99); }) << 0.0 << QStringList{};
+    QTest::newRow("get past the end")
+        << R([](Dou2Array& d) { return d.get(1, 5); }) << 0.0 << single("get");
     QTest::newRow("get1") << R([](Dou2Array& d) { return d.get1(1); }) << 2.0 << QStringList{};
-    QTest::newRow("get1 past the end") << R([](Dou2Array& d) { return d.get1(3); }) << 0.0
-                                       << single("get1");
-    QTest::newRow("get2 negative") << R([](Dou2Array& d) { return d.get2(-1); }) << 0.0
-                                   << single("get2");
+    QTest::newRow("get1 past the end")
+        << R([](Dou2Array& d) { return d.get1(3); }) << 0.0 << single("get1");
+    QTest::newRow("get2 negative")
+        << R([](Dou2Array& d) { return d.get2(-1); }) << 0.0 << single("get2");
     QTest::newRow("uBound") << R([](Dou2Array& d) { return d.uBound(); }) << 2.0 << QStringList{};
     QTest::newRow("numElement") << R([](Dou2Array& d) { return d.numElement(); }) << 3.0
                                 << QStringList{};
@@ -285,21 +280,25 @@ void TestDou2Array::cloneMe()
     QVERIFY(fake.events.isEmpty());
 
     src->cloneMe(nullptr);
-    QCOMPARE(fake.events,
-             (QStringList{"log: Exception - Dou2Array.cloneMe",
-                          "box: --- Exception ---\nCLASS: Dou2Array\nMETHOD: cloneMe\n"
-                          "Dou2Array.cloneMe"}));
+    QCOMPARE(fake.events, (QStringList{"log: Exception - Dou2Array.cloneMe",
+                                       "box: --- Exception ---\nCLASS: Dou2Array\nMETHOD: cloneMe\n"
+                                       "Dou2Array.cloneMe"}));
 }
 
 void TestDou2Array::reverse_data()
 {
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("after");
-    QTest::newRow("five") << "0 0|1 10|2 20|3 30|4 40" << "4 40|3 30|2 20|1 10|0 0";
-    QTest::newRow("four") << "0 0|1 10|2 20|3 30" << "3 30|2 20|1 10|0 0";
-    QTest::newRow("two") << "0 0|1 10" << "1 10|0 0";
-    QTest::newRow("one") << "5 6" << "5 6";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("five") << "0 0|1 10|2 20|3 30|4 40"
+                          << "4 40|3 30|2 20|1 10|0 0";
+    QTest::newRow("four") << "0 0|1 10|2 20|3 30"
+                          << "3 30|2 20|1 10|0 0";
+    QTest::newRow("two") << "0 0|1 10"
+                         << "1 10|0 0";
+    QTest::newRow("one") << "5 6"
+                         << "5 6";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestDou2Array::reverse()

@@ -53,9 +53,10 @@ using Op = std::function<void(Dou3Array&)>;
 
 Q_DECLARE_METATYPE(Op)
 
-class TestDou3Array : public QObject {
+class TestDou3Array : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void construction();
     void operations_data();
     void operations();
@@ -97,43 +98,42 @@ void TestDou3Array::operations_data()
 
     QTest::newRow("redim larger") << two << Op([](Dou3Array& d) { d.myRedim(3); })
                                   << "1 2 3|4 5 6|0 0 0|0 0 0" << none;
-    QTest::newRow("redim smaller") << three << Op([](Dou3Array& d) { d.myRedim(0); }) << "1 2 3"
-                                   << none;
+    QTest::newRow("redim smaller")
+        << three << Op([](Dou3Array& d) { d.myRedim(0); }) << "1 2 3" << none;
     QTest::newRow("redim -1") << three << Op([](Dou3Array& d) { d.myRedim(-1); }) << "" << none;
-    QTest::newRow("redim -2 is refused") << three << Op([](Dou3Array& d) { d.myRedim(-2); })
-                                         << three << boxed("myRedim");
+    QTest::newRow("redim -2 is refused")
+        << three << Op([](Dou3Array& d) { d.myRedim(-2); }) << three << boxed("myRedim");
     QTest::newRow("redim to int max is refused")
         << three << Op([](Dou3Array& d) { d.myRedim(std::numeric_limits<int>::max()); }) << three
         << boxed("myRedim");
 
-    QTest::newRow("append on empty") << "" << Op([](Dou3Array& d) { d.append(1, 2, 3); })
-                                     << "1 2 3" << none;
-    QTest::newRow("insert at the end") << two << Op([](Dou3Array& d) { d.insert(2, 7, 8, 9); })
-                                       << three << none;
+    QTest::newRow("append on empty")
+        << "" << Op([](Dou3Array& d) { d.append(1, 2, 3); }) << "1 2 3" << none;
+    QTest::newRow("insert at the end")
+        << two << Op([](Dou3Array& d) { d.insert(2, 7, 8, 9); }) << three << none;
     QTest::newRow("insert at 0") << two << Op([](Dou3Array& d) { d.insert(0, 0, 0, 1); })
                                  << "0 0 1|1 2 3|4 5 6" << none;
     QTest::newRow("insert past the end")
         << two << Op([](Dou3Array& d) { d.insert(3, 0, 0, 1); }) << two << boxed("insert");
-    QTest::newRow("remove the only row") << "1 2 3" << Op([](Dou3Array& d) { d.remove(0); })
-                                         << "" << none;
-    QTest::newRow("remove past the end") << two << Op([](Dou3Array& d) { d.remove(2); }) << two
-                                         << boxed("remove");
+    QTest::newRow("remove the only row")
+        << "1 2 3" << Op([](Dou3Array& d) { d.remove(0); }) << "" << none;
+    QTest::newRow("remove past the end")
+        << two << Op([](Dou3Array& d) { d.remove(2); }) << two << boxed("remove");
 
     QTest::newRow("set") << two << Op([](Dou3Array& d) { d.set(1, 0, 0, 0); }) << "1 2 3|0 0 0"
                          << none;
-    QTest::newRow("set past the end") << two << Op([](Dou3Array& d) { d.set(2, 0, 0, 0); })
-                                      << two << single("set");
-    QTest::newRow("set3 negative") << two << Op([](Dou3Array& d) { d.set3(-1, 0); }) << two
-                                   << single("set3");
-    QTest::newRow("setSpecificArray 3") << two
-                                        << Op([](Dou3Array& d) { d.setSpecificArray(3, 0, 1.5); })
-                                        << "1 2 1.5|4 5 6" << none;
+    QTest::newRow("set past the end")
+        << two << Op([](Dou3Array& d) { d.set(2, 0, 0, 0); }) << two << single("set");
+    QTest::newRow("set3 negative")
+        << two << Op([](Dou3Array& d) { d.set3(-1, 0); }) << two << single("set3");
+    QTest::newRow("setSpecificArray 3")
+        << two << Op([](Dou3Array& d) { d.setSpecificArray(3, 0, 1.5); }) << "1 2 1.5|4 5 6"
+        << none;
     QTest::newRow("setSpecificArray 0")
         << two << Op([](Dou3Array& d) { d.setSpecificArray(0, 0, 1.5); }) << two
         << QStringList{"box: Dou3Array:setSpecifiedArray passed an invalid value for whichArray"};
     QTest::newRow("setSpecificArray bad row reports through set2")
-        << two << Op([](Dou3Array& d) { d.setSpecificArray(2, 9, 1.5); }) << two
-        << single("set2");
+        << two << Op([](Dou3Array& d) { d.setSpecificArray(2, 9, 1.5); }) << two << single("set2");
 
     QTest::newRow("appendAnotherToMe empty other")
         << two << Op([=](Dou3Array& d) { d.appendAnotherToMe(other("")); }) << two << none;
@@ -161,26 +161,26 @@ void TestDou3Array::operations_data()
         << Op([=](Dou3Array& d) { d.copyAnotherDifferentSizeIntoMe(other(three)); })
         << "1 2 3|4 5 6|7 8 9|4 4 4|5 5 5" << none;
     QTest::newRow("copyAnotherDifferentSizeIntoMe from longer")
-        << "0 0 0"
-        << Op([=](Dou3Array& d) { d.copyAnotherDifferentSizeIntoMe(other(three)); }) << "1 2 3"
-        << none;
+        << "0 0 0" << Op([=](Dou3Array& d) { d.copyAnotherDifferentSizeIntoMe(other(three)); })
+        << "1 2 3" << none;
     QTest::newRow("copyAnotherDifferentSizeIntoMe nil")
         << two << Op([](Dou3Array& d) { d.copyAnotherDifferentSizeIntoMe(nullptr); }) << two
         << boxed("copyAnotherDifferentSizeIntoMe");
 
-    QTest::newRow("copyIntoMe longer source")
-        << two << Op([](Dou3Array& d) { d.copyIntoMe(3, Array<double>{7, 8, 9}); })
-        << "1 2 7|4 5 8" << none;
+    QTest::newRow("copyIntoMe longer source") << two << Op([](Dou3Array& d) {
+        d.copyIntoMe(3, Array<double>{7, 8, 9});
+    }) << "1 2 7|4 5 8" << none;
     QTest::newRow("copyIntoMe shorter source")
         << two << Op([](Dou3Array& d) { d.copyIntoMe(1, Array<double>{7}); }) << "7 2 3|4 5 6"
         << none;
-    QTest::newRow("copyIntoMe selector 4")
-        << two << Op([](Dou3Array& d) { d.copyIntoMe(4, Array<double>{7, 8}); }) << two << none;
+    QTest::newRow("copyIntoMe selector 4") << two << Op([](Dou3Array& d) {
+        d.copyIntoMe(4, Array<double>{7, 8});
+    }) << two << none;
 
-    QTest::newRow("copyToInternal 2 2") << two << Op([](Dou3Array& d) { d.copyToInternal(2, 2); })
-                                        << two << none;
-    QTest::newRow("copyToInternal 3 1") << two << Op([](Dou3Array& d) { d.copyToInternal(3, 1); })
-                                        << "1 2 1|4 5 4" << none;
+    QTest::newRow("copyToInternal 2 2")
+        << two << Op([](Dou3Array& d) { d.copyToInternal(2, 2); }) << two << none;
+    QTest::newRow("copyToInternal 3 1")
+        << two << Op([](Dou3Array& d) { d.copyToInternal(3, 1); }) << "1 2 1|4 5 4" << none;
     QTest::newRow("copyToInternal 0 5")
         << two << Op([](Dou3Array& d) { d.copyToInternal(0, 5); }) << two
         << QStringList{"box: Dou3Array:copyToInternal passed a <destination> that is out of range"};
@@ -188,23 +188,20 @@ void TestDou3Array::operations_data()
         << two << Op([](Dou3Array& d) { d.copyToInternal(1, 5); }) << two
         << QStringList{"box: Dou3Array:copyToInternal passed a <source> that is out of range"};
 
-    QTest::newRow("delete column 1") << two
-                                     << Op([](Dou3Array& d) { d.deleteAnArrayAndFillGap(1); })
-                                     << "2 3 0|5 6 0" << none;
-    QTest::newRow("delete column 2") << two
-                                     << Op([](Dou3Array& d) { d.deleteAnArrayAndFillGap(2); })
-                                     << "1 3 0|4 6 0" << none;
-    QTest::newRow("delete column 3") << two
-                                     << Op([](Dou3Array& d) { d.deleteAnArrayAndFillGap(3); })
-                                     << "1 2 0|4 5 0" << none;
+    QTest::newRow("delete column 1")
+        << two << Op([](Dou3Array& d) { d.deleteAnArrayAndFillGap(1); }) << "2 3 0|5 6 0" << none;
+    QTest::newRow("delete column 2")
+        << two << Op([](Dou3Array& d) { d.deleteAnArrayAndFillGap(2); }) << "1 3 0|4 6 0" << none;
+    QTest::newRow("delete column 3")
+        << two << Op([](Dou3Array& d) { d.deleteAnArrayAndFillGap(3); }) << "1 2 0|4 5 0" << none;
     for (int bad : {0, -1, 4})
         QTest::addRow("delete column %d", bad)
             << two << Op([bad](Dou3Array& d) { d.deleteAnArrayAndFillGap(bad); }) << two << none;
 
-    QTest::newRow("swap") << three << Op([](Dou3Array& d) { d.swap(0, 2); })
-                          << "7 8 9|4 5 6|1 2 3" << none;
-    QTest::newRow("swap with itself") << three << Op([](Dou3Array& d) { d.swap(1, 1); })
-                                      << three << none;
+    QTest::newRow("swap") << three << Op([](Dou3Array& d) { d.swap(0, 2); }) << "7 8 9|4 5 6|1 2 3"
+                          << none;
+    QTest::newRow("swap with itself")
+        << three << Op([](Dou3Array& d) { d.swap(1, 1); }) << three << none;
     // One row missing: every accessor that meets it reports, the good row keeps its values.
     QTest::newRow("swap second row missing")
         << three << Op([](Dou3Array& d) { d.swap(0, 3); }) << three
@@ -241,15 +238,15 @@ void TestDou3Array::reads_data()
     QTest::addColumn<QStringList>("events");
     using R = std::function<double(Dou3Array&)>;
     QTest::newRow("get 3") << R([](Dou3Array& d) { return d.get(3, 1); }) << 6.0 << QStringList{};
-    QTest::newRow("get 4 without report") << R([](Dou3Array& d) { return d.get(4, 0); }) << 0.0
-                                          << QStringList{};
-    QTest::newRow("get past the end") << R([](Dou3Array& d) { return d.get(2, 2); }) << 0.0
-                                      << single("get");
-    QTest::newRow("get1 past the end") << R([](Dou3Array& d) { return d.get1(2); }) << 0.0
-                                       << single("get1");
+    QTest::newRow("get 4 without report")
+        << R([](Dou3Array& d) { return d.get(4, 0); }) << 0.0 << QStringList{};
+    QTest::newRow("get past the end")
+        << R([](Dou3Array& d) { return d.get(2, 2); }) << 0.0 << single("get");
+    QTest::newRow("get1 past the end")
+        << R([](Dou3Array& d) { return d.get1(2); }) << 0.0 << single("get1");
     QTest::newRow("get2") << R([](Dou3Array& d) { return d.get2(1); }) << 5.0 << QStringList{};
-    QTest::newRow("get3 negative") << R([](Dou3Array& d) { return d.get3(-1); }) << 0.0
-                                   << single("get3");
+    QTest::newRow("get3 negative")
+        << R([](Dou3Array& d) { return d.get3(-1); }) << 0.0 << single("get3");
     QTest::newRow("uBound") << R([](Dou3Array& d) { return d.uBound(); }) << 1.0 << QStringList{};
 }
 
@@ -268,10 +265,14 @@ void TestDou3Array::reverse_data()
 {
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("after");
-    QTest::newRow("five") << "0 0 0|1 1 1|2 2 2|3 3 3|4 4 4" << "4 4 4|3 3 3|2 2 2|1 1 1|0 0 0";
-    QTest::newRow("four") << "0 0 0|1 1 1|2 2 2|3 3 3" << "3 3 3|2 2 2|1 1 1|0 0 0";
-    QTest::newRow("one") << "1 2 3" << "1 2 3";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("five") << "0 0 0|1 1 1|2 2 2|3 3 3|4 4 4"
+                          << "4 4 4|3 3 3|2 2 2|1 1 1|0 0 0";
+    QTest::newRow("four") << "0 0 0|1 1 1|2 2 2|3 3 3"
+                          << "3 3 3|2 2 2|1 1 1|0 0 0";
+    QTest::newRow("one") << "1 2 3"
+                         << "1 2 3";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestDou3Array::reverse()

@@ -12,9 +12,10 @@
 
 using namespace vp;
 
-class TestMathMethods : public QObject {
+class TestMathMethods : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void maxMin_data();
     void maxMin();
     void roundPlace_data();
@@ -36,8 +37,7 @@ void TestMathMethods::maxMin_data()
     QTest::newRow("0 -1") << 0 << -1 << 0 << -1;
     QTest::newRow("-2 -2") << -2 << -2 << -2 << -2;
     QTest::newRow("extremes") << std::numeric_limits<int>::min() << std::numeric_limits<int>::max()
-                              << std::numeric_limits<int>::max()
-                              << std::numeric_limits<int>::min();
+                              << std::numeric_limits<int>::max() << std::numeric_limits<int>::min();
 }
 
 void TestMathMethods::maxMin()

@@ -58,9 +58,10 @@ QString box(int from, int to, const std::function<QString(int)>& row)
 
 } // namespace
 
-class TestPointListDisplays : public QObject {
+class TestPointListDisplays : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void patterns_data();
     void patterns();
     void ranges_data();
@@ -75,16 +76,26 @@ void TestPointListDisplays::patterns_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QString>("text");
-    QTest::newRow("wide") << 12.5 << "-0000#.0000" << "00012.5000";
-    QTest::newRow("wide negative") << -3.14159 << "-0000#.0000" << "-00003.1416";
-    QTest::newRow("wide zero") << 0.0 << "-0000#.0000" << "00000.0000";
-    QTest::newRow("wide large") << 123456.75 << "-0000#.0000" << "123456.7500";
-    QTest::newRow("wide tiny negative is unsigned") << -0.00001 << "-0000#.0000" << "00000.0000";
-    QTest::newRow("whole") << 2.5 << "-#" << "3";
-    QTest::newRow("whole negative") << -7.4 << "-#" << "-7";
-    QTest::newRow("whole zero") << 0.0 << "-#" << "0";
-    QTest::newRow("index") << 42.0 << "#" << "42";
-    QTest::newRow("two digits") << 7.0 << "0#" << "07";
+    QTest::newRow("wide") << 12.5 << "-0000#.0000"
+                          << "00012.5000";
+    QTest::newRow("wide negative") << -3.14159 << "-0000#.0000"
+                                   << "-00003.1416";
+    QTest::newRow("wide zero") << 0.0 << "-0000#.0000"
+                               << "00000.0000";
+    QTest::newRow("wide large") << 123456.75 << "-0000#.0000"
+                                << "123456.7500";
+    QTest::newRow("wide tiny negative is unsigned") << -0.00001 << "-0000#.0000"
+                                                    << "00000.0000";
+    QTest::newRow("whole") << 2.5 << "-#"
+                           << "3";
+    QTest::newRow("whole negative") << -7.4 << "-#"
+                                    << "-7";
+    QTest::newRow("whole zero") << 0.0 << "-#"
+                                << "0";
+    QTest::newRow("index") << 42.0 << "#"
+                           << "42";
+    QTest::newRow("two digits") << 7.0 << "0#"
+                                << "07";
 }
 
 void TestPointListDisplays::patterns()
@@ -114,19 +125,18 @@ void TestPointListDisplays::ranges_data()
     QTest::newRow("2 first 0") << F([=] { d2->displayFirst(0); }) << QStringList{"box: "};
     QTest::newRow("2 first -4") << F([=] { d2->displayFirst(-4); }) << QStringList{"box: "};
     QTest::newRow("2 first 50") << F([=] { d2->displayFirst(50); }) << QStringList{box(0, 9, w2cr)};
-    QTest::newRow("2 last 3 shows four") << F([=] { d2->displayLast(3); })
-                                         << QStringList{box(6, 9, w2cr)};
+    QTest::newRow("2 last 3 shows four")
+        << F([=] { d2->displayLast(3); }) << QStringList{box(6, 9, w2cr)};
     QTest::newRow("2 last 0") << F([=] { d2->displayLast(0); }) << QStringList{box(9, 9, w2cr)};
     QTest::newRow("2 last -1") << F([=] { d2->displayLast(-1); }) << QStringList{"box: "};
     QTest::newRow("2 last 50") << F([=] { d2->displayLast(50); }) << QStringList{box(0, 9, w2cr)};
 
     QTest::newRow("3 all") << F([=] { d3->displayAll(); }) << QStringList{box(0, 9, w3cr)};
     QTest::newRow("3 first 3") << F([=] { d3->displayFirst(3); }) << QStringList{box(0, 2, h3)};
-    QTest::newRow("3 first int min") << F([=] { d3->displayFirst(INT_MIN); })
-                                     << QStringList{"box: "};
+    QTest::newRow("3 first int min")
+        << F([=] { d3->displayFirst(INT_MIN); }) << QStringList{"box: "};
     QTest::newRow("3 last 3") << F([=] { d3->displayLast(3); }) << QStringList{box(6, 9, h3)};
-    QTest::newRow("3 last int min") << F([=] { d3->displayLast(INT_MIN); })
-                                    << QStringList{"box: "};
+    QTest::newRow("3 last int min") << F([=] { d3->displayLast(INT_MIN); }) << QStringList{"box: "};
     QTest::newRow("3 mid all") << F([=] { d3->displayMid(-5, 100); })
                                << QStringList{box(0, 9, w3cr)};
     QTest::newRow("3 mid 2 4") << F([=] { d3->displayMid(2, 4); }) << QStringList{box(2, 4, w3cr)};
@@ -174,9 +184,9 @@ void TestPointListDisplays::emptyLists()
     e3->displayLast(3);
     e2->displayOneAfterAnother();
     e3->displayOneAfterAnother(3);
-    QCOMPARE(fake.events, (QStringList{"box: No data in the Dou2Array",
-                                       "box: No data in the Dou3Array", "box: ", "box: ",
-                                       "box: ", "box: "}));
+    QCOMPARE(fake.events,
+             (QStringList{"box: No data in the Dou2Array", "box: No data in the Dou3Array",
+                          "box: ", "box: ", "box: ", "box: "}));
 }
 
 void TestPointListDisplays::midOfEmptyIsReported()
@@ -197,9 +207,9 @@ void TestPointListDisplays::midOfEmptyIsReported()
     d3->ar3.redim(0);
     d3->displayFirst(3);
     d3->displayOneAfterAnother(3);
-    QCOMPARE(fake.events, (QStringList{"box: Exception: Dou3Array displayFirst",
-                                       "box: " + whole3(0, QString()),
-                                       "box: Exception: Dou3Array displayOneAfterAnother"}));
+    QCOMPARE(fake.events,
+             (QStringList{"box: Exception: Dou3Array displayFirst", "box: " + whole3(0, QString()),
+                          "box: Exception: Dou3Array displayOneAfterAnother"}));
 }
 
 QTEST_GUILESS_MAIN(TestPointListDisplays)

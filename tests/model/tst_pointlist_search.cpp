@@ -40,7 +40,10 @@ Ref<Dou3Array> keys3(std::initializer_list<double> keys)
     return d;
 }
 
-QList<double> col(const Array<double>& a) { return QList<double>(a.begin(), a.end()); }
+QList<double> col(const Array<double>& a)
+{
+    return QList<double>(a.begin(), a.end());
+}
 
 QStringList boxed3(const QString& m)
 {
@@ -50,9 +53,10 @@ QStringList boxed3(const QString& m)
 
 } // namespace
 
-class TestPointListSearch : public QObject {
+class TestPointListSearch : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void valueSearchTolerances();
     void valueSearchOnEmptyAndBadSelector();
     void twinSearch_data();
@@ -171,9 +175,9 @@ void TestPointListSearch::putMeInOrder_data()
     QTest::addColumn<QList<double>>("after");
     QTest::addColumn<QList<double>>("tags"); // where each original row ended, by its ar2 tag
 
-    QTest::newRow("one step back") << QList<double>{1, 2, 4, 3, 5} << 3 << 2
-                                   << QList<double>{1, 2, 3, 4, 5}
-                                   << QList<double>{100, 101, 103, 102, 104};
+    QTest::newRow("one step back")
+        << QList<double>{1, 2, 4, 3, 5} << 3 << 2 << QList<double>{1, 2, 3, 4, 5}
+        << QList<double>{100, 101, 103, 102, 104};
     QTest::newRow("forward stops before an equal key")
         << QList<double>{5, 1, 2, 5, 7} << 0 << 2 << QList<double>{1, 2, 5, 5, 7}
         << QList<double>{101, 102, 100, 103, 104};
@@ -191,9 +195,9 @@ void TestPointListSearch::putMeInOrder_data()
     QTest::newRow("out of order on both sides moves back")
         << QList<double>{1, 5, 3, 2} << 2 << 1 << QList<double>{1, 3, 5, 2}
         << QList<double>{100, 102, 101, 103};
-    QTest::newRow("to the very end") << QList<double>{9, 1, 2, 3} << 0 << 3
-                                     << QList<double>{1, 2, 3, 9}
-                                     << QList<double>{101, 102, 103, 100};
+    QTest::newRow("to the very end")
+        << QList<double>{9, 1, 2, 3} << 0 << 3 << QList<double>{1, 2, 3, 9}
+        << QList<double>{101, 102, 103, 100};
 }
 
 void TestPointListSearch::putMeInOrder()

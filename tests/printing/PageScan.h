@@ -6,13 +6,17 @@
 
 namespace vp::test {
 
-struct Ink {
+struct Ink
+{
     int at;      // first pixel of the run along the scan line
     int length;  // pixels in the run
     QRgb colour; // colour of its first pixel
 };
 
-inline bool isWhite(QRgb c) { return qRed(c) > 245 && qGreen(c) > 245 && qBlue(c) > 245; }
+inline bool isWhite(QRgb c)
+{
+    return qRed(c) > 245 && qGreen(c) > 245 && qBlue(c) > 245;
+}
 
 // The runs of non-white pixels along row `y` (horizontal) or column `x` (vertical).
 inline QList<Ink> inkAlongRow(const QImage& img, int y)
@@ -21,8 +25,10 @@ inline QList<Ink> inkAlongRow(const QImage& img, int y)
     for (int x = 0; x < img.width(); ++x) {
         const QRgb c = img.pixel(x, y);
         if (isWhite(c)) continue;
-        if (!out.isEmpty() && out.last().at + out.last().length == x) ++out.last().length;
-        else out << Ink{x, 1, c};
+        if (!out.isEmpty() && out.last().at + out.last().length == x)
+            ++out.last().length;
+        else
+            out << Ink{x, 1, c};
     }
     return out;
 }
@@ -33,8 +39,10 @@ inline QList<Ink> inkAlongColumn(const QImage& img, int x)
     for (int y = 0; y < img.height(); ++y) {
         const QRgb c = img.pixel(x, y);
         if (isWhite(c)) continue;
-        if (!out.isEmpty() && out.last().at + out.last().length == y) ++out.last().length;
-        else out << Ink{y, 1, c};
+        if (!out.isEmpty() && out.last().at + out.last().length == y)
+            ++out.last().length;
+        else
+            out << Ink{y, 1, c};
     }
     return out;
 }
@@ -42,7 +50,8 @@ inline QList<Ink> inkAlongColumn(const QImage& img, int x)
 inline QList<int> positions(const QList<Ink>& runs)
 {
     QList<int> out;
-    for (const Ink& r : runs) out << r.at;
+    for (const Ink& r : runs)
+        out << r.at;
     return out;
 }
 

@@ -1,6 +1,7 @@
 // A profile's sheet drawn on a page and read back pixel by pixel: the rows with the skipped line
 // under the green one, the columns, the circles, the transparencies, and nothing drawn that
 // cannot meet the page.
+#include "CountingDevice.h"
 #include "PageScan.h"
 #include "platform/testing/FakePlatform.h"
 #include "printing/ProfileSheet.h"
@@ -14,56 +15,10 @@
 using namespace vp;
 using namespace vp::test;
 
-namespace {
-// Counts what the painter is asked to draw.
-class CountingEngine : public QPaintEngine {
-public:
-    CountingEngine() : QPaintEngine(AllFeatures) {}
-    int lines = 0, ellipses = 0, polygons = 0;
-    bool begin(QPaintDevice*) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState&) override {}
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-    Type type() const override { return User; }
-    void drawLines(const QLine*, int n) override { lines += n; }
-    void drawLines(const QLineF*, int n) override { lines += n; }
-    void drawEllipse(const QRectF&) override { ++ellipses; }
-    void drawEllipse(const QRect&) override { ++ellipses; }
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override { ++polygons; }
-    void drawPolygon(const QPoint*, int, PolygonDrawMode) override { ++polygons; }
-};
-
-class CountingDevice : public QPaintDevice {
-public:
-    CountingDevice(int w, int h) : m_w(w), m_h(h) {}
-    QPaintEngine* paintEngine() const override { return &engine; }
-    mutable CountingEngine engine;
-
-protected:
-    int metric(PaintDeviceMetric m) const override
-    {
-        switch (m) {
-        case PdmWidth: return m_w;
-        case PdmHeight: return m_h;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY: return 300;
-        case PdmDepth: return 32;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
-        default: return QPaintDevice::metric(m);
-        }
-    }
-
-private:
-    int m_w, m_h;
-};
-} // namespace
-
-class TestProfileSheet : public QObject {
+class TestProfileSheet : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void gridRowsOnTheRenderedPage_data();
     void gridRowsOnTheRenderedPage();
     void gridColumnsOnTheRenderedPage();
@@ -114,8 +69,8 @@ void TestProfileSheet::gridRowsOnTheRenderedPage_data()
     // 600 mm long, 300 mm high, 100 mm deep.
     QTest::newRow("300 dpi") << 300 << 100 << 2500 << QList<int>{137, 728, 1318, 1909, 2500, 3090}
                              << 137 << 2500 << 75.0 << 100.0;
-    QTest::newRow("150 dpi") << 150 << 50 << 1250 << QList<int>{68, 364, 659, 954, 1250, 1545}
-                             << 68 << 1250 << 50.0 << 75.0;
+    QTest::newRow("150 dpi") << 150 << 50 << 1250 << QList<int>{68, 364, 659, 954, 1250, 1545} << 68
+                             << 1250 << 50.0 << 75.0;
 }
 
 void TestProfileSheet::gridRowsOnTheRenderedPage()
@@ -213,7 +168,8 @@ void TestProfileSheet::circlesOnTheRenderedPage()
     }
     const QList<Ink> up = ofColour(inkAlongRow(page, greenY), overWhite(0x008040, opacity));
     QCOMPARE(up.size(), cyanRight.size());
-    for (int i = 0; i < up.size(); ++i) QVERIFY(qAbs(up[i].at - cyanRight[i]) <= 1);
+    for (int i = 0; i < up.size(); ++i)
+        QVERIFY(qAbs(up[i].at - cyanRight[i]) <= 1);
 }
 
 void TestProfileSheet::onlyWhatMeetsThePageIsDrawn()
@@ -260,8 +216,7 @@ void TestProfileSheet::failureIsReportedAndDrawnPartStays()
     QCOMPARE(fake.logs, (QStringList{"Exception - winMain.drawGridProfile",
                                      "Exception - winMain.drawWaterCircleProfile"}));
     QCOMPARE(fake.boxes.first(), QStringList({"--- Exception ---", "CLASS: winMain",
-                                              "METHOD: drawGridProfile",
-                                              "winMain.drawGridProfile"})
+                                              "METHOD: drawGridProfile", "winMain.drawGridProfile"})
                                      .join(kLineEnd));
     QCOMPARE(fake.events.first(), QString("log: Exception - winMain.drawGridProfile"));
     QCOMPARE(positions(inkAlongColumn(page, 50)), (QList<int>{137, 2500}));
@@ -277,8 +232,8 @@ void TestProfileSheet::outlineVerticesAndTwoDumps()
         drawProfile(g, 300, 300, 100, 2000, sampleProfile(), polyPoint);
     }
     // Deck forward, keel back; each value rounded before the sign change and the shift.
-    QCOMPARE(polyPoint, (Array<int>{-1, 100, 819, 3643, 228, 7187, 583, 7187, 2472, 3643, 2945,
-                                    100, 2591}));
+    QCOMPARE(polyPoint,
+             (Array<int>{-1, 100, 819, 3643, 228, 7187, 583, 7187, 2472, 3643, 2945, 100, 2591}));
     const QStringList dumps = dumpFiles(fake);
     QCOMPARE(dumps.size(), 2);
     const QString before = fileText(fake.working + "/DeBug/" + dumps[0]);

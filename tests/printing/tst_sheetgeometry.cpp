@@ -1,14 +1,17 @@
 // Where the grid, waterline, seam line and circles of a sheet lie, number by number, for the
 // worked stations and profiles; and the page tests that decide what is drawn at all.
-#include "printing/SheetGeometry.h"
 #include "platform/Exceptions.h"
+#include "printing/SheetGeometry.h"
 
 #include <QtTest>
 
 using namespace vp;
 
 namespace {
-QList<int> listOf(const Array<int>& a) { return QList<int>(a.begin(), a.end()); }
+QList<int> listOf(const Array<int>& a)
+{
+    return QList<int>(a.begin(), a.end());
+}
 
 QList<SheetLine> linesOfColour(const QList<SheetLine>& lines, QRgb color)
 {
@@ -19,9 +22,10 @@ QList<SheetLine> linesOfColour(const QList<SheetLine>& lines, QRgb color)
 }
 } // namespace
 
-class TestSheetGeometry : public QObject {
+class TestSheetGeometry : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void conversionsTruncateAndRound();
     void conversionsRefuseWhatIsNoPixel();
     void crossSecGridWorkedExample_data();
@@ -91,14 +95,17 @@ void TestSheetGeometry::crossSecGridWorkedExample()
     QFETCH(QList<int>, xGrid);
     QFETCH(QList<int>, yGrid);
     QFETCH(QList<int>, seam);
-    const CrossSecGridLayout g = crossSecGridLayout(rez, 2400, 3150, 1275, 1500, -180, 120, 100, 90);
+    const CrossSecGridLayout g =
+        crossSecGridLayout(rez, 2400, 3150, 1275, 1500, -180, 120, 100, 90);
     QCOMPARE(listOf(g.xGrid), xGrid);
     QCOMPARE(listOf(g.yGrid), yGrid);
 
     QList<int> greyH, greyV;
     for (const SheetLine& l : linesOfColour(g.lines, 0x666666)) {
-        if (l.kind == SheetLine::Horiz) greyH << int(l.y1);
-        else greyV << int(l.x1);
+        if (l.kind == SheetLine::Horiz)
+            greyH << int(l.y1);
+        else
+            greyV << int(l.x1);
     }
     QCOMPARE(greyH, horizontal);
     QCOMPARE(greyV, vertical + QList<int>{1275}); // the centre line last
@@ -123,7 +130,8 @@ void TestSheetGeometry::crossSecGridWorkedExample()
 
 void TestSheetGeometry::crossSecGridRowsInOrderWithStrokes()
 {
-    const CrossSecGridLayout g = crossSecGridLayout(300, 2400, 3150, 1275, 1500, -180, 120, 100, 90);
+    const CrossSecGridLayout g =
+        crossSecGridLayout(300, 2400, 3150, 1275, 1500, -180, 120, 100, 90);
     // waterline band and line, 3 horizontal, 2 vertical, centre, 4 diagonals, seam band and line
     QCOMPARE(g.lines.size(), 2 + 3 + 2 + 1 + 4 + 2);
     QCOMPARE(g.lines[0], (SheetLine{SheetLine::Horiz, 0, 1500, 2400, 1500, 20, 0x00FFFF, 20}));
@@ -149,10 +157,13 @@ void TestSheetGeometry::crossSecGridOpacityFollowsResolution()
 {
     QFETCH(int, rez);
     QFETCH(double, opacity);
-    const CrossSecGridLayout g = crossSecGridLayout(rez, 2400, 3150, 1275, 1500, -180, 120, 100, 90);
+    const CrossSecGridLayout g =
+        crossSecGridLayout(rez, 2400, 3150, 1275, 1500, -180, 120, 100, 90);
     for (const SheetLine& l : g.lines) {
-        if (l.color == 0x666666 || l.color == 0x000000) QCOMPARE(l.border, opacity);
-        else QCOMPARE(l.border, l.width == 20 ? 20.0 : 100.0);
+        if (l.color == 0x666666 || l.color == 0x000000)
+            QCOMPARE(l.border, opacity);
+        else
+            QCOMPARE(l.border, l.width == 20 ? 20.0 : 100.0);
     }
 }
 
@@ -185,14 +196,17 @@ void TestSheetGeometry::crossSecGridLineCounts()
 
 void TestSheetGeometry::crossSecGridNoDiagonalsWithoutThreeNodes()
 {
-    const CrossSecGridLayout narrow = crossSecGridLayout(300, 2400, 3150, 1275, 1500, -300, 300, 99, 90);
+    const CrossSecGridLayout narrow =
+        crossSecGridLayout(300, 2400, 3150, 1275, 1500, -300, 300, 99, 90);
     QCOMPARE(narrow.xGrid.count(), 1);
     QVERIFY(linesOfColour(narrow.lines, 0x000000).isEmpty());
-    const CrossSecGridLayout flat = crossSecGridLayout(300, 2400, 3150, 1275, 1500, -99, 99, 300, 90);
+    const CrossSecGridLayout flat =
+        crossSecGridLayout(300, 2400, 3150, 1275, 1500, -99, 99, 300, 90);
     QCOMPARE(flat.yGrid.count(), 1);
     QVERIFY(linesOfColour(flat.lines, 0x000000).isEmpty());
     // Lines beyond the page are still listed: they decide where the diagonals run.
-    const CrossSecGridLayout big = crossSecGridLayout(300, 2400, 3150, -5000, 1500, -50, 90, 2000, 10);
+    const CrossSecGridLayout big =
+        crossSecGridLayout(300, 2400, 3150, -5000, 1500, -50, 90, 2000, 10);
     QCOMPARE(big.xGrid.count(), 79);
     QVERIFY(big.xGrid(0) < -20000);
 }
@@ -201,12 +215,10 @@ void TestSheetGeometry::crossSecCircleRadii_data()
 {
     QTest::addColumn<int>("rez");
     QTest::addColumn<QList<int>>("radii");
-    QTest::newRow("300") << 300
-                         << QList<int>{12,   47,   118,  189,  307,  496,  803,  1299,
-                                       1890, 2598, 3425, 4370, 5433, 6614, 7913, 9331};
-    QTest::newRow("72") << 72
-                        << QList<int>{3,   11,  28,  45,  74,   119,  193,  312,
-                                      454, 624, 822, 1049, 1304, 1587, 1899, 2239};
+    QTest::newRow("300") << 300 << QList<int>{12,   47,   118,  189,  307,  496,  803,  1299,
+                                              1890, 2598, 3425, 4370, 5433, 6614, 7913, 9331};
+    QTest::newRow("72") << 72 << QList<int>{3,   11,  28,  45,   74,   119,  193,  312,
+                                            454, 624, 822, 1049, 1304, 1587, 1899, 2239};
 }
 
 void TestSheetGeometry::crossSecCircleRadii()
@@ -258,7 +270,8 @@ void TestSheetGeometry::crossSecCircleCounts()
     QFETCH(int, green);
     const QList<SheetCircle> c = crossSecCircleLayout(300, 1000, 1000, deck, hull, seam);
     int cyanCount = 0, greenCount = 0;
-    for (const SheetCircle& s : c) (s.color == 0x00FFFF ? cyanCount : greenCount)++;
+    for (const SheetCircle& s : c)
+        (s.color == 0x00FFFF ? cyanCount : greenCount)++;
     QCOMPARE(cyanCount, 2 * cyan);
     QCOMPARE(greenCount, 2 * green);
 }
@@ -273,7 +286,8 @@ void TestSheetGeometry::crossSecGreenCirclesTruncateTheirTop()
         return g;
     }();
     QCOMPARE(green.size(), 14);
-    for (int i = 0; i < 12; ++i) QCOMPARE(green[i].centreY(), 637.0);
+    for (int i = 0; i < 12; ++i)
+        QCOMPARE(green[i].centreY(), 637.0);
     QCOMPARE(green[12].top, -165.0);
     QCOMPARE(green[12].centreY(), 638.0);
 }
@@ -298,14 +312,16 @@ void TestSheetGeometry::profileCircleCounts()
     QFETCH(int, green);
     const QList<ProfileOval> o = profileCircleLayout(300, 100, 2500, deck, -100, length);
     int c = 0, g = 0;
-    for (const ProfileOval& v : o) (v.mark.color == 0x00FFFF ? c : g)++;
+    for (const ProfileOval& v : o)
+        (v.mark.color == 0x00FFFF ? c : g)++;
     QCOMPARE(c, cyan);
     QCOMPARE(g, green);
     if (g == 8) {
         QCOMPARE(o.last().size, 2 * 7654); // 648 mm
         QCOMPARE(o.last().top, truncToInt(2500.0 - 7654 - 200 * pixelsPerMm(300)));
     }
-    for (const ProfileOval& v : o) QCOMPARE(v.mark.transparency, 30);
+    for (const ProfileOval& v : o)
+        QCOMPARE(v.mark.transparency, 30);
 }
 
 void TestSheetGeometry::profileGridWorkedExample()
@@ -322,9 +338,12 @@ void TestSheetGeometry::profileGridWorkedExample()
     for (int i = 2; i < g.lines.size(); ++i) {
         const ProfileLine& l = g.lines[i];
         QCOMPARE(l.mark, (ProfileMark{0x666666, 25}));
-        if (l.y1 == l.y2 && l.x1 == 0 && l.x2 == 2400) greyRows << l.y1;
-        else if (l.x1 == l.x2 && l.y1 == 0 && l.y2 == 3150) ++columns;
-        else ++diagonals;
+        if (l.y1 == l.y2 && l.x1 == 0 && l.x2 == 2400)
+            greyRows << l.y1;
+        else if (l.x1 == l.x2 && l.y1 == 0 && l.y2 == 3150)
+            ++columns;
+        else
+            ++diagonals;
     }
     // No grey line on the green one at 200 mm; its row is in the list all the same.
     QCOMPARE(greyRows, (QList<int>{3090, 1909, 1318, 728, -452}));
@@ -377,7 +396,8 @@ void TestSheetGeometry::pageTests_data()
     QTest::newRow("line above") << "line" << QList<double>{0, -5, 2400, -5, 1} << false;
     QTest::newRow("band reaching in") << "line" << QList<double>{0, -5, 2400, -5, 20} << true;
     QTest::newRow("line right of page") << "line" << QList<double>{2410, 0, 2410, 3150, 1} << false;
-    QTest::newRow("line on the right edge") << "line" << QList<double>{2400, 0, 2400, 3150, 1} << true;
+    QTest::newRow("line on the right edge")
+        << "line" << QList<double>{2400, 0, 2400, 3150, 1} << true;
     // circles: cx cy r width
     QTest::newRow("circle inside") << "circle" << QList<double>{1200, 1500, 100, 1} << true;
     QTest::newRow("page in the hole") << "circle" << QList<double>{1200, 1500, 9331, 10} << false;

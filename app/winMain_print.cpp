@@ -1,0 +1,301 @@
+// The main window's printing: the print buttons, the sheet drawing steps and print drivers as
+// window methods (they hand the work to printing/ with the window's own state), and the hidden
+// test buttons with the calibration square.
+#include "app/winMain.h"
+
+#include "canvas/cnIsotropic.h"
+#include "model/RuntimeExceptionExtension.h"
+#include "platform/Exceptions.h"
+#include "platform/Graphics.h"
+#include "platform/Platform.h"
+#include "platform/PrinterSetup.h"
+#include "platform/Report.h"
+#include "platform/Shapes.h"
+#include "printing/CrossSecSheet.h"
+#include "printing/PrintJobs.h"
+#include "printing/ProfileSheet.h"
+#include "printing/ShapeBuilders.h"
+
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <limits>
+
+namespace vp {
+
+namespace {
+const QString kWinMain = QStringLiteral("winMain");
+
+// The "Oops!" report of a hidden test button.
+void reportTestButton(const QString& control, const RuntimeException& e)
+{
+    const QString path = kWinMain + u'.' + control + QStringLiteral(".Action");
+    report::emitReport(QStringLiteral("Exception: ") + path,
+                       {QStringLiteral("Oops! ") + path, QStringLiteral("WINDOW: ") + kWinMain,
+                        QStringLiteral("CONTROL: ") + control, QStringLiteral("EVENT: Action"),
+                        QStringLiteral("TYPE: ") + RuntimeExceptionExtension::Type(e)},
+                       true);
+}
+
+// The page of a test print, always let go of when the handler ends.
+struct PageRelease
+{
+    PrinterState& ps;
+    ~PageRelease()
+    {
+        Ref<Graphics> page = std::move(ps.gPrinter);
+        ps.gPrinter = nullptr;
+        if (page) page->finish();
+    }
+};
+} // namespace
+
+void winMain::wirePrint()
+{
+    connect(pbPrint(), &QPushButton::clicked, this, [this] { pbPrint_Action(); });
+    connect(pbPrintStern(), &QPushButton::clicked, this, [this] { pbPrintStern_Action(); });
+    connect(pbPrintOld(), &QPushButton::clicked, this, [this] { pbPrintOld_Action(); });
+    connect(pbPrintNew(), &QPushButton::clicked, this, [this] { pbPrintNew_Action(); });
+    connect(pbDrawLine(), &QPushButton::clicked, this, [this] { pbDrawLine_Action(); });
+    connect(pbForcePaint(), &QPushButton::clicked, this, [this] { pbForcePaint_Action(); });
+}
+
+// --- sheet drawing and drivers
+
+void winMain::drawGridCrossSec(QPainter& g, int offX, int offY)
+{
+    vp::drawGridCrossSec(g, rezX, paperWthPix, paperHtPix, offX, offY, currentHullDepth,
+                         currentDeckHt, currentSeamHalfWidth, currentSeamHt);
+}
+
+void winMain::drawWaterCircleCrossSec(QPainter& g, int offX, int offY)
+{
+    vp::drawWaterCircleCrossSec(g, rezX, offX, offY, currentDeckHt, currentHullDepth,
+                                currentSeamHalfWidth);
+}
+
+void winMain::drawShellWhich(int offX, int offY, int index)
+{
+    vp::drawShellWhich(*this, *this, offX, offY, index);
+}
+
+void winMain::drawShell(QPainter& g, int offX, int offY)
+{
+    vp::drawShell(g, *this, *this, offX, offY);
+}
+
+void winMain::printCrossSection(int index)
+{
+    vp::printCrossSection(*this, *this, index);
+}
+
+void winMain::drawWaterCircleProfile(QPainter& g, int offX, int offY)
+{
+    vp::drawWaterCircleProfile(g, rezX, offX, offY, currentDeckHt, currentHullDepth, profileLength);
+}
+
+void winMain::drawGridProfile(QPainter& g, int offX, int offY)
+{
+    vp::drawGridProfile(g, rezX, paperWthPix, paperHtPix, offX, offY, currentDeckHt,
+                        currentHullDepth, profileLength);
+}
+
+void winMain::drawProfile(QPainter& g, int offX, int offY)
+{
+    vp::drawProfile(g, rezX, rezY, offX, offY, profile_Pos_Ht_Dpth, polyPoint);
+}
+
+void winMain::printProfile()
+{
+    vp::printProfile(*this, *this, rbBow()->isChecked());
+}
+
+// --- print buttons
+
+void winMain::adoptPrintDialogSettings()
+{
+    // The dialog may have chosen another printer, paper or orientation: the job is tiled with
+    // those, at a resolution capped again, and the report shows them.
+    printerSetHighestResolution();
+    ShowUserPrintParameters();
+}
+
+void winMain::pbPrint_Action()
+{
+    try {
+        const int last = numberXSEC - 1;
+        runPrintJob(
+            *this, [this] { adoptPrintDialogSettings(); },
+            [this, last] {
+                switch (crossSecOrProfile) {
+                case 0:
+                    // Each station makes its own test of a cancelled job.
+                    for (int i = 0; i <= last; ++i)
+                        printCrossSection(i);
+                    break;
+                case 1:
+                case 2:
+                    printProfile();
+                    break;
+                case 3:
+                    rbBow()->setChecked(true);
+                    rbStern()->setChecked(false);
+                    ShowProfile();
+                    printProfile();
+                    break;
+                default:
+                    platform().messageBox(QStringLiteral("Problem in winMain.pbPrint.Action"));
+                    break;
+                }
+            });
+    } catch (...) {
+        report::boxedControlEvent(report::Owner::Class, kWinMain, QStringLiteral("pbPrint"),
+                                  QStringLiteral("Action"));
+    }
+}
+
+void winMain::pbPrintStern_Action()
+{
+    try {
+        if (crossSecOrProfile != 3) {
+            platform().messageBox(
+                QStringLiteral("Unanticipated problem. This button is only supposed to be "
+                               "visible when there is stern and bow data"));
+            return;
+        }
+        cancelPrint = false;
+        rbBow()->setChecked(false);
+        rbStern()->setChecked(true);
+        ShowProfile();
+        runPrintJob(
+            *this, [this] { adoptPrintDialogSettings(); }, [this] { printProfile(); });
+    } catch (...) {
+        report::boxedControlEvent(report::Owner::Class, kWinMain, QStringLiteral("pbPrintStern"),
+                                  QStringLiteral("Action"));
+    }
+}
+
+// --- hidden test buttons
+
+Ref<Graphics> winMain::openTestPrintJob()
+{
+    PrinterSetup& setup = deref(thePrinterSetup);
+    if (!platform().printDialog(setup)) return nullptr;
+    adoptPrintDialogSettings();
+    return setup.beginJob();
+}
+
+void winMain::pbPrintOld_Action()
+{
+    try {
+        cancelPrint = false;
+        pageWaitingToPrint = false;
+        PageRelease release{*this};
+        gPrinter = openTestPrintJob();
+        if (!gPrinter) {
+            cancelPrint = true;
+            return;
+        }
+        pageWaitingToPrint = true;
+        const int ax = paperWthPix / 2 - 2;
+        const int ay = paperHtPix / 2 - 2;
+        QPainter& g = gPrinter->painter();
+        QFont font = g.font();
+        font.setPointSize(48);
+        g.setFont(font);
+        g.setBrush(Qt::NoBrush);
+        g.drawEllipse(QRect(ax, ay, 100, 100));
+        g.drawEllipse(QRect(ax, ay, 300, 300));
+        g.drawEllipse(QRect(ax + 100, ay + 100, 200, 200));
+        g.drawRect(QRect(ax, ay, 300, 300));
+        g.setFont(font);
+        g.drawText(QPoint(200, 200),
+                   QStringLiteral("Self.paperHtPix: ") + QString::number(paperHtPix) +
+                       QStringLiteral("    Self.paperWthPix: ") + QString::number(paperWthPix));
+        g.drawText(QPoint(400, 400), QStringLiteral("OLD PRINT"));
+    } catch (const RuntimeException& e) {
+        reportTestButton(QStringLiteral("pbPrintOld"), e);
+    }
+}
+
+void winMain::pbPrintNew_Action()
+{
+    try {
+        cancelPrint = false;
+        pageWaitingToPrint = false;
+        PageRelease release{*this};
+        gPrinter = openTestPrintJob();
+        if (!gPrinter) {
+            cancelPrint = true;
+            return;
+        }
+        pageWaitingToPrint = true;
+        const QString sizes = QStringLiteral("Self.paperHtPix: ") + QString::number(paperHtPix) +
+                              QStringLiteral("\r") + QStringLiteral("Self.paperWthPix: ") +
+                              QString::number(paperWthPix) + QStringLiteral("\rFROG");
+        const double ax = paperWthPix / 2 - 2;
+        const double ay = paperHtPix / 2 - 2;
+        QPainter& g = gPrinter->painter();
+        QFont font = g.font();
+        font.setPointSize(48);
+        g.setFont(font);
+
+        const QColor black(QRgb(0x000000)), white(QRgb(0xFFFFFF));
+        OvalShape small, large, corner;
+        RectShape square;
+        StringShape sizeText, title;
+        CurveShape hairline, red, blue;
+        o2D_Oval(&small, 100, 100, ax, ay, true, 100, black, 1, 0, white);
+        o2D_Oval(&large, 300, 300, ax, ay, true, 100, black, 1, 0, white);
+        o2D_Oval(&corner, 200, 200, ax + 100, ay + 100, true, 100, black, 1, 0, white);
+        o2D_Rect(&square, 300, 300, ax, ay, true, 100, black, 1, 0, white);
+        o2D_StringShape(&sizeText, sizes, 550, 180, 0, 3, 100, black);
+        o2D_StringStyle(&sizeText, QStringLiteral("Helvetica"), 48, 0, false, false, false);
+        o2D_StringShape(&title, QStringLiteral("NEW PRINT"), 550, 400, 2, 3, 100, black);
+        o2D_StringStyle(&title, QStringLiteral("Helvetica"), 48, 0, false, false, false);
+        o2D_CurveShapeHoriz(&hairline, 100, 1000, 500, 100, black, 1);
+        o2D_CurveShapeVert(&red, 100, 500, 1500, 50, QColor(QRgb(0xFF0000)), 10);
+        o2D_CurveShapeStraight(&blue, 100, 1500, 500, 1500, 50, QColor(QRgb(0x0000FF)), 20);
+
+        Group2D group;
+        for (const Object2D* shape : std::initializer_list<const Object2D*>{
+                 &small, &large, &corner, &square, &sizeText, &title, &hairline, &red, &blue})
+            group.Append(*shape);
+        group.paint(g, QPointF(0, 0));
+    } catch (const RuntimeException& e) {
+        reportTestButton(QStringLiteral("pbPrintNew"), e);
+    }
+}
+
+void winMain::pbDrawLine_Action() {}
+
+void winMain::pbForcePaint_Action()
+{
+    cnShowCase()->update();
+}
+
+void winMain::drawCentralSquare(QPainter& g, int inches)
+{
+    try {
+        platform().messageBox(QStringLiteral("Not Used"));
+        PrinterSetup& setup = deref(thePrinterSetup);
+        const int vertical = setup.VerticalResolution();
+        const int horizontal = setup.HorizontalResolution();
+        if (vertical != horizontal)
+            platform().messageBox(QStringLiteral("Problem with mismatching resolution"));
+        const long long side = static_cast<long long>(inches) * vertical;
+        if (side + 200 > std::numeric_limits<int>::max() ||
+            side + 200 < std::numeric_limits<int>::min())
+            throw InvalidArgumentException(QStringLiteral("The square is too large"));
+        const int f = static_cast<int>(side);
+        g.drawLine(200, 200, 200, 200 + f);
+        g.drawLine(200, 200 + f, 200 + f, 200 + f);
+        g.drawLine(200 + f, 200 + f, 200 + f, 200);
+        g.drawLine(200 + f, 200, 200, 200);
+    } catch (...) {
+        report::boxedMethod(report::Owner::Class, kWinMain, QStringLiteral("drawCentralSquare"));
+    }
+}
+
+} // namespace vp

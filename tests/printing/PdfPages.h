@@ -1,0 +1,48 @@
+#pragma once
+// Reading a printed PDF back with poppler's tools: its page count, each page's text, and each
+// page rendered to an image at a given resolution without antialiasing.
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace vp::test {
+
+inline QString runTool(const QString& tool, const QStringList& args)
+{
+    QProcess p;
+    p.start(tool, args);
+    if (!p.waitForFinished(120000)) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+inline int pdfPageCount(const QString& pdf)
+{
+    const QString info = runTool(QStringLiteral("pdfinfo"), {pdf});
+    for (const QString& line : info.split(u'\n'))
+        if (line.startsWith(QLatin1String("Pages:"))) return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+inline QString pdfPageText(const QString& pdf, int page)
+{
+    return runTool(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                    QString::number(page), pdf, QStringLiteral("-")});
+}
+
+// Page `page` (from 1) rendered at `dpi` into `folder`.
+inline QImage pdfPageImage(const QString& pdf, int page, int dpi, const QString& folder)
+{
+    const QString prefix = folder + QStringLiteral("/page%1").arg(page);
+    runTool(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-aa"),
+             QStringLiteral("no"), QStringLiteral("-aaVector"), QStringLiteral("no"),
+             QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+             QString::number(page), QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf,
+             prefix});
+    return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace vp::test

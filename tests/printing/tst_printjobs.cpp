@@ -1,0 +1,490 @@
+// Print jobs from the dialog to the last sheet: a station of three columns and two rows through
+// Qt's PDF printer, read back page by page; stations and profiles in one job; the checks that
+// print nothing; a printer that runs out of pages; jobs that print no sheet at all.
+#include "PageScan.h"
+#include "PdfPages.h"
+#include "platform/QtPrinterSetup.h"
+#include "platform/testing/FakePlatform.h"
+#include "platform/testing/FakePrinterSetup.h"
+#include "printing/PrintJobs.h"
+#include "printing/PrinterSetupActions.h"
+
+#include <QPageLayout>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace vp;
+using namespace vp::test;
+
+namespace {
+Ref<Dou2Array> rows(const QList<QPointF>& points)
+{
+    auto list = std::make_shared<Dou2Array>();
+    for (const QPointF& p : points)
+        list->append(p.x(), p.y());
+    return list;
+}
+
+// The worked station: seam half-width 300 mm, deck 200 mm, hull -150 mm; at 300 dpi on a
+// printable 2400 by 3150 pixels it takes three columns and two rows.
+void addStation(DesignState& ds, int position, double seam = 300, double deck = 200,
+                double hull = -150)
+{
+    ds.xSecHullShell.append(
+        rows({{0, hull}, {seam * 0.6, hull * 0.7}, {seam * 0.95, hull * 0.2}, {seam, 40}}));
+    ds.xSecDeckShell.append(rows({{0, deck}, {seam * 0.5, deck * 0.9}, {seam, 40}}));
+    ds.xSecPosition.append(position);
+    ds.numberXSEC = ds.xSecPosition.count();
+}
+
+DesignState design()
+{
+    DesignState ds;
+    ds.crossSecOrProfile = 0;
+    ds.sKayakName = QStringLiteral("Sea Otter");
+    ds.sCreateDateTime = QStringLiteral("02/14/26  18:30");
+    return ds;
+}
+
+// Letter, 0.25 in margins, resolution capped at 300 dpi, writing `pdf`.
+Ref<QtPrinterSetup> letterPdf(const QString& pdf, PrinterState& ps)
+{
+    auto setup = QtPrinterSetup::pdf(pdf);
+    QPrinter* printer = setup->qprinter();
+    printer->setPageSize(QPageSize(QPageSize::Letter));
+    printer->setPageOrientation(QPageLayout::Portrait);
+    printer->setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
+    ps.thePrinterSetup = setup;
+    printerSetHighestResolution(ps);
+    return setup;
+}
+
+bool isGreyLine(QRgb c)
+{
+    return qRed(c) < 170 && std::abs(qRed(c) - qGreen(c)) < 25 &&
+           std::abs(qGreen(c) - qBlue(c)) < 25;
+}
+bool isCyanLine(QRgb c)
+{
+    return qRed(c) < 60 && qGreen(c) > 200 && qBlue(c) > 200;
+}
+
+// Columns (or rows) of the printable area where a line of the kind runs nearly all the way.
+QList<int> fullColumns(const QImage& page, int margin, int w, int h, bool (*kind)(QRgb))
+{
+    QList<int> out;
+    for (int x = 0; x < w; ++x) {
+        int ink = 0;
+        for (int y = 0; y < h; ++y)
+            ink += kind(page.pixel(margin + x, margin + y)) ? 1 : 0;
+        if (ink > h * 8 / 10) out << x;
+    }
+    return out;
+}
+
+QList<int> fullRows(const QImage& page, int margin, int w, int h, bool (*kind)(QRgb))
+{
+    QList<int> out;
+    for (int y = 0; y < h; ++y) {
+        int ink = 0;
+        for (int x = 0; x < w; ++x)
+            ink += kind(page.pixel(margin + x, margin + y)) ? 1 : 0;
+        if (ink > w * 8 / 10) out << y;
+    }
+    return out;
+}
+
+// Neighbouring positions of one line drawn one pixel wide may come out two pixels wide.
+QList<int> merged(const QList<int>& positions)
+{
+    QList<int> out;
+    for (int p : positions)
+        if (out.isEmpty() || p - out.last() > 2) out << p;
+    return out;
+}
+
+bool hasNear(const QList<int>& list, int value)
+{
+    for (int v : list)
+        if (std::abs(v - value) <= 1) return true;
+    return false;
+}
+
+// Every line of `from` within [lo, hi) appears in `to` moved by -shift.
+void checkOverlap(const QList<int>& from, const QList<int>& to, int lo, int hi, int shift,
+                  const char* what)
+{
+    int seen = 0;
+    for (int p : from) {
+        if (p < lo || p >= hi) continue;
+        ++seen;
+        QVERIFY2(hasNear(to, p - shift), qPrintable(QString("%1 line at %2").arg(what).arg(p)));
+    }
+    QVERIFY2(seen > 0, what);
+}
+
+ImageGraphics& job(FakePrinterSetup& setup)
+{
+    return *setup.lastJob;
+}
+} // namespace
+
+class TestPrintJobs : public QObject
+{
+    Q_OBJECT
+  private slots:
+    void stationOfThreeColumnsAndTwoRowsThroughPdf();
+    void stationsShareOneJob();
+    void checksPrintNothing();
+    void printerOutOfPagesEndsTheJob();
+    void pagesUnlikeTheLayoutAreRefused();
+    void noSheetLeavesNoOutput();
+    void cancelledDialogPrintsNothing();
+    void profileSheetsAndLabels_data();
+    void profileSheetsAndLabels();
+    void profileLabels();
+    void profileWithoutRowsPrintsOneSheet();
+    void bowAndSternThroughPdf();
+};
+
+void TestPrintJobs::stationOfThreeColumnsAndTwoRowsThroughPdf()
+{
+    FakePlatform fake;
+    QTemporaryDir dir;
+    const QString pdf = dir.path() + "/station.pdf";
+    PrinterState ps;
+    letterPdf(pdf, ps);
+    QCOMPARE(ps.rezX, 300);
+    QCOMPARE(ps.paperWthPix, 2400);
+    QCOMPARE(ps.paperHtPix, 3150);
+    DesignState ds = design();
+    addStation(ds, 1234);
+    fake.printAnswers << true;
+    QVERIFY(runPrintJob(
+        ps, [&] { printerSetHighestResolution(ps); }, [&] { printCrossSection(ps, ds, 0); }));
+    QVERIFY2(fake.boxes.isEmpty(), qPrintable(fake.boxes.join("|")));
+    QVERIFY(!ps.gPrinter);
+
+    QCOMPARE(pdfPageCount(pdf), 6);
+    const QStringList ids{"A1", "B1", "C1", "A2", "B2", "C2"};
+    QList<QImage> pages;
+    for (int i = 0; i < 6; ++i) {
+        const QString text = pdfPageText(pdf, i + 1);
+        QVERIFY2(text.contains("Grid : " + ids[i]), qPrintable(text));
+        for (const QString& other : ids)
+            if (other != ids[i]) QVERIFY(!text.contains("Grid : " + other));
+        QVERIFY(text.contains("Name: Sea Otter"));
+        QVERIFY(text.contains("Created: 02/14/26"));
+        QVERIFY(text.contains("Printed: 03/07/26"));
+        QVERIFY(text.contains("Position: 1234"));
+        pages << pdfPageImage(pdf, i + 1, 300, dir.path());
+        QCOMPARE(pages.last().size(), QSize(2550, 3300));
+    }
+
+    // The origins: row 1 at y 2364, row 2 at 1377; columns at x 3545, 1200 and -1145.
+    const int m = 75, W = 2400, H = 3150;
+    QList<QList<int>> columns, greyRows;
+    for (int i = 0; i < 6; ++i) {
+        const QList<int> water = merged(fullRows(pages[i], m, W, H, isCyanLine));
+        QCOMPARE(water.size(), 1);
+        QVERIFY2(std::abs(water[0] - (i < 3 ? 2364 : 1377)) <= 1,
+                 qPrintable(QString::number(water[0])));
+        columns << merged(fullColumns(pages[i], m, W, H, isGreyLine));
+        // The waterline is one of the grid's rows.
+        greyRows << merged(fullRows(pages[i], m, W, H, isGreyLine)) + water;
+        std::sort(greyRows.last().begin(), greyRows.last().end());
+        // The 50 mm grid: neighbouring lines 590 or 591 pixels apart.
+        for (const QList<int>& lines : {columns.last(), greyRows.last()}) {
+            QVERIFY(lines.size() >= 2);
+            for (int j = 1; j < lines.size(); ++j) {
+                const int gap = lines[j] - lines[j - 1];
+                QVERIFY2(gap >= 589 && gap <= 592,
+                         qPrintable(QString("page %1: %2")
+                                        .arg(i + 1)
+                                        .arg(QStringList([&] {
+                                                 QStringList l;
+                                                 for (int v : lines)
+                                                     l << QString::number(v);
+                                                 return l;
+                                             }())
+                                                 .join(' '))));
+            }
+        }
+    }
+    QVERIFY(hasNear(columns[1], 1200)); // the centre line on the middle column's middle
+    QVERIFY(hasNear(columns[0], 2363)); // 100 mm left of the centre line
+    QVERIFY(hasNear(columns[1], 18));   // the same line on the sheet to its right
+    // Across: neighbouring sheets are 2345 pixels apart, overlapping by 55.
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 2; ++c) {
+            const QList<int>& left = columns[3 * r + c];
+            const QList<int>& right = columns[3 * r + c + 1];
+            checkOverlap(left, right, 2345, W, 2345, "across");
+            checkOverlap(right, left, 0, W - 2345, -2345, "across back");
+        }
+    // Down: row 2 shows the same heights 987 pixels higher.
+    for (int c = 0; c < 3; ++c) {
+        checkOverlap(greyRows[c], greyRows[c + 3], 987, H, 987, "down");
+        QCOMPARE(columns[c], columns[c + 3]);
+    }
+}
+
+void TestPrintJobs::stationsShareOneJob()
+{
+    FakePlatform fake;
+    PrinterState ps;
+    auto setup = std::make_shared<FakePrinterSetup>();
+    ps.thePrinterSetup = setup;
+    printerSetHighestResolution(ps);
+    DesignState ds = design();
+    addStation(ds, 100);
+    addStation(ds, 200, 80, 100, -60); // one sheet
+    addStation(ds, 300);
+    fake.printAnswers << true;
+    runPrintJob(ps, {}, [&] {
+        for (int i = 0; i < 3; ++i)
+            printCrossSection(ps, ds, i);
+    });
+    QCOMPARE(setup->jobsBegun, 1);
+    QCOMPARE(job(*setup).pageCount(), 6 + 1 + 6);
+    QCOMPARE(job(*setup).pages().size(), 13);
+    // The extents of the last station stay.
+    QCOMPARE(ds.currentSeamHalfWidth, 300.0);
+    QCOMPARE(ds.currentDeckHt, 200.0);
+    QCOMPARE(ds.currentSeamHt, 40.0);
+    QCOMPARE(ds.currentHullDepth, -150.0);
+    QVERIFY(fake.boxes.isEmpty());
+}
+
+void TestPrintJobs::checksPrintNothing()
+{
+    FakePlatform fake;
+    PrinterState ps;
+    auto setup = std::make_shared<FakePrinterSetup>();
+    ps.thePrinterSetup = setup;
+    printerSetHighestResolution(ps);
+    DesignState ds = design();
+    addStation(ds, 100, 80, 100, -60);
+    fake.printAnswers << true;
+    runPrintJob(ps, {}, [&] {
+        printCrossSection(ps, ds, -1);
+        printCrossSection(ps, ds, 1);
+        printCrossSection(ps, ds, 0);
+        ps.rezY = 600;
+        printCrossSection(ps, ds, 0);
+    });
+    QCOMPARE(fake.boxes,
+             (QStringList{"winMain.printCrossSectionpassed an out of range parameter",
+                          "winMain.printCrossSectionpassed an out of range parameter",
+                          "winMain.printCrossSection assumes that rezX and rezY are the same. "
+                          "Problem."}));
+    QCOMPARE(job(*setup).pageCount(), 1); // only station 0 with equal resolutions printed
+    QVERIFY(fake.logs.isEmpty());
+}
+
+namespace {
+// A page device that gives only so many pages.
+class ShortGraphics : public ImageGraphics
+{
+  public:
+    ShortGraphics(int pages) : ImageGraphics(240, 315, 30), m_left(pages - 1) {}
+    void NextPage() override
+    {
+        if (m_left-- <= 0) throw IOException(QStringLiteral("Out of paper"));
+        ImageGraphics::NextPage();
+    }
+
+  private:
+    int m_left;
+};
+} // namespace
+
+void TestPrintJobs::printerOutOfPagesEndsTheJob()
+{
+    FakePlatform fake;
+    PrinterState ps;
+    auto setup = std::make_shared<FakePrinterSetup>();
+    ps.thePrinterSetup = setup;
+    printerSetHighestResolution(ps);
+    DesignState ds = design();
+    addStation(ds, 100);
+    addStation(ds, 200);
+    fake.printAnswers << true;
+    auto shortJob = std::make_shared<ShortGraphics>(4);
+    runPrintJob(ps, {}, [&] {
+        ps.gPrinter = shortJob; // the page the dialog gave
+        printCrossSection(ps, ds, 0);
+        printCrossSection(ps, ds, 1);
+    });
+    // One report for the page that could not be had, none for the next station.
+    QCOMPARE(fake.logs, QStringList{" Exception - winMain.printCrossSection"});
+    QCOMPARE(fake.boxes,
+             QStringList{QStringList({" - - - Exception - - - ", " CLASS : winMain",
+                                      " METHOD : printCrossSection", "winMain.printCrossSection"})
+                             .join(kLineEnd)});
+    QVERIFY(ps.cancelPrint);
+    QVERIFY(!ps.gPrinter);
+    // The four sheets drawn stay, and the job was ended.
+    QCOMPARE(shortJob->pages().size(), 4);
+    QVERIFY_THROWS_EXCEPTION(NilObjectException, shortJob->painter());
+    QCOMPARE(setup->jobsBegun, 0);
+}
+
+void TestPrintJobs::pagesUnlikeTheLayoutAreRefused()
+{
+    FakePlatform fake;
+    PrinterState ps;
+    auto setup = std::make_shared<FakePrinterSetup>();
+    ps.thePrinterSetup = setup;
+    printerSetHighestResolution(ps);
+    setup->paperWidthInch = 8.27; // the printer now holds other paper than was laid out
+    DesignState ds = design();
+    addStation(ds, 100, 80, 100, -60);
+    addStation(ds, 200, 80, 100, -60);
+    fake.printAnswers << true;
+    runPrintJob(ps, {}, [&] {
+        printCrossSection(ps, ds, 0);
+        printCrossSection(ps, ds, 1);
+    });
+    QCOMPARE(fake.logs, QStringList{" Exception - winMain.printCrossSection"});
+    QVERIFY(ps.cancelPrint);
+    QVERIFY(!ps.gPrinter);
+}
+
+void TestPrintJobs::noSheetLeavesNoOutput()
+{
+    FakePlatform fake;
+    QTemporaryDir dir;
+    const QString pdf = dir.path() + "/none.pdf";
+    PrinterState ps;
+    letterPdf(pdf, ps);
+    DesignState ds = design(); // no station
+    fake.printAnswers << true;
+    QVERIFY(runPrintJob(ps, {}, [&] {
+        for (int i = 0; i <= ds.numberXSEC - 1; ++i)
+            printCrossSection(ps, ds, i);
+    }));
+    QCOMPARE(fake.boxes, QStringList{kNothingPrinted});
+    QVERIFY(!QFile::exists(pdf));
+    QVERIFY(!ps.gPrinter);
+}
+
+void TestPrintJobs::cancelledDialogPrintsNothing()
+{
+    FakePlatform fake;
+    PrinterState ps;
+    auto setup = std::make_shared<FakePrinterSetup>();
+    ps.thePrinterSetup = setup;
+    bool adopted = false, printed = false;
+    QVERIFY(!runPrintJob(
+        ps, [&] { adopted = true; }, [&] { printed = true; }));
+    QVERIFY(!adopted && !printed);
+    QVERIFY(ps.cancelPrint);
+    QVERIFY(!ps.gPrinter);
+    QCOMPARE(setup->jobsBegun, 0);
+    QCOMPARE(fake.events, QStringList{"print"});
+}
+
+void TestPrintJobs::profileSheetsAndLabels_data()
+{
+    QTest::addColumn<double>("length");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("one sheet") << 150.0 << 1;
+    // 1200 mm long, 350 high, 200 deep: six columns by three rows.
+    QTest::newRow("six by three") << 1200.0 << 18;
+}
+
+void TestPrintJobs::profileSheetsAndLabels()
+{
+    QFETCH(double, length);
+    QFETCH(int, pages);
+    FakePlatform fake;
+    PrinterState ps;
+    auto setup = std::make_shared<FakePrinterSetup>();
+    setup->marginBottomInch = 0.25;
+    ps.thePrinterSetup = setup;
+    printerSetHighestResolution(ps);
+    DesignState ds = design();
+    ds.crossSecOrProfile = 1;
+    ds.profile_Pos_Ht_Dpth = std::make_shared<Dou3Array>();
+    const bool big = length > 1000;
+    ds.profile_Pos_Ht_Dpth->append(0, big ? 300 : 100, big ? -150 : -60);
+    ds.profile_Pos_Ht_Dpth->append(length / 2, big ? 350 : 80, big ? -200 : -50);
+    ds.profile_Pos_Ht_Dpth->append(length, 50, -20);
+    fake.printAnswers << true;
+    runPrintJob(ps, {}, [&] { printProfile(ps, ds, true); });
+    QCOMPARE(job(*setup).pageCount(), pages);
+    QCOMPARE(ds.profileLength, int(length));
+    QCOMPARE(ds.currentDeckHt, big ? 350.0 : 100.0);
+    QCOMPARE(ds.currentHullDepth, big ? -200.0 : -60.0);
+    // Two dumps for every sheet.
+    QCOMPARE(QDir(fake.working + "/DeBug").entryList(QDir::Files).size(), 2 * pages);
+    QVERIFY(fake.boxes.isEmpty());
+}
+
+void TestPrintJobs::profileLabels()
+{
+    FakePlatform fake;
+    QCOMPARE(profileLabel(1, false), QString("Bow"));
+    QCOMPARE(profileLabel(2, true), QString("Stern"));
+    QCOMPARE(profileLabel(3, true), QString("Bow"));
+    QCOMPARE(profileLabel(3, false), QString("Stern"));
+    QVERIFY(fake.boxes.isEmpty());
+    QCOMPARE(profileLabel(0, true), QString());
+    QCOMPARE(profileLabel(-1, true), QString());
+    QCOMPARE(fake.boxes,
+             QStringList({"Problem in winMain.printProfile", "Problem in winMain.printProfile"}));
+}
+
+void TestPrintJobs::profileWithoutRowsPrintsOneSheet()
+{
+    FakePlatform fake;
+    PrinterState ps;
+    auto setup = std::make_shared<FakePrinterSetup>();
+    ps.thePrinterSetup = setup;
+    printerSetHighestResolution(ps);
+    DesignState ds = design();
+    ds.crossSecOrProfile = 2;
+    ds.profile_Pos_Ht_Dpth = std::make_shared<Dou3Array>();
+    fake.printAnswers << true;
+    runPrintJob(ps, {}, [&] { printProfile(ps, ds, true); });
+    // Every read of a missing row is reported by the list and gives 0: one sheet, no circles,
+    // and an outline of no point that the polygon checks warn about.
+    QCOMPARE(job(*setup).pageCount(), 1);
+    QCOMPARE(ds.profileLength, 0);
+    QVERIFY(fake.boxes.contains("Exception: Dou3Array get2"));
+    QVERIFY(fake.boxes.contains("Array should be large enough to at least draw a triangle with "
+                                "it: PolyMorph.horizMirrorAtZero"));
+    QVERIFY(!fake.logs.contains("Exception - winMain.printProfile"));
+    QVERIFY(!ps.gPrinter);
+}
+
+void TestPrintJobs::bowAndSternThroughPdf()
+{
+    FakePlatform fake;
+    QTemporaryDir dir;
+    DesignState ds = design();
+    ds.crossSecOrProfile = 3;
+    ds.profile_Pos_Ht_Dpth = std::make_shared<Dou3Array>();
+    ds.profile_Pos_Ht_Dpth->append(0, 150, -80);
+    ds.profile_Pos_Ht_Dpth->append(300, 120, -60);
+    for (const bool bow : {true, false}) {
+        const QString pdf = dir.path() + (bow ? "/bow.pdf" : "/stern.pdf");
+        PrinterState ps;
+        letterPdf(pdf, ps);
+        fake.printAnswers << true;
+        runPrintJob(ps, {}, [&] { printProfile(ps, ds, bow); });
+        QCOMPARE(pdfPageCount(pdf), 2); // 300 mm at 300 dpi: two columns
+        for (int page = 1; page <= 2; ++page) {
+            QString text = pdfPageText(pdf, page);
+            text.replace(QChar(0xFB01), "fi"); // the font's ligature
+            QVERIFY2(text.contains(bow ? "Profile: Bow" : "Profile: Stern"), qPrintable(text));
+            QVERIFY(!text.contains("Bow and Stern"));
+            QVERIFY(text.contains(page == 1 ? "Grid: A1" : "Grid: B1"));
+        }
+    }
+}
+
+QTEST_MAIN(TestPrintJobs)
+#include "tst_printjobs.moc"
