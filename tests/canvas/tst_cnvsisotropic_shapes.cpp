@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace vp;
 using namespace vp::test;
@@ -107,6 +108,7 @@ class TestCnvsIsotropicShapes : public QObject
     void opaqueFanOfNoRowsLeavesBlack();
     void circles_data();
     void circles();
+    void circleAndDiscAreRound();
     void discCoversItsCircle();
     void halfCircleOutlineAndFill();
     void halfCircleOfAFractionalRadius();
@@ -410,6 +412,36 @@ void TestCnvsIsotropicShapes::circles()
                 bounds == QRect(66, 26, 8, 8));
     }
     QCOMPARE(c->myPict->foreColor(), QColor::fromRgb(kCurrent));
+    QVERIFY(m_fake->events.isEmpty());
+}
+
+void TestCnvsIsotropicShapes::circleAndDiscAreRound()
+{
+    // The worked circle (10, 5, 3): the square of 12 pixels at (64, 24). Written out row by row,
+    // so that a disc that lost its roundness (a filled square, say) cannot pass as a circle.
+    struct Row
+    {
+        int row, left, right; // the disc's pixels on this row
+        std::vector<int> rim; // the circle's pixels on this row
+    };
+    const std::vector<Row> rows = {{24, 68, 71, {68, 69, 70, 71}}, {25, 66, 73, {66, 67, 72, 73}},
+                                   {26, 65, 74, {65, 74}},         {27, 65, 74, {65, 74}},
+                                   {28, 64, 75, {64, 75}},         {29, 64, 75, {64, 75}},
+                                   {30, 64, 75, {64, 75}},         {31, 64, 75, {64, 75}},
+                                   {32, 65, 74, {65, 74}},         {33, 65, 74, {65, 74}},
+                                   {34, 66, 73, {66, 67, 72, 73}}, {35, 68, 71, {68, 69, 70, 71}}};
+    PixelSet disc, circle;
+    for (const Row& r : rows) {
+        disc = unite(disc, block(r.left, r.row, r.right, r.row));
+        for (int column : r.rim)
+            circle.insert({column, r.row});
+    }
+    auto c = mappedCanvas();
+    c->DrawCircleCenterRadius(10, 5, 3);
+    QCOMPARE(describe(touched(*c->myPict)), describe(circle));
+    auto f = mappedCanvas();
+    f->DrawFillCircleCenterRadius(10, 5, 3);
+    QCOMPARE(describe(touched(*f->myPict)), describe(disc));
     QVERIFY(m_fake->events.isEmpty());
 }
 
