@@ -151,10 +151,30 @@ SheetGrid sheetGrid(const TilingInput& in, bool profile, int width, int height)
             if (overlapDown(in, profile, g.numCol, g.numRow, row) < 1) return true;
         return false;
     };
-    while (g.numCol <= kMaxSheets && gapAcross())
-        ++g.numCol;
-    while (g.numRow <= kMaxSheets && gapDown())
-        ++g.numRow;
+    // The one sheet of a direction must hold the drawing whole along it. Placed 2 pixels inside
+    // (the one column of three or more rows, the one row of several columns), a drawing within
+    // 2 pixels of the sheet's size would end past its far side: a second sheet takes that end.
+    const Extents e = extents(in, profile);
+    auto spillsAcross = [&] {
+        if (g.numCol != 1) return false;
+        const qint64 x = origin(in, profile, 1, g.numRow, 1, 1).first;
+        return x + (profile ? 0 : -e.c) < 0 || x + e.c > qint64(in.paperWthPix) - 1;
+    };
+    auto spillsDown = [&] {
+        if (g.numRow != 1) return false;
+        const qint64 y = origin(in, profile, g.numCol, 1, 1, 1).second;
+        return y - e.t < 0 || y - e.v > qint64(in.paperHtPix) - 1;
+    };
+    // Adding a row can move a single column (centred on one or two rows, 2 pixels inside on
+    // more), so both directions are looked at again after every change.
+    while (g.numCol <= kMaxSheets && g.numRow <= kMaxSheets) {
+        if (spillsAcross() || gapAcross())
+            ++g.numCol;
+        else if (spillsDown() || gapDown())
+            ++g.numRow;
+        else
+            break;
+    }
 
     const qint64 sheets = qint64(g.numCol) * g.numRow;
     if (sheets > kMaxSheets) {

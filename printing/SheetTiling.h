@@ -54,7 +54,8 @@ struct SheetGrid
 
 // The grid a drawing of `width` × `height` printer pixels prints on: the counts of
 // riRequiredRowCol, with a sheet added in a direction wherever neighbouring sheets would share
-// less than one pixel, so that sheets always overlap. A drawing that would need more than
+// less than one pixel, so that sheets always overlap, or where the one sheet of a direction
+// would not hold the drawing whole along it. A drawing that would need more than
 // kMaxSheets sheets is refused with a message and gives an empty grid, as does a failed count.
 // Origins that cannot be worked out throw to the caller.
 SheetGrid sheetGridCrossSec(const TilingInput& in, int width, int height);

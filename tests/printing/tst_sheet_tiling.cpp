@@ -195,6 +195,20 @@ void TestSheetTiling::layouts_data()
     QTest::newRow("station, two columns that would not meet")
         << false << station(203.15, 100, -60) << 4798 << 1889 << QList<int>{2401, 1202, -1}
         << QList<int>{1183};
+    // The one sheet of a direction holds the drawing whole. 101.55 mm is 1199 px a side, 2398
+    // px across: less than a sheet, but placed 2 px inside it would end on x = 2400, past the
+    // last pixel (2399), so a second column is added.
+    QTest::newRow("station, one column that would spill over its right side")
+        << false << station(101.55, 400, -300) << 2398 << 8267 << QList<int>{1201, 1199}
+        << QList<int>{4726, 2166, -395};
+    // 133.3 mm above and below the waterline is 3148 px in all: one row, but its bottom 2 px
+    // below the top would lie on y = 3150, past the last row of pixels (3149).
+    QTest::newRow("station, one row that would spill over its lower side")
+        << false << station(300, 133.3, -133.3) << 7086 << 3148 << QList<int>{3545, 1200, -1145}
+        << QList<int>{1576, 1574};
+    QTest::newRow("profile, one row that would spill over its lower side")
+        << true << profile(1200, 133.3, -133.3) << 14173 << 3148
+        << QList<int>{2, -2345, -4707, -7069, -9431, -11775} << QList<int>{1576, 1574};
 }
 
 void TestSheetTiling::layouts()
@@ -300,6 +314,11 @@ void TestSheetTiling::neighboursAlwaysOverlap()
             QCOMPARE(y1 - t, 2);
             QCOMPARE(yn - v, in.paperHtPix - 2);
         }
+        // Every sheet holds the drawing's extreme pixels across (and down) on its page.
+        QVERIFY2(x1 + left >= 0 && xn + c <= in.paperWthPix - 1,
+                 qPrintable(QString("%1 mm spills across").arg(mm)));
+        QVERIFY2(y1 - t >= 0 && yn - v <= in.paperHtPix - 1,
+                 qPrintable(QString("%1 mm spills down").arg(mm)));
     }
     QVERIFY(fake.events.isEmpty());
 }
