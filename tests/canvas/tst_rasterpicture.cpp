@@ -4,7 +4,6 @@
 #include "canvas/RasterPicture.h"
 #include "platform/Exceptions.h"
 
-#include <QElapsedTimer>
 #include <QtTest>
 
 #include <random>
@@ -24,7 +23,7 @@ class TestRasterPicture : public QObject
     void linePixels_data();
     void linePixels();
     void linesAreMirrorImagesAndDirectionFree();
-    void farLinesAreClippedQuickly();
+    void farLinesAreClipped();
     void rectangles_data();
     void rectangles();
     void ovalOutlineIsTheBorderOfItsFill_data();
@@ -135,14 +134,12 @@ void TestRasterPicture::linesAreMirrorImagesAndDirectionFree()
     }
 }
 
-void TestRasterPicture::farLinesAreClippedQuickly()
+void TestRasterPicture::farLinesAreClipped()
 {
     RasterPicture p(50, 40);
-    QElapsedTimer t;
-    t.start();
+    // Only the steps inside the picture are walked; the time it takes is measured in bench/.
     p.drawLine(-1000000000, -1000000000, 1000000000, 1000000000);
     p.drawLine(std::numeric_limits<int>::min(), 5, std::numeric_limits<int>::max(), 5);
-    QVERIFY(t.elapsed() < 1000); // only the steps inside the picture are walked
     PixelSet expected = block(0, 5, 49, 5);
     for (int i = 0; i < 40; ++i)
         expected.insert({i, i});
