@@ -396,11 +396,17 @@ void FigureShape::paint(QPainter& painter, QPointF offset) const
         started = true;
     }
     PaintScope scope(painter);
-    const QBrush brush = fillBrush(*this);
-    if (brush.style() != Qt::NoBrush) painter.fillPath(path, brush);
     const QPen pen = outlinePen(*this);
+    const bool rasterOutline =
+        pen.style() != Qt::NoPen && isThin(pen) && paintsWholePixels(painter);
+    const QBrush brush = fillBrush(*this);
+    // The thin outline sets the pixel whose upper-left corner a point of the chain is; the fill
+    // takes the same pixels as its points, half a pixel down and right of the path, so it
+    // stays inside that outline on every side and a mirrored figure fills as a mirror image.
+    if (brush.style() != Qt::NoBrush)
+        painter.fillPath(rasterOutline ? path.translated(0.5, 0.5) : path, brush);
     if (pen.style() == Qt::NoPen) return;
-    if (isThin(pen) && paintsWholePixels(painter)) {
+    if (rasterOutline) {
         QVector<QPoint> pixels;
         const QRect area = paintArea(painter);
         for (const FigureLine& l : Lines)

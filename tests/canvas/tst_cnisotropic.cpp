@@ -169,6 +169,7 @@ class TestCnIsotropic : public QObject
     void failureReports_data();
     void failureReports();
     void mirroredOutlineRendersSymmetric();
+    void mirroredOpaqueFigureRendersSymmetric();
     void manyRedrawsKeepOneRedraw();
     void translucentBackgroundKeepsWhatShowsThrough();
     void paintDrawsGroupThenStack();
@@ -1178,6 +1179,45 @@ void TestCnIsotropic::mirroredOutlineRendersSymmetric()
                                         .arg(img.pixel(m, y), 0, 16)));
             }
         QVERIFY(inked > 100);
+    }
+    QVERIFY(fake.events.isEmpty());
+}
+
+void TestCnIsotropic::mirroredOpaqueFigureRendersSymmetric()
+{
+    // The outline and its mirror as one opaque figure over a coloured background: the white
+    // fill stays inside the black outline on both sides alike.
+    FakePlatform fake;
+    for (int w : {508, 509, 301}) {
+        auto c = makeCanvas(w, 515);
+        c->xMin = -90;
+        c->xMax = 90;
+        c->yMin = -30;
+        c->yMax = 80;
+        c->initialDimension();
+        c->colorBackground(rgb(0x3050A0), 100);
+        fill(*c, {{0, -21.3},
+                  {23.7, -17.9},
+                  {48.1, -6.2},
+                  {61.9, 12.4},
+                  {66.3, 45.5},
+                  {31.5, 70.2},
+                  {0, 73.9}});
+        c->drawD2A_AndMirrorOpaque();
+        const int axis = c->xZeroPix;
+        const QImage img = render(*c);
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const int m = 2 * axis - x;
+                if (m < 0 || m >= img.width()) continue;
+                QVERIFY2(img.pixel(x, y) == img.pixel(m, y),
+                         qPrintable(QString("width %1: (%2, %3) against (%4, %3)")
+                                        .arg(w)
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(m)));
+            }
+        QCOMPARE(img.pixel(axis, 300), 0xFFFFFFFFu); // inside: the white fill
     }
     QVERIFY(fake.events.isEmpty());
 }

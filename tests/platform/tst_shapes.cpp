@@ -58,6 +58,8 @@ class TestShapes : public QObject
     void ovalIsCentred();
     void arcFromZeroThroughPiIsTheLowerHalf();
     void figureStrokesTheOpenChainAndFillsInside();
+    void figureFillStaysInsideItsOutline_data();
+    void figureFillStaysInsideItsOutline();
     void figureAndGroupPositionsAreOffsets();
     void opacity_data();
     void opacity();
@@ -185,6 +187,52 @@ void TestShapes::figureStrokesTheOpenChainAndFillsInside()
     QCOMPARE(img.pixel(28, 12), 0xFF00FF00u); // inside the triangle the chain encloses
     QCOMPARE(img.pixel(10, 30), kWhite);      // outside it
     QVERIFY(img.pixel(20, 20) != kBlack);     // no outline back to the start
+}
+
+void TestShapes::figureFillStaysInsideItsOutline_data()
+{
+    QTest::addColumn<QList<QPointF>>("vertices"); // a closed chain, last = first
+    QTest::newRow("triangle") << QList<QPointF>{{20, 3}, {35, 30}, {4, 22}, {20, 3}};
+    QTest::newRow("slanted quadrilateral")
+        << QList<QPointF>{{19, 2}, {33, 9}, {27, 36}, {8, 25}, {19, 2}};
+    QTest::newRow("steep and shallow") << QList<QPointF>{{10, 1}, {13, 38}, {37, 30}, {10, 1}};
+}
+
+void TestShapes::figureFillStaysInsideItsOutline()
+{
+    // An outlined, filled figure shows its fill only inside its outline, on every side alike,
+    // so a figure and its mirror image (about column 19, x -> 38 - x) render as mirror images.
+    QFETCH(QList<QPointF>, vertices);
+    auto draw = [&](bool mirrored) {
+        FigureShape f;
+        for (int i = 1; i < vertices.size(); ++i) {
+            QPointF a = vertices[i - 1], b = vertices[i];
+            if (mirrored) {
+                a.setX(38 - a.x());
+                b.setX(38 - b.x());
+            }
+            f.AddLine(float(a.x()), float(a.y()), float(b.x()), float(b.y()));
+        }
+        f.Border = 100;
+        f.BorderColor = QColor(Qt::black);
+        f.Fill = 100;
+        f.FillColor = QColor(0x00FF00);
+        return render(f);
+    };
+    const QImage a = draw(false);
+    const QImage b = draw(true);
+    QVERIFY(countPixels(a, 0xFF00FF00) > 50);
+    for (int y = 1; y < 39; ++y)
+        for (int x = 1; x < 39; ++x) {
+            if (a.pixel(x, y) != 0xFF00FF00u) continue;
+            for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+                QVERIFY2(a.pixel(QPoint(x, y) + d) != kWhite,
+                         qPrintable(QString("fill at %1,%2 beside the outside").arg(x).arg(y)));
+        }
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x <= 38; ++x)
+            QVERIFY2(a.pixel(x, y) == b.pixel(38 - x, y),
+                     qPrintable(QString("%1,%2").arg(x).arg(y)));
 }
 
 void TestShapes::figureAndGroupPositionsAreOffsets()
