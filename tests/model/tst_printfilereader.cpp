@@ -436,6 +436,13 @@ void TestPrintFileReader::malformed_data()
         << "Line 21: point value \"1e999\" is not a number";
     QTest::newRow("xs interval infinite") << withLine(xs, 9, "1e999") << "InvalidArgumentException"
                                           << "Line 9: interval \"1e999\" is not a number";
+    // A file cut inside a UTF-8 character is not UTF-8: it reads as Latin-1, so the stray
+    // byte stays part of the last value instead of vanishing.
+    QTest::newRow("xs ends inside a character")
+        << xs.chopped(1) + "\xC3"
+        << "InvalidArgumentException"
+        << QStringLiteral("Line 48: point value \"50") + QChar(0xC3) +
+               QStringLiteral("\" is not a number");
     QTest::newRow("xs skin thickness beyond Integer")
         << withLine(xs, 5, "9e99") << "InvalidArgumentException"
         << "Line 5: skin thickness 9e+99 is outside the Integer range";
