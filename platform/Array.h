@@ -32,7 +32,8 @@ public:
     // Resize to upper bound `ubound`, keeping the elements that remain; new ones are T().
     void redim(int ubound)
     {
-        if (ubound < -1)
+        // The count ubound + 1 must itself be an int.
+        if (ubound < -1 || ubound >= std::numeric_limits<int>::max())
             throw OutOfBoundsException(QStringLiteral("Redim to %1").arg(ubound));
         m_v.resize(static_cast<std::size_t>(ubound + 1));
     }
@@ -47,6 +48,8 @@ public:
     {
         if (i < 0 || i > count())
             throw OutOfBoundsException(QStringLiteral("Insert at %1").arg(i));
+        if (m_v.size() >= static_cast<std::size_t>(std::numeric_limits<int>::max()))
+            throw OutOfBoundsException(QStringLiteral("Array is full"));
         m_v.insert(m_v.begin() + i, value);
     }
     // Remove index i; later elements move down.
