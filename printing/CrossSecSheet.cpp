@@ -56,7 +56,7 @@ void buildHalfOutline(Array<int>& poly, Dou2Array& hull, const Ref<Dou2Array>& d
     }
     // A reversed copy: the station's own list keeps its order.
     auto copy = std::make_shared<Dou2Array>();
-    deck->cloneMe(copy);
+    deref(deck).cloneMe(copy);
     copy->reverse();
     for (int i = 0; i <= copy->uBound(); ++i) {
         poly.append(roundToInt(copy->get1(i) * k));
@@ -113,11 +113,10 @@ void drawGridCrossSec(QPainter& g, int rezX, int paperWthPix, int paperHtPix, in
         const CrossSecGridLayout grid =
             crossSecGridLayout(rezX, paperWthPix, paperHtPix, offX, offY, currentHullDepth,
                                currentDeckHt, currentSeamHalfWidth, currentSeamHt);
-        const QSize page = pageSize(g);
+        const QRect page = pageArea(g);
         Group2D group;
         for (const SheetLine& l : grid.lines) {
-            if (!lineMeetsPage(l.x1, l.y1, l.x2, l.y2, l.width, page.width(), page.height()))
-                continue;
+            if (!lineMeetsArea(l.x1, l.y1, l.x2, l.y2, l.width, page)) continue;
             CurveShape shape;
             buildLine(shape, l);
             group.Append(shape);
@@ -134,12 +133,10 @@ void drawWaterCircleCrossSec(QPainter& g, int rezX, int offX, int offY, double c
     try {
         const QList<SheetCircle> circles = crossSecCircleLayout(
             rezX, offX, offY, currentDeckHt, currentHullDepth, currentSeamHalfWidth);
-        const QSize page = pageSize(g);
+        const QRect page = pageArea(g);
         Group2D group;
         for (const SheetCircle& c : circles) {
-            if (!circleMeetsPage(c.centreX(), c.centreY(), c.size / 2, c.width, page.width(),
-                                 page.height()))
-                continue;
+            if (!circleMeetsArea(c.centreX(), c.centreY(), c.size / 2, c.width, page)) continue;
             OvalShape shape;
             o2D_Oval(&shape, c.size, c.size, c.left, c.top, true, c.border, QColor(c.color),
                      c.width, 0, kWhite);
@@ -178,12 +175,11 @@ void drawShellWhich(PrinterState& ps, const DesignState& ds, int offX, int offY,
         }
 
         QPainter& g = deref(ps.gPrinter).painter();
-        const QSize page = pageSize(g);
+        const QRect page = pageArea(g);
         Group2D group;
         for (const Figure& f : figures) {
-            if (f.shape.Lines.isEmpty() ||
-                boxMeetsPage(f.box.left(), f.box.top(), f.box.right(), f.box.bottom(),
-                             f.shape.BorderWidth, page.width(), page.height()))
+            if (f.shape.Lines.isEmpty() || boxMeetsArea(f.box.left(), f.box.top(), f.box.right(),
+                                                        f.box.bottom(), f.shape.BorderWidth, page))
                 group.Append(f.shape);
         }
         group.paint(g, QPointF(0, 0));

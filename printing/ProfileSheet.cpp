@@ -5,6 +5,8 @@
 #include "platform/Platform.h"
 #include "platform/Report.h"
 
+#include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPolygon>
@@ -16,9 +18,9 @@ namespace vp {
 namespace {
 const QString kWinMain = QStringLiteral("winMain");
 
-void drawLineOnPage(QPainter& g, const ProfileLine& l, QSize page)
+void drawLineOnPage(QPainter& g, const ProfileLine& l, const QRect& page)
 {
-    if (!lineMeetsPage(l.x1, l.y1, l.x2, l.y2, 1, page.width(), page.height())) return;
+    if (!lineMeetsArea(l.x1, l.y1, l.x2, l.y2, 1, page)) return;
     g.drawLine(QPoint(l.x1, l.y1), QPoint(l.x2, l.y2));
 }
 } // namespace
@@ -34,32 +36,40 @@ void setPageColour(QPainter& g, QRgb color, int transparency)
     g.setRenderHint(QPainter::Antialiasing, false);
 }
 
-QSize pageSize(const QPainter& g)
+QRect pageArea(const QPainter& g)
 {
     const QPaintDevice* device = g.device();
-    return device ? QSize(device->width(), device->height()) : QSize();
+    if (!device) return {};
+    QRect area(0, 0, device->width(), device->height());
+    // A printer's page shows what is drawn in its margins too: its whole paper counts.
+    if (const auto* paged = dynamic_cast<const QPagedPaintDevice*>(device)) {
+        const QPageLayout layout = paged->pageLayout();
+        const int dpi = device->logicalDpiX();
+        if (layout.isValid() && dpi > 0)
+            area |= layout.fullRectPixels(dpi).translated(-layout.paintRectPixels(dpi).topLeft());
+    }
+    return area;
 }
 
 void drawWaterCircleProfile(QPainter& g, int rezX, int offX, int offY, double currentDeckHt,
                             double currentHullDepth, int profileLength)
 {
     try {
-        const QSize page = pageSize(g);
+        const QRect page = pageArea(g);
         // Each family sets its colour even when it draws no circle.
         const int transparency = rezX < 300 ? 70 : 30;
         setPageColour(g, 0x00FFFF, transparency);
         ProfileMark current{0x00FFFF, transparency};
-        profileCircleLayout(
-            rezX, offX, offY, currentDeckHt, currentHullDepth, profileLength,
-            [&](const ProfileOval& o) {
-                if (!(o.mark == current)) {
-                    setPageColour(g, o.mark.color, o.mark.transparency);
-                    current = o.mark;
-                }
-                const double r = o.size / 2.0;
-                if (circleMeetsPage(o.left + r, o.top + r, r, 1, page.width(), page.height()))
-                    g.drawEllipse(QRect(o.left, o.top, o.size, o.size));
-            });
+        profileCircleLayout(rezX, offX, offY, currentDeckHt, currentHullDepth, profileLength,
+                            [&](const ProfileOval& o) {
+                                if (!(o.mark == current)) {
+                                    setPageColour(g, o.mark.color, o.mark.transparency);
+                                    current = o.mark;
+                                }
+                                const double r = o.size / 2.0;
+                                if (circleMeetsArea(o.left + r, o.top + r, r, 1, page))
+                                    g.drawEllipse(QRect(o.left, o.top, o.size, o.size));
+                            });
         setPageColour(g, 0x008040, transparency);
     } catch (...) {
         report::boxedMethod(report::Owner::Class, kWinMain,
@@ -71,7 +81,7 @@ void drawGridProfile(QPainter& g, int rezX, int paperWthPix, int paperHtPix, int
                      double currentDeckHt, double currentHullDepth, int profileLength)
 {
     try {
-        const QSize page = pageSize(g);
+        const QRect page = pageArea(g);
         ProfileMark current{0xFFFFFFFF, -1};
         profileGridLayout(rezX, paperWthPix, paperHtPix, offX, offY, currentDeckHt,
                           currentHullDepth, profileLength, [&](const ProfileLine& l) {
@@ -100,8 +110,7 @@ void drawPolygonOnPage(QPainter& g, const Array<int>& polygon)
         top = std::min(top, y);
         bottom = std::max(bottom, y);
     }
-    const QSize page = pageSize(g);
-    if (!boxMeetsPage(left, top, right, bottom, 1, page.width(), page.height())) return;
+    if (!boxMeetsArea(left, top, right, bottom, 1, pageArea(g))) return;
     g.drawPolygon(shape);
 }
 

@@ -7,7 +7,7 @@
 #include "platform/Ref.h"
 #include "printing/SheetGeometry.h"
 
-#include <QSize>
+#include <QRect>
 
 class QPainter;
 
@@ -17,8 +17,9 @@ namespace vp {
 // page's default pen, one printer pixel wide, no fill.
 void setPageColour(QPainter& g, QRgb color, int transparency);
 
-// The printable size of the page that `g` draws on, in its pixels.
-QSize pageSize(const QPainter& g);
+// Where ink drawn with `g` can show, in its pixels: the device, and on a printer's page also its
+// margins, left of and above the printable area's corner (0, 0).
+QRect pageArea(const QPainter& g);
 
 // The alignment circles about the profile's start on the waterline and about the point 200 mm
 // above it. Reports its own failure ("winMain.drawWaterCircleProfile").

@@ -81,6 +81,25 @@ bool circleMeetsPage(double cx, double cy, double radius, double width, int page
     return nearest <= radius + m && farthest >= radius - m;
 }
 
+bool lineMeetsArea(double x1, double y1, double x2, double y2, double width, const QRect& area)
+{
+    return lineMeetsPage(x1 - area.left(), y1 - area.top(), x2 - area.left(), y2 - area.top(),
+                         width, area.width(), area.height());
+}
+
+bool circleMeetsArea(double cx, double cy, double radius, double width, const QRect& area)
+{
+    return circleMeetsPage(cx - area.left(), cy - area.top(), radius, width, area.width(),
+                           area.height());
+}
+
+bool boxMeetsArea(double left, double top, double right, double bottom, double width,
+                  const QRect& area)
+{
+    return boxMeetsPage(left - area.left(), top - area.top(), right - area.left(),
+                        bottom - area.top(), width, area.width(), area.height());
+}
+
 CrossSecGridLayout crossSecGridLayout(int rezX, int paperWthPix, int paperHtPix, int offX, int offY,
                                       double currentHullDepth, double currentDeckHt,
                                       double currentSeamHalfWidth, double currentSeamHt)

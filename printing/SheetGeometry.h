@@ -6,6 +6,7 @@
 #include "platform/Array.h"
 
 #include <QList>
+#include <QRect>
 #include <QRgb>
 
 #include <functional>
@@ -63,6 +64,12 @@ bool circleMeetsPage(double cx, double cy, double radius, double width, int page
 // Whether a box (of a polygon, say), widened by half a stroke, meets the page.
 bool boxMeetsPage(double left, double top, double right, double bottom, double width, int pageW,
                   int pageH);
+// The same three tests for an area that need not begin at (0, 0), such as a printer's page with
+// its margins.
+bool lineMeetsArea(double x1, double y1, double x2, double y2, double width, const QRect& area);
+bool circleMeetsArea(double cx, double cy, double radius, double width, const QRect& area);
+bool boxMeetsArea(double left, double top, double right, double bottom, double width,
+                  const QRect& area);
 
 // --- cross-section sheets
 

@@ -96,6 +96,8 @@ class TestCrossSecSheet : public QObject
     void outlineWarnsOfUnequalResolutionsAndDraws();
     void outlineWithDifferingFirstXIsLeftOpen();
     void outlineOfMissingStationDrawsNothing();
+    void outlineOfNilDeckIsReported_data();
+    void outlineOfNilDeckIsReported();
     void gridFailureDrawsNothingOfIt();
     void farSheetDrawsOnlyWhatMeetsIt();
     void olderOutlineDrawsStationZero();
@@ -298,6 +300,26 @@ void TestCrossSecSheet::outlineOfMissingStationDrawsNothing()
                              .join(kLineEnd)});
     const QImage page = pageOf(ps);
     QCOMPARE(inkAlongRow(page, 2000).size(), 0);
+}
+
+void TestCrossSecSheet::outlineOfNilDeckIsReported_data()
+{
+    QTest::addColumn<bool>("skin");
+    QTest::newRow("shell") << false;
+    QTest::newRow("skin") << true;
+}
+
+void TestCrossSecSheet::outlineOfNilDeckIsReported()
+{
+    QFETCH(bool, skin);
+    FakePlatform fake;
+    PrinterState ps = printer(300, 2400, 3150);
+    DesignState ds = station(kHull, kDeck, kHull, kDeck);
+    ds.fSkin = skin;
+    (skin ? ds.xSecDeckSkin : ds.xSecDeckShell)(0) = nullptr;
+    drawShellWhich(ps, ds, 1200, 2000, 0);
+    QCOMPARE(fake.logs, QStringList{"Exception - winMain.drawShellWhich"});
+    QCOMPARE(inkAlongRow(pageOf(ps), 2000).size(), 0);
 }
 
 void TestCrossSecSheet::gridFailureDrawsNothingOfIt()

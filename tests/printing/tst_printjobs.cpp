@@ -6,10 +6,13 @@
 #include "platform/QtPrinterSetup.h"
 #include "platform/testing/FakePlatform.h"
 #include "platform/testing/FakePrinterSetup.h"
+#include "printing/CrossSecSheet.h"
 #include "printing/PrintJobs.h"
 #include "printing/PrinterSetupActions.h"
+#include "printing/ProfileSheet.h"
 
 #include <QPageLayout>
+#include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -146,6 +149,7 @@ class TestPrintJobs : public QObject
     void profileLabels();
     void profileWithoutRowsPrintsOneSheet();
     void bowAndSternThroughPdf();
+    void printerMarginsShowWhatIsDrawnThere();
 };
 
 void TestPrintJobs::stationOfThreeColumnsAndTwoRowsThroughPdf()
@@ -484,6 +488,40 @@ void TestPrintJobs::bowAndSternThroughPdf()
             QVERIFY(text.contains(page == 1 ? "Grid: A1" : "Grid: B1"));
         }
     }
+}
+
+void TestPrintJobs::printerMarginsShowWhatIsDrawnThere()
+{
+    // A printer's page shows what is drawn in its margins, left of and above the printable
+    // area: a grid line that falls there prints as the outline and circles beside it do.
+    FakePlatform fake;
+    QTemporaryDir dir;
+    const QString pdf = dir.path() + "/margins.pdf";
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
+    printer.setResolution(300);
+    {
+        QPainter g(&printer);
+        // The station's line 50 mm left of its centre line lies at x = -30.
+        drawGridCrossSec(g, 300, 2400, 3150, 560, 1500, -180, 120, 100, 90);
+        printer.newPage();
+        // The profile's column 50 mm right of its start lies at x = -29.
+        drawGridProfile(g, 300, 2400, 3150, -620, 1500, 300, -100, 600);
+    }
+    QCOMPARE(pdfPageCount(pdf), 2);
+    const int m = 75; // the margin in pixels
+    const QList<int> station =
+        positions(inkAlongRow(pdfPageImage(pdf, 1, 300, dir.path()), m + 3100));
+    QVERIFY(hasNear(station, m + 560));
+    QVERIFY2(hasNear(station, m - 30), qPrintable(QString::number(station.value(0))));
+    const QList<int> profile =
+        positions(inkAlongRow(pdfPageImage(pdf, 2, 300, dir.path()), m + 3100));
+    QVERIFY(hasNear(profile, m + 561));
+    QVERIFY2(hasNear(profile, m - 29), qPrintable(QString::number(profile.value(0))));
+    QVERIFY(fake.events.isEmpty());
 }
 
 QTEST_MAIN(TestPrintJobs)

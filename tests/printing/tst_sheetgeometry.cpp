@@ -49,6 +49,7 @@ class TestSheetGeometry : public QObject
     void profileGridWithoutColumns();
     void pageTests_data();
     void pageTests();
+    void areaTestsTakeTheMargins();
 };
 
 void TestSheetGeometry::conversionsTruncateAndRound()
@@ -417,6 +418,23 @@ void TestSheetGeometry::pageTests()
         QCOMPARE(lineMeetsPage(args[0], args[1], args[2], args[3], args[4], 2400, 3150), meets);
     else
         QCOMPARE(circleMeetsPage(args[0], args[1], args[2], args[3], 2400, 3150), meets);
+}
+
+void TestSheetGeometry::areaTestsTakeTheMargins()
+{
+    // Letter at 300 dpi with quarter-inch margins, in the printable area's pixels.
+    const QRect paper(-75, -75, 2550, 3300);
+    QVERIFY(lineMeetsArea(-30, 0, -30, 3150, 1, paper));
+    QVERIFY(!lineMeetsArea(-80, 0, -80, 3150, 1, paper));
+    QVERIFY(lineMeetsArea(0, 3200, 2400, 3200, 1, paper));
+    QVERIFY(!lineMeetsArea(0, 3240, 2400, 3240, 1, paper));
+    QVERIFY(circleMeetsArea(-100, 1500, 60, 1, paper));
+    QVERIFY(!circleMeetsArea(-300, 1500, 60, 10, paper));
+    QVERIFY(boxMeetsArea(2410, 10, 2470, 20, 1, paper));
+    QVERIFY(!boxMeetsArea(2490, 10, 2600, 20, 1, paper));
+    // Without margins the same area tests are the page tests.
+    QCOMPARE(lineMeetsArea(-30, 0, -30, 3150, 1, QRect(0, 0, 2400, 3150)),
+             lineMeetsPage(-30, 0, -30, 3150, 1, 2400, 3150));
 }
 
 QTEST_GUILESS_MAIN(TestSheetGeometry)
