@@ -203,6 +203,8 @@ void winMain::resizeEvent(QResizeEvent* event)
         else if (a.locks & B) g.translate(0, dy);
         a.control->setGeometry(g);
     }
+    // Before the Open event nothing is loaded yet, though the kind is not set to "none" either.
+    if (m_openEventDone) Event_Resized();
 }
 
 } // namespace vp

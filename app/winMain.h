@@ -108,6 +108,9 @@ public:
     void pbSlideNext_Action();
     void rbBow_Action();
     void rbStern_Action();
+    // The window's resize event: the station or profile shown, drawn again at the canvases'
+    // new sizes. Runs from resizeEvent once the window's Open event has run.
+    void Event_Resized();
     // Previews station `which`, or the working profile.
     void ShowX_Sec(int which);
     void ShowProfile();

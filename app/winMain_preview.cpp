@@ -5,6 +5,7 @@
 
 #include "platform/Platform.h"
 #include "platform/Report.h"
+#include "preview/PreviewDrawing.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -180,6 +181,23 @@ void winMain::rbStern_Action()
     }
 }
 
+void winMain::Event_Resized()
+{
+    try {
+        // The canvases have their new sizes: draw what is shown again to fit them.
+        if (crossSecOrProfile == 1 || crossSecOrProfile == 2 || crossSecOrProfile == 3)
+            ShowProfile();
+        else if (crossSecOrProfile == 0)
+            ShowX_Sec(indexShowCrossSec);
+    } catch (const std::exception&) {
+        report::emitReport(QStringLiteral("Exception: winMain: Resized"),
+                           {QStringLiteral("--- Exception ---"),
+                            report::ownerLine(report::Owner::Window, kWinMain),
+                            QStringLiteral("EVENT NAME: Resized"),
+                            QStringLiteral("winMain.Resized")});
+    }
+}
+
 void winMain::ShowX_Sec(int which)
 {
     try {
@@ -195,9 +213,9 @@ void winMain::ShowX_Sec(int which)
                 "winMain.ShowX_Sec assumes that rezX and rezY are the same. Problem."));
             return;
         }
+        preview::eraseBoth(deref(cnShow()), deref(cnShowCase()));
         MaxHtWthEstablish();
-        // The station's drawing on cnShow and cnShowCase (deck, hull and, with fSkin, the
-        // skins, mirrored, with grid, axes and seam line) is made here.
+        preview::drawCrossSection(*this, which, deref(cnShow()), deref(cnShowCase()));
     } catch (const std::exception&) {
         report::boxedMethod(report::Owner::Window, kWinMain, QStringLiteral("ShowX_Sec"));
     }
@@ -243,8 +261,7 @@ void winMain::ShowProfile()
             if (currentDeckHt < profile.get2(i)) currentDeckHt = profile.get2(i);
             if (profile.get3(i) < currentHullDepth) currentHullDepth = profile.get3(i);
         }
-        // The profile's drawing on cnShow and cnShowCase (grid, waterline, deck and hull
-        // lines) is made here.
+        preview::drawProfile(*this, deref(cnShow()), deref(cnShowCase()));
     } catch (const std::exception&) {
         report::boxedMethod(report::Owner::Window, kWinMain, QStringLiteral("ShowProfile"));
     }

@@ -1,0 +1,206 @@
+#include "preview/PreviewDrawing.h"
+
+#include "canvas/IsotropicModel.h"
+#include "canvas/cnIsotropic.h"
+#include "canvas/cnvsIsotropic.h"
+#include "platform/Exceptions.h"
+
+#include <cmath>
+#include <limits>
+
+namespace vp::preview {
+
+namespace {
+
+// A box edge as the canvases' Integer. An edge no Integer can hold would give a box that fits
+// nothing, so it is refused rather than wrapped.
+int boxEdge(double v, const char* which)
+{
+    if (!(std::fabs(v) <= double(std::numeric_limits<int>::max())))
+        throw InvalidArgumentException(
+            QStringLiteral("The preview box's %1 (%2 mm) is out of range")
+                .arg(QLatin1String(which))
+                .arg(v));
+    return static_cast<int>(v);
+}
+
+void writeBox(const WorldBox& box, IsotropicModel& canvas)
+{
+    canvas.xMin = box.xMin;
+    canvas.xMax = box.xMax;
+    canvas.yMin = box.yMin;
+    canvas.yMax = box.yMax;
+}
+
+// Copies the outline's rows, as they are, into a canvas's point list. A row missing from one of
+// the two columns throws.
+void loadOutline(Dou2Array& target, Dou2Array& outline)
+{
+    const int n = outline.uBound();
+    target.myRedim(n);
+    for (int i = 0; i <= n; ++i)
+        target.set(i, outline.ar1(i), outline.ar2(i));
+}
+
+// Loads a profile's positions against its heights (column 2) or its depths (column 3).
+void loadProfileLine(Dou2Array& target, Dou3Array& profile, int m, int column)
+{
+    for (int i = 0; i <= m; ++i)
+        target.set(i, profile.ar1(i), column == 2 ? profile.ar2(i) : profile.ar3(i));
+}
+
+void startBoth(cnvsIsotropic& raster, cnIsotropic& vector)
+{
+    raster.InitialDimension();
+    raster.ColorBackground(kBackground);
+    vector.initialDimension();
+    vector.colorBackground(kBackground, 100.0);
+}
+
+void rasterGrid(cnvsIsotropic& raster)
+{
+    for (qint64 k : gridValues(raster.xMin, raster.xMax))
+        raster.DrawVerticalLine(double(k), kGrid);
+    for (qint64 k : gridValues(raster.yMin, raster.yMax))
+        raster.DrawHorizontalLine(double(k), kGrid);
+    raster.DrawHorizontalLine(0, kWaterline);
+}
+
+void vectorGrid(cnIsotropic& vector)
+{
+    for (qint64 k : gridValues(vector.xMin, vector.xMax))
+        vector.drawVerticalLine(double(k), kGrid);
+    for (qint64 k : gridValues(vector.yMin, vector.yMax))
+        vector.drawHorizontalLine(double(k), kGrid);
+    vector.drawHorizontalLine(0, kWaterline);
+}
+
+} // namespace
+
+WorldBox crossSectionBox(double maxSeamHalfWth, double maxHullDepth, double maxDeckHt)
+{
+    WorldBox box;
+    box.xMin = boxEdge(std::trunc(-maxSeamHalfWth - 10), "left edge");
+    box.xMax = boxEdge(std::trunc(maxSeamHalfWth + 10), "right edge");
+    box.yMin = boxEdge(std::trunc(maxHullDepth - 10), "bottom edge");
+    box.yMax = boxEdge(std::trunc(maxDeckHt + 10), "top edge");
+    return box;
+}
+
+WorldBox profileBox(int profileLength, double currentHullDepth, double currentDeckHt)
+{
+    WorldBox box;
+    box.xMin = -10;
+    box.xMax = boxEdge(double(profileLength) + 10, "right edge");
+    box.yMin = boxEdge(roundPixel(currentHullDepth) - 10, "bottom edge");
+    box.yMax = boxEdge(roundPixel(currentDeckHt) + 10, "top edge");
+    return box;
+}
+
+std::vector<qint64> gridValues(int lo, int hi)
+{
+    // Both bounds are fixed before stepping; wide steps so the last one cannot wrap.
+    const qint64 g0 = 20 * qint64(roundPixel(lo / 20.0));
+    const qint64 g1 = 20 * qint64(roundPixel(hi / 20.0));
+    std::vector<qint64> values;
+    for (qint64 k = g0; k <= g1; k += 20)
+        values.push_back(k);
+    return values;
+}
+
+void eraseBoth(cnvsIsotropic& raster, cnIsotropic& vector)
+{
+    raster.ErasePictureReadyToDraw();
+    vector.erasePictureReadyToDraw();
+}
+
+void drawCrossSection(DesignState& design, int which, cnvsIsotropic& raster, cnIsotropic& vector)
+{
+    const WorldBox box =
+        crossSectionBox(design.maxSeamHalfWth, design.maxHullDepth, design.maxDeckHt);
+    writeBox(box, raster);
+    writeBox(box, vector);
+    startBoth(raster, vector);
+
+    rasterGrid(raster);
+    raster.DrawVerticalLine(0, kCentreLine);
+    Dou2Array& deck = deref(design.xSecDeckShell(which));
+    {
+        const int n = deck.uBound();
+        const double xs = deck.ar1(n);
+        const double ys = deck.ar2(n);
+        raster.DrawRealLineColor(-xs, ys, xs, ys, kSeamLine);
+    }
+    deref(raster.myPict).setForeColor(kOutline);
+    loadOutline(deref(raster.D2A), deck);
+    raster.DrawD2A_AndMirror();
+    loadOutline(deref(raster.D2A), deref(design.xSecHullShell(which)));
+    raster.DrawD2A_AndMirror();
+    if (design.fSkin) {
+        deref(raster.myPict).setForeColor(kSkin);
+        loadOutline(deref(raster.D2A), deref(design.xSecDeckSkin(which)));
+        raster.DrawD2A_AndMirror();
+        loadOutline(deref(raster.D2A), deref(design.xSecHullSkin(which)));
+        raster.DrawD2A_AndMirror();
+    }
+    raster.PaintFire();
+
+    vectorGrid(vector);
+    vector.drawVerticalLine(0, kCentreLine);
+    {
+        const int n = deck.uBound();
+        const double xs = deck.ar1(n);
+        const double ys = deck.ar2(n);
+        vector.drawRealLineColor(-xs, ys, xs, ys, kSeamLine);
+    }
+    loadOutline(deref(vector.D2A), deck);
+    vector.drawD2A_AndMirror(100.0, kOutline, 1.0);
+    loadOutline(deref(vector.D2A), deref(design.xSecHullShell(which)));
+    vector.drawD2A_AndMirror(100.0, kOutline, 1.0);
+    if (design.fSkin) {
+        loadOutline(deref(vector.D2A), deref(design.xSecDeckSkin(which)));
+        vector.drawD2A_AndMirror(100.0, kSkin, 1.0);
+        loadOutline(deref(vector.D2A), deref(design.xSecHullSkin(which)));
+        vector.drawD2A_AndMirror(100.0, kSkin, 1.0);
+    }
+    vector.paintFire();
+}
+
+void drawProfile(DesignState& design, cnvsIsotropic& raster, cnIsotropic& vector)
+{
+    const WorldBox box =
+        profileBox(design.profileLength, design.currentHullDepth, design.currentDeckHt);
+    writeBox(box, raster);
+    writeBox(box, vector);
+    eraseBoth(raster, vector);
+    startBoth(raster, vector);
+
+    Dou3Array& profile = deref(design.profile_Pos_Ht_Dpth);
+    rasterGrid(raster);
+    {
+        const int m = profile.uBound();
+        Dou2Array& points = deref(raster.D2A);
+        points.myRedim(m);
+        deref(raster.myPict).setForeColor(kProfileLine);
+        loadProfileLine(points, profile, m, 2);
+        raster.DrawD2A();
+        loadProfileLine(points, profile, m, 3);
+        raster.DrawD2A();
+        deref(raster.myPict).setForeColor(kOutline);
+    }
+    raster.PaintFire();
+
+    vectorGrid(vector);
+    {
+        const int m = profile.uBound();
+        Dou2Array& points = deref(vector.D2A);
+        points.myRedim(m);
+        loadProfileLine(points, profile, m, 2);
+        vector.drawD2A(100.0, kProfileLine, 1.0);
+        loadProfileLine(points, profile, m, 3);
+        vector.drawD2A(100.0, kProfileLine, 1.0);
+    }
+    vector.paintFire();
+}
+
+} // namespace vp::preview

@@ -1,0 +1,70 @@
+#pragma once
+// Drawing a station or a profile of the loaded design on the two preview canvases: the small
+// raster canvas and the large vector canvas always show the same figure in the same world box.
+// Each redraw starts afresh on both; the raster canvas is drawn whole and asked to repaint
+// before the vector canvas gets anything beyond its background.
+//
+// Failures of the canvases' and point lists' own operations are reported by them and the
+// drawing goes on. Anything else (an outline row that is missing, a box that does not fit the
+// canvases' Integer box) throws to the caller, which reports it; what was drawn until then stays.
+#include "model/DesignState.h"
+
+#include <QColor>
+#include <QtGlobal>
+
+#include <vector>
+
+namespace vp {
+
+class cnIsotropic;
+class cnvsIsotropic;
+
+namespace preview {
+
+inline const QColor kBackground{0xFF, 0xFF, 0xF0};
+inline const QColor kGrid{0xDC, 0xDC, 0xDC};
+inline const QColor kWaterline{0x66, 0xCC, 0xFF};
+inline const QColor kCentreLine{0xC3, 0x68, 0x6C};
+inline const QColor kSeamLine{0xF4, 0xBC, 0x00};
+inline const QColor kOutline{0x00, 0x00, 0x00};
+inline const QColor kSkin{0xFF, 0x00, 0x00};
+inline const QColor kProfileLine{0x80, 0x00, 0x00};
+
+// The world box, in whole millimetres, that both canvases fit into their controls.
+struct WorldBox
+{
+    int xMin = 0;
+    int xMax = 0;
+    int yMin = 0;
+    int yMax = 0;
+    bool operator==(const WorldBox&) const = default;
+};
+
+// The box every station of a file shares, from the extents over all stations: 10 mm around
+// the widest seam, the lowest hull centre and the highest deck centre, truncated toward zero.
+// Throws InvalidArgumentException when an edge is no finite Integer.
+WorldBox crossSectionBox(double maxSeamHalfWth, double maxHullDepth, double maxDeckHt);
+
+// The box of a profile of the given length, least depth and greatest height: from 10 mm left of
+// position 0 to 10 mm beyond the length, and 10 mm beyond the rounded depth and height.
+WorldBox profileBox(int profileLength, double currentHullDepth, double currentDeckHt);
+
+// The grid values from `lo` to `hi` of one axis: every 20 mm from the multiple of 20 nearest to
+// lo up to the one nearest to hi. The outermost lines may lie up to 10 mm inside or beyond the
+// box's edge; 0 is one of the values whenever it lies between them.
+std::vector<qint64> gridValues(int lo, int hi);
+
+// Steps of a station preview. Erase both pictures; then (after the common extents are up to
+// date) draw station `which` of `design`: the box from the extents, the grid, the waterline, the
+// centre line, the seam line, the deck and hull outlines mirrored about the centre line and,
+// when the file carries them, the skins.
+void eraseBoth(cnvsIsotropic& raster, cnIsotropic& vector);
+void drawCrossSection(DesignState& design, int which, cnvsIsotropic& raster, cnIsotropic& vector);
+
+// Draws the working profile of `design`, whose measures (profileLength, currentHullDepth,
+// currentDeckHt) are already up to date: the box, the grid, the waterline, the deck line through
+// the heights and the hull line through the depths.
+void drawProfile(DesignState& design, cnvsIsotropic& raster, cnIsotropic& vector);
+
+} // namespace preview
+} // namespace vp

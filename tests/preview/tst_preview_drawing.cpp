@@ -1,0 +1,323 @@
+// Drawing a station and a profile on the two preview canvases, without the main window: the
+// world boxes and grid values of the worked examples, the pixels of the raster picture and the
+// shapes of the vector canvas's retained drawing.
+#include "canvas/cnIsotropic.h"
+#include "canvas/cnvsIsotropic.h"
+#include "platform/Exceptions.h"
+#include "platform/testing/FakePlatform.h"
+#include "preview/PreviewDrawing.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using namespace vp;
+using preview::WorldBox;
+
+namespace {
+
+Ref<Dou2Array> outline(const QList<QPointF>& rows)
+{
+    auto list = std::make_shared<Dou2Array>();
+    for (const QPointF& p : rows)
+        list->append(p.x(), p.y());
+    return list;
+}
+
+// One station: deck (0, 150) to the seam at (200, 50), hull (0, -100) to (200, 50); skins 5 mm
+// inside. Its box is -210 .. 210 across and -110 .. 160 up, which a 421 x 271 control shows at
+// one pixel per millimetre with the world origin at pixel (210, 160).
+struct Station
+{
+    DesignState design;
+    cnvsIsotropic raster;
+    cnIsotropic vector;
+    Station()
+    {
+        design.crossSecOrProfile = 0;
+        design.numberXSEC = 1;
+        design.xSecDeckShell.append(outline({{0, 150}, {200, 50}}));
+        design.xSecHullShell.append(outline({{0, -100}, {200, 50}}));
+        design.xSecDeckSkin.append(outline({{0, 145}, {190, 50}}));
+        design.xSecHullSkin.append(outline({{0, -95}, {190, 50}}));
+        design.maxDeckHt = 150;
+        design.maxHullDepth = -100;
+        design.maxSeamHalfWth = 200;
+        raster.resize(421, 271);
+        vector.resize(421, 271);
+    }
+    void draw()
+    {
+        preview::eraseBoth(raster, vector);
+        preview::drawCrossSection(design, 0, raster, vector);
+    }
+    // The raster pixel of world point (x, y).
+    QRgb at(int x, int y) const { return raster.myPict->pixel(x + 210, 160 - y) & 0xFFFFFF; }
+};
+
+const CurveShape& curve(const Object2D& o)
+{
+    return dynamic_cast<const CurveShape&>(o);
+}
+
+QList<double> ends(const Object2D& o)
+{
+    const CurveShape& c = curve(o);
+    return {c.X, c.Y, c.X2, c.Y2};
+}
+
+} // namespace
+
+class tst_preview_drawing : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void crossSectionBox_data()
+    {
+        QTest::addColumn<double>("seam");
+        QTest::addColumn<double>("hull");
+        QTest::addColumn<double>("deck");
+        QTest::addColumn<int>("xMin");
+        QTest::addColumn<int>("xMax");
+        QTest::addColumn<int>("yMin");
+        QTest::addColumn<int>("yMax");
+        QTest::newRow("worked") << 95.3 << -52.6 << 21.4 << -105 << 105 << -62 << 31;
+        QTest::newRow("deck below water") << 95.3 << -52.6 << 0.0 << -105 << 105 << -62 << 10;
+        QTest::newRow("truncated toward zero") << 0.9 << 3.7 << 0.5 << -10 << 10 << -6 << 10;
+    }
+    void crossSectionBox()
+    {
+        QFETCH(double, seam);
+        QFETCH(double, hull);
+        QFETCH(double, deck);
+        QFETCH(int, xMin);
+        QFETCH(int, xMax);
+        QFETCH(int, yMin);
+        QFETCH(int, yMax);
+        QCOMPARE(preview::crossSectionBox(seam, hull, deck), (WorldBox{xMin, xMax, yMin, yMax}));
+    }
+
+    void profileBox()
+    {
+        QCOMPARE(preview::profileBox(96, -18.9, 41.3), (WorldBox{-10, 106, -29, 51}));
+        QCOMPARE(preview::profileBox(0, 0.0, 0.0), (WorldBox{-10, 10, -10, 10}));
+    }
+
+    // An edge no Integer holds (a wild extent, or none at all) is refused, never wrapped.
+    void boxOutOfRange()
+    {
+        QVERIFY_THROWS_EXCEPTION(InvalidArgumentException, preview::crossSectionBox(3e9, -50, 20));
+        QVERIFY_THROWS_EXCEPTION(InvalidArgumentException,
+                                 preview::crossSectionBox(100, -50, qQNaN()));
+        QVERIFY_THROWS_EXCEPTION(InvalidArgumentException, preview::profileBox(2147483645, -5, 5));
+    }
+
+    void gridValues_data()
+    {
+        QTest::addColumn<int>("lo");
+        QTest::addColumn<int>("hi");
+        QTest::addColumn<qint64>("first");
+        QTest::addColumn<qint64>("last");
+        QTest::addColumn<int>("count");
+        QTest::newRow("station across") << -105 << 105 << qint64(-100) << qint64(100) << 11;
+        QTest::newRow("station up") << -62 << 31 << qint64(-60) << qint64(40) << 6;
+        QTest::newRow("profile up") << -29 << 51 << qint64(-20) << qint64(60) << 5;
+        // Halves go away from zero, so the profile's grid starts 20 mm left of position 0.
+        QTest::newRow("profile across") << -10 << 106 << qint64(-20) << qint64(100) << 7;
+        // The step past the last value would not fit an Integer.
+        QTest::newRow("at the Integer's end")
+            << 2147483600 << 2147483647 << qint64(2147483600) << qint64(2147483640) << 3;
+    }
+    void gridValues()
+    {
+        QFETCH(int, lo);
+        QFETCH(int, hi);
+        QFETCH(qint64, first);
+        QFETCH(qint64, last);
+        QFETCH(int, count);
+        const std::vector<qint64> v = preview::gridValues(lo, hi);
+        QCOMPARE(int(v.size()), count);
+        QCOMPARE(v.front(), first);
+        QCOMPARE(v.back(), last);
+        for (size_t i = 1; i < v.size(); ++i)
+            QCOMPARE(v[i] - v[i - 1], qint64(20));
+    }
+
+    void stationRasterPixels()
+    {
+        FakePlatform fake;
+        Station s;
+        s.draw();
+        QCOMPARE(s.raster.myPict->width(), 421);
+        QCOMPARE(s.raster.xZeroPix, 210);
+        QCOMPARE(s.raster.yZeroPix, 160);
+        QCOMPARE(s.at(5, -45), QRgb(0xFFFFF0));     // background
+        QCOMPARE(s.at(20, -90), QRgb(0xDCDCDC));    // vertical grid line
+        QCOMPARE(s.at(-150, -100), QRgb(0xDCDCDC)); // horizontal grid line
+        QCOMPARE(s.at(90, 0), QRgb(0x66CCFF));      // waterline
+        QCOMPARE(s.at(0, -40), QRgb(0xC3686C));     // centre line
+        QCOMPARE(s.at(50, 50), QRgb(0xF4BC00));     // seam line, inside the section
+        QCOMPARE(s.at(-190, 50), QRgb(0xF4BC00));   // and its mirrored half
+        QCOMPARE(s.at(0, 150), QRgb(0x000000));     // deck centre
+        QCOMPARE(s.at(100, 100), QRgb(0x000000));   // deck, both halves
+        QCOMPARE(s.at(-100, 100), QRgb(0x000000));
+        QCOMPARE(s.at(100, -25), QRgb(0x000000)); // hull, both halves
+        QCOMPARE(s.at(-100, -25), QRgb(0x000000));
+        QCOMPARE(s.at(4, -97), QRgb(0x000000));
+        QCOMPARE(s.at(0, 145), QRgb(0xC3686C)); // skins are off: the centre line shows there
+        QCOMPARE(s.raster.myPict->foreColor(), QColor(0, 0, 0));
+        // The last outline drawn stays in the point list.
+        QCOMPARE(s.raster.D2A->get2(0), -100.0);
+        QVERIFY(fake.events.isEmpty());
+    }
+
+    void stationSkins()
+    {
+        FakePlatform fake;
+        Station s;
+        s.design.fSkin = true;
+        s.draw();
+        QCOMPARE(s.at(0, 145), QRgb(0xFF0000));
+        QCOMPARE(s.at(-190, 50), QRgb(0xFF0000)); // the skins end on the seam line
+        QCOMPARE(s.at(0, -95), QRgb(0xFF0000));
+        QCOMPARE(s.at(100, 100), QRgb(0x000000));
+        QCOMPARE(s.raster.myPict->foreColor(), QColor(0xFF, 0, 0));
+        QCOMPARE(s.vector.D2A->get2(0), -95.0);
+        const Group2D& g = *s.vector.g2D_Draw;
+        QCOMPARE(g.Count(), 44 + 2);
+        const Group2D& hullSkin = g.ItemAs<Group2D>(g.Count() - 1);
+        QCOMPARE(hullSkin.Count(), 2);
+        QCOMPARE(curve(hullSkin.Item(0)).BorderColor, QColor(0xFF, 0, 0));
+        QCOMPARE(ends(hullSkin.Item(0)), (QList<double>{210, 255, 400, 110}));
+        QCOMPARE(ends(hullSkin.Item(1)), (QList<double>{210, 255, 20, 110}));
+    }
+
+    void stationVectorShapes()
+    {
+        FakePlatform fake;
+        Station s;
+        s.draw();
+        const Group2D& g = *s.vector.g2D_Draw;
+        // Background, 23 vertical and 15 horizontal grid lines (-220 .. 220, -120 .. 160),
+        // waterline, centre line, seam line, deck and hull.
+        QCOMPARE(g.Count(), 44);
+        QCOMPARE(g.Item(0).FillColor, QColor(0xFF, 0xFF, 0xF0));
+        QCOMPARE(g.Item(0).Fill, 100.0);
+        QCOMPARE(ends(g.Item(1)), (QList<double>{-10, 0, -10, 271}));
+        QCOMPARE(curve(g.Item(1)).BorderColor, QColor(0xDC, 0xDC, 0xDC));
+        QCOMPARE(ends(g.Item(24)), (QList<double>{0, 280, 421, 280}));
+        QCOMPARE(ends(g.Item(39)), (QList<double>{0, 160, 421, 160}));
+        QCOMPARE(curve(g.Item(39)).BorderColor, QColor(0x66, 0xCC, 0xFF));
+        QCOMPARE(ends(g.Item(40)), (QList<double>{210, 0, 210, 271}));
+        QCOMPARE(curve(g.Item(40)).BorderColor, QColor(0xC3, 0x68, 0x6C));
+        QCOMPARE(ends(g.Item(41)), (QList<double>{10, 110, 410, 110}));
+        QCOMPARE(curve(g.Item(41)).BorderColor, QColor(0xF4, 0xBC, 0x00));
+        const Group2D& deck = g.ItemAs<Group2D>(42);
+        QCOMPARE(deck.Count(), 2);
+        QCOMPARE(ends(deck.Item(0)), (QList<double>{210, 10, 410, 110}));
+        QCOMPARE(ends(deck.Item(1)), (QList<double>{210, 10, 10, 110}));
+        QCOMPARE(curve(deck.Item(0)).BorderColor, QColor(0, 0, 0));
+        QCOMPARE(curve(deck.Item(0)).Border, 100.0);
+        QCOMPARE(curve(deck.Item(0)).BorderWidth, 1.0);
+        const Group2D& hull = g.ItemAs<Group2D>(43);
+        QCOMPARE(ends(hull.Item(0)), (QList<double>{210, 260, 410, 110}));
+    }
+
+    // A second draw at another size fits the same box to the new size and starts afresh.
+    void redrawAtNewSize()
+    {
+        FakePlatform fake;
+        Station s;
+        s.draw();
+        s.raster.resize(841, 541);
+        s.vector.resize(841, 541);
+        s.draw();
+        QCOMPARE(s.raster.myPict->width(), 841);
+        QCOMPARE(s.raster.xToPixel, 2.0);
+        QCOMPARE(s.raster.myPict->pixel(420 + 200, 320 - 200) & 0xFFFFFF, QRgb(0x000000));
+        QCOMPARE(s.vector.g2D_Draw->Count(), 44);
+        QCOMPARE(ends(s.vector.g2D_Draw->Item(41)), (QList<double>{20, 220, 820, 220}));
+    }
+
+    // A deck outline without rows has no seam: the drawing stops after the raster canvas's grid
+    // and axes, and the vector canvas has only its background.
+    void emptyDeckStops()
+    {
+        FakePlatform fake;
+        Station s;
+        s.design.xSecDeckShell(0) = std::make_shared<Dou2Array>();
+        preview::eraseBoth(s.raster, s.vector);
+        QVERIFY_THROWS_EXCEPTION(OutOfBoundsException,
+                                 preview::drawCrossSection(s.design, 0, s.raster, s.vector));
+        QCOMPARE(s.at(0, -40), QRgb(0xC3686C));
+        QCOMPARE(s.at(50, 50), QRgb(0xFFFFF0));
+        QCOMPARE(s.vector.g2D_Draw->Count(), 1);
+    }
+
+    // A one-row outline draws no segment; the hull without rows draws nothing.
+    void shortOutlines()
+    {
+        FakePlatform fake;
+        Station s;
+        s.design.xSecDeckShell(0) = outline({{0, 150}});
+        s.design.xSecHullShell(0) = std::make_shared<Dou2Array>();
+        s.draw();
+        QVERIFY(fake.events.isEmpty());
+        const Group2D& g = *s.vector.g2D_Draw;
+        QCOMPARE(g.Count(), 42);
+        QCOMPARE(ends(g.Item(41)), (QList<double>{210, 10, 210, 10})); // seam of zero length
+        QCOMPARE(s.at(4, -97), QRgb(0xFFFFF0));
+    }
+
+    // Profile rows (0, 30, -10), (100, 40, -20): box -10 .. 110 across, -30 .. 50 up, which a
+    // 121 x 81 control shows at one pixel per millimetre with the origin at pixel (10, 50).
+    void profile()
+    {
+        FakePlatform fake;
+        DesignState d;
+        d.crossSecOrProfile = 1;
+        d.profile_Pos_Ht_Dpth = std::make_shared<Dou3Array>();
+        d.profile_Pos_Ht_Dpth->ar1 = {0, 100};
+        d.profile_Pos_Ht_Dpth->ar2 = {30, 40};
+        d.profile_Pos_Ht_Dpth->ar3 = {-10, -20};
+        d.profileLength = 100;
+        d.currentDeckHt = 40;
+        d.currentHullDepth = -20;
+        cnvsIsotropic raster;
+        cnIsotropic vector;
+        raster.resize(121, 81);
+        vector.resize(121, 81);
+        preview::drawProfile(d, raster, vector);
+        QCOMPARE(raster.xMin, -10);
+        QCOMPARE(vector.yMax, 50);
+        auto at = [&](int x, int y) { return raster.myPict->pixel(x + 10, 50 - y) & 0xFFFFFF; };
+        QCOMPARE(at(5, 25), QRgb(0xFFFFF0));
+        QCOMPARE(at(20, 25), QRgb(0xDCDCDC));
+        QCOMPARE(at(25, 0), QRgb(0x66CCFF));
+        QCOMPARE(at(0, 5), QRgb(0xDCDCDC)); // no centre line in a profile
+        QCOMPARE(at(0, 30), QRgb(0x800000));
+        QCOMPARE(at(50, 35), QRgb(0x800000));
+        QCOMPARE(at(50, -15), QRgb(0x800000));
+        QCOMPARE(at(100, -20), QRgb(0x800000));
+        QCOMPARE(raster.myPict->foreColor(), QColor(0, 0, 0));
+        QCOMPARE(raster.D2A->get2(1), -20.0);
+
+        const Group2D& g = *vector.g2D_Draw;
+        // Background, 8 vertical (-20 .. 120) and 6 horizontal (-40 .. 60) grid lines,
+        // waterline, deck line, hull line.
+        QCOMPARE(g.Count(), 18);
+        QCOMPARE(ends(g.Item(1)), (QList<double>{-10, 0, -10, 81}));
+        QCOMPARE(ends(g.Item(15)), (QList<double>{0, 50, 121, 50}));
+        QCOMPARE(curve(g.Item(15)).BorderColor, QColor(0x66, 0xCC, 0xFF));
+        const Group2D& deck = g.ItemAs<Group2D>(16);
+        QCOMPARE(deck.Count(), 1);
+        QCOMPARE(ends(deck.Item(0)), (QList<double>{10, 20, 110, 10}));
+        QCOMPARE(curve(deck.Item(0)).BorderColor, QColor(0x80, 0, 0));
+        QCOMPARE(ends(g.ItemAs<Group2D>(17).Item(0)), (QList<double>{10, 60, 110, 70}));
+        QVERIFY(fake.events.isEmpty());
+    }
+};
+
+QTEST_MAIN(tst_preview_drawing)
+#include "tst_preview_drawing.moc"

@@ -1,0 +1,339 @@
+// The preview through the main window: a load draws on both canvases, Prior/Next and the Bow
+// and Stern buttons redraw, a resize redraws at the new size, the condition and failure reports
+// of the station and profile previews, and the station slider's rules for uneven stations.
+#include "app/winMain.h"
+#include "canvas/cnIsotropic.h"
+#include "canvas/cnvsIsotropic.h"
+#include "model/PrintFileTypes.h"
+#include "platform/testing/FakePlatform.h"
+#include "tests/support/PrintFileSamples.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QtTest>
+
+using namespace vp;
+
+namespace {
+
+struct Harness
+{
+    FakePlatform fake;
+    winMain w;
+    explicit Harness(bool shown = false)
+    {
+        if (shown) {
+            w.show();
+            QCoreApplication::processEvents();
+        } else {
+            w.Event_Open();
+        }
+        fake.clear();
+    }
+    void load(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = QDir(fake.documents).filePath(name);
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) qFatal("cannot write");
+        f.close();
+        fake.openFileAnswers << path;
+        w.pbOpenFileAny_Action();
+        fake.clear();
+    }
+    void loadStations(const QStringList& positions)
+    {
+        samples::CrossSection file;
+        file.positions = positions;
+        load("xsVSPF.txt", file.bytes());
+    }
+    void loadBowAndStern()
+    {
+        load("pfVSPF.txt", samples::profile("Bow & Stern", {"0\t40\t-10", "50.5\t30\t-12"},
+                                            {"90.5\t30\t-12", "140\t45\t-9"}));
+    }
+    QList<int> box(const IsotropicModel& c) const { return {c.xMin, c.xMax, c.yMin, c.yMax}; }
+    // The two canvases' boxes, which always agree.
+    QList<int> boxes() const
+    {
+        const QList<int> raster = box(*w.cnShow());
+        return raster == box(*w.cnShowCase()) ? raster : QList<int>{};
+    }
+    // The raster picture's pixel at world point (x, y).
+    QRgb rasterAt(int x, int y) const
+    {
+        cnvsIsotropic& c = *w.cnShow();
+        return c.myPict->pixel(c.xPixelFromX(x), c.yPixelFromY(y)) & 0xFFFFFF;
+    }
+};
+
+Ref<Dou2Array> outline(const QList<QPointF>& rows)
+{
+    auto list = std::make_shared<Dou2Array>();
+    for (const QPointF& p : rows)
+        list->append(p.x(), p.y());
+    return list;
+}
+
+const QString kShowX_SecFailure =
+    "box: --- Exception ---\nWINDOW: winMain\nMETHOD: ShowX_Sec\nwinMain.ShowX_Sec";
+
+} // namespace
+
+class tst_winmain_preview : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { PrintFileTypes::instantiateTypes(); }
+
+    // Station i of the sample files: deck (0, 150 + i) to the seam (200 + i, 50), hull
+    // (0, -100 - i). Two stations: box -211 .. 211 across, -111 .. 161 up.
+    void loadDrawsStationOnBothCanvases()
+    {
+        Harness h;
+        h.loadStations({"0", "300"});
+        QCOMPARE(h.boxes(), (QList<int>{-211, 211, -111, 161}));
+        QCOMPARE(h.w.cnShow()->myPict->width(), h.w.cnShow()->width());
+        QCOMPARE(h.w.cnShow()->myPict->height(), h.w.cnShow()->height());
+        QCOMPARE(h.rasterAt(0, 150), QRgb(0x000000));
+        QCOMPARE(h.w.cnShow()->D2A->get2(0), -100.0); // station 0's hull was drawn last
+        QCOMPARE(h.w.cnShowCase()->D2A->get2(0), -100.0);
+        const Group2D& g = *h.w.cnShowCase()->g2D_Draw;
+        const CurveShape& seam = g.ItemAs<CurveShape>(g.Count() - 3);
+        QCOMPARE(seam.BorderColor, QColor(0xF4, 0xBC, 0x00));
+        QCOMPARE(seam.Y, double(h.w.cnShowCase()->yPixelFromY(50)));
+        QCOMPARE(seam.X2, double(h.w.cnShowCase()->xPixelFromX(200)));
+
+        h.w.pbSlideNext()->click();
+        QCOMPARE(h.w.indexShowCrossSec, 1);
+        QCOMPARE(h.w.cnShowCase()->D2A->get2(0), -101.0);
+        const Group2D& g1 = *h.w.cnShowCase()->g2D_Draw;
+        QCOMPARE(g1.ItemAs<CurveShape>(g1.Count() - 3).X2,
+                 double(h.w.cnShowCase()->xPixelFromX(201)));
+        QCOMPARE(h.boxes(), (QList<int>{-211, 211, -111, 161})); // the box stays the file's
+        QVERIFY(h.fake.events.isEmpty());
+    }
+
+    void resizeRedrawsStation()
+    {
+        Harness h(true);
+        h.loadStations({"0", "300"});
+        h.w.pbSlideNext()->click();
+        const int before = h.w.cnShow()->width();
+        const double scale = h.w.cnShowCase()->xToPixel;
+        h.w.resize(h.w.width() + 300, h.w.height() + 200);
+        QCoreApplication::processEvents();
+        QCOMPARE(h.w.cnShow()->width(), before + 300);
+        QCOMPARE(h.w.cnShow()->myPict->width(), before + 300);
+        QVERIFY(h.w.cnShowCase()->xToPixel > scale);
+        QCOMPARE(h.boxes(), (QList<int>{-211, 211, -111, 161}));
+        QCOMPARE(h.w.cnShowCase()->D2A->get2(0), -101.0); // still the station shown
+        QCOMPARE(h.rasterAt(0, 151), QRgb(0x000000));
+        QVERIFY(h.fake.events.isEmpty());
+    }
+
+    void resizeRedrawsProfile()
+    {
+        Harness h(true);
+        h.loadBowAndStern();
+        h.w.rbStern()->click();
+        h.w.resize(h.w.width() + 100, h.w.height() + 50);
+        QCoreApplication::processEvents();
+        QCOMPARE(h.w.cnShow()->myPict->width(), h.w.cnShow()->width());
+        QCOMPARE(h.w.profileLength, 495); // the stern, copied again
+        QCOMPARE(h.boxes(), (QList<int>{-10, 505, -130, 460}));
+        QVERIFY(h.fake.events.isEmpty());
+    }
+
+    void resizeWithNothingLoaded()
+    {
+        Harness h(true);
+        h.w.resize(h.w.width() + 100, h.w.height() + 50);
+        QCoreApplication::processEvents();
+        QCOMPARE(h.w.cnShow()->myPict->width(), 1);
+        QCOMPARE(h.w.cnShowCase()->g2D_Draw->Count(), 0);
+        QVERIFY(h.fake.events.isEmpty());
+    }
+
+    // The window is sized before it opens, while no file kind is set yet: that must not try to
+    // preview a station.
+    void startUpShowsNoPreviewMessage()
+    {
+        FakePlatform fake;
+        winMain w;
+        w.show();
+        QCoreApplication::processEvents();
+        for (const QString& box : fake.boxes)
+            QVERIFY2(!box.contains("ShowX_Sec"), qPrintable(box));
+        QCOMPARE(w.crossSecOrProfile, -1);
+    }
+
+    void bowAndSternButtonsRedraw()
+    {
+        Harness h;
+        h.loadBowAndStern();
+        // Bow positions 0 .. 505 mm, heights 400 and 300, depths -100 and -120.
+        QCOMPARE(h.boxes(), (QList<int>{-10, 515, -130, 410}));
+        h.w.rbStern()->click();
+        QVERIFY(h.w.rbStern()->isChecked());
+        QCOMPARE(h.w.profile_Pos_Ht_Dpth->get1(1), 500.0);
+        QCOMPARE(h.w.currentDeckHt, 450.0);
+        QCOMPARE(h.w.currentHullDepth, -120.0);
+        QCOMPARE(h.boxes(), (QList<int>{-10, 505, -130, 460}));
+        QCOMPARE(h.w.cnShowCase()->D2A->get2(1), -90.0); // the hull line, drawn last
+        QCOMPARE(h.rasterAt(500, 450), QRgb(0x800000));
+        h.w.rbBow()->click();
+        QCOMPARE(h.boxes(), (QList<int>{-10, 515, -130, 410}));
+        QCOMPARE(h.w.profileLength, 505);
+        QVERIFY(h.fake.events.isEmpty());
+    }
+
+    // Without rows the measures are read as 0 with the point list's reports, and the grid and
+    // waterline of the box -10 .. 10 are drawn.
+    void emptyProfile()
+    {
+        Harness h;
+        h.w.crossSecOrProfile = 1;
+        h.w.currentDeckHt = 5;
+        h.w.ShowProfile();
+        QCOMPARE(h.fake.boxes,
+                 (QStringList{"Exception: Dou3Array get2", "Exception: Dou3Array get3",
+                              "Exception: Dou3Array get1", "Exception: Dou3Array get1"}));
+        QVERIFY(h.fake.logs.isEmpty());
+        QCOMPARE(h.w.currentDeckHt, 0.0);
+        QCOMPARE(h.w.profileLength, 0);
+        QCOMPARE(h.boxes(), (QList<int>{-10, 10, -10, 10}));
+        QCOMPARE(h.rasterAt(0, 0), QRgb(0x66CCFF));
+        // Background, 3 + 3 grid lines (-20, 0, 20: halves go away from zero), waterline and
+        // the two lines' empty groups.
+        QCOMPARE(h.w.cnShowCase()->g2D_Draw->Count(), 1 + 3 + 3 + 1 + 2);
+    }
+
+    void profileKindsNoneAndStationsDrawNothing()
+    {
+        Harness h;
+        h.loadStations({"0", "300"});
+        const int shapes = h.w.cnShowCase()->g2D_Draw->Count();
+        h.w.currentDeckHt = 7;
+        h.w.ShowProfile();
+        QCOMPARE(h.w.cnShowCase()->g2D_Draw->Count(), shapes);
+        QCOMPARE(h.w.currentDeckHt, 7.0);
+        h.w.crossSecOrProfile = -1;
+        h.w.ShowProfile();
+        h.w.ShowX_Sec(0);
+        QCOMPARE(h.w.cnShowCase()->g2D_Draw->Count(), shapes);
+        QVERIFY(h.fake.events.isEmpty());
+    }
+
+    // An invalid index with unequal resolutions gives the index message only; nothing is
+    // drawn for either message.
+    void conditionMessagesDrawNothing()
+    {
+        Harness h;
+        h.loadStations({"0", "300"});
+        const int shapes = h.w.cnShowCase()->g2D_Draw->Count();
+        h.w.rezX = 300;
+        h.w.rezY = 150;
+        h.w.ShowX_Sec(2);
+        h.w.ShowX_Sec(1);
+        QCOMPARE(
+            h.fake.boxes,
+            (QStringList{"winMain.ShowX_Sec passed an out of range parameter. which = 2",
+                         "winMain.ShowX_Sec assumes that rezX and rezY are the same. Problem."}));
+        QCOMPARE(h.w.cnShowCase()->g2D_Draw->Count(), shapes);
+        QCOMPARE(h.w.cnShowCase()->D2A->get2(0), -100.0);
+    }
+
+    // A deck outline without rows: the extents read it with the point list's reports, then the
+    // station's preview ends with the boxed report before either canvas repaints.
+    void emptyDeckOutline()
+    {
+        Harness h;
+        h.w.crossSecOrProfile = 0;
+        h.w.numberXSEC = 1;
+        h.w.xSecDeckShell.append(std::make_shared<Dou2Array>());
+        h.w.xSecHullShell.append(outline({{0, -40}, {60, 0}}));
+        h.w.ShowX_Sec(0);
+        QCOMPARE(h.fake.events.mid(h.fake.events.size() - 2),
+                 (QStringList{"log: Exception - winMain.ShowX_Sec", kShowX_SecFailure}));
+        QVERIFY(h.fake.boxes.contains("Exception: Dou2Array get2"));
+        QVERIFY(h.fake.boxes.contains("Exception: Dou2Array get1"));
+        QCOMPARE(h.w.maxDeckHt, 0.0);
+        QCOMPARE(h.w.maxHullDepth, -40.0);
+        QCOMPARE(h.boxes(), (QList<int>{-10, 10, -50, 10}));
+        QCOMPARE(h.w.cnShowCase()->g2D_Draw->Count(), 1); // its background only
+        QCOMPARE(h.rasterAt(0, -20), QRgb(0xC3686C));     // the raster's axes are drawn
+    }
+
+    // Station slider: uneven and odd spacings.
+    void sliderRules_data()
+    {
+        QTest::addColumn<QStringList>("positions");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("index");
+        QTest::newRow("uneven") << QStringList{"0", "100", "250"} << 180 << "150" << 1;
+        QTest::newRow("odd, 3 below") << QStringList{"0", "7", "14"} << 11 << "14" << 2;
+        QTest::newRow("odd, 4 below") << QStringList{"0", "7", "14"} << 10 << "7" << 1;
+        QTest::newRow("half below") << QStringList{"100", "150", "200"} << 175 << "200" << 2;
+        QTest::newRow("first position") << QStringList{"100", "150", "200"} << 100 << "100" << 0;
+    }
+    void sliderRules()
+    {
+        QFETCH(QStringList, positions);
+        QFETCH(int, value);
+        QFETCH(QString, label);
+        QFETCH(int, index);
+        Harness h;
+        h.loadStations(positions);
+        h.w.labLocXS()->setText("other");
+        h.w.indexShowCrossSec = -5;
+        {
+            QSignalBlocker block(h.w.slLocXS());
+            h.w.slLocXS()->setValue(value);
+        }
+        h.w.slLocXS_ValueChanged();
+        QCOMPARE(h.w.labLocXS()->text(), label);
+        QCOMPARE(h.w.indexShowCrossSec, index);
+        QCOMPARE(h.w.cnShowCase()->D2A->get2(0), -100.0 - index); // that station was drawn
+        QCOMPARE(h.w.slLocXS()->value(), value);
+        QVERIFY(h.fake.events.isEmpty());
+    }
+
+    // Uneven stations can leave the preview behind the index: Prior selects station 1, whose
+    // position the label already shows, so station 2 stays drawn.
+    void unevenStationsKeepPreview()
+    {
+        Harness h;
+        h.loadStations({"0", "100", "110", "200"});
+        h.w.slLocXS()->setValue(140);
+        QCOMPARE(h.w.labLocXS()->text(), QString("100"));
+        QCOMPARE(h.w.indexShowCrossSec, 2);
+        QCOMPARE(h.w.cnShowCase()->D2A->get2(0), -102.0);
+        h.w.pbSlidePrior()->click();
+        QCOMPARE(h.w.slLocXS()->value(), 100);
+        QCOMPARE(h.w.indexShowCrossSec, 1);
+        QCOMPARE(h.w.labLocXS()->text(), QString("100"));
+        QCOMPARE(h.w.cnShowCase()->D2A->get2(0), -102.0);
+        QVERIFY(h.w.pbSlidePrior()->isEnabled());
+        QVERIFY(h.fake.events.isEmpty());
+    }
+
+    // No stations: the search is skipped; at index 0 Prior is off and Next on (0 is not -1).
+    void sliderWithoutStations()
+    {
+        Harness h;
+        h.w.pbSlidePrior()->setEnabled(true);
+        h.w.pbSlideNext()->setEnabled(false);
+        h.w.slLocXS_ValueChanged();
+        QVERIFY(!h.w.pbSlidePrior()->isEnabled());
+        QVERIFY(h.w.pbSlideNext()->isEnabled());
+        QVERIFY(h.fake.events.isEmpty());
+    }
+};
+
+QTEST_MAIN(tst_winmain_preview)
+#include "tst_winmain_preview.moc"
