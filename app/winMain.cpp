@@ -40,10 +40,11 @@ QLabel* makeLabel(QWidget* parent, const QString& text, int pointSize, bool bold
 winMain::winMain(QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("VornskelPrintMacPC"));
-    resize(kStartWidth, kStartHeight);
-    setMinimumSize(kStartWidth, kStartHeight);
-    setMaximumSize(2500, 3000);
     Layout();
+    // A menu bar inside the window sits above the laid-out content and adds its height.
+    resize(kStartWidth, kStartHeight + m_contentTop);
+    setMinimumSize(kStartWidth, kStartHeight + m_contentTop);
+    setMaximumSize(2500, 3000 + m_contentTop);
     CreateControls();
     wireReader();
     wirePrinter();
@@ -61,7 +62,7 @@ W* winMain::place(W* control, const char* name, int left, int top, int width, in
     QPoint origin;
     if (control->parentWidget() && control->parentWidget() != this)
         origin = control->parentWidget()->geometry().topLeft();
-    control->setGeometry(left - origin.x(), top - origin.y(), width, height);
+    control->setGeometry(left - origin.x(), top + m_contentTop - origin.y(), width, height);
     control->setVisible(shown);
     if (!control->parentWidget() || control->parentWidget() == this)
         m_anchors.push_back({control, control->geometry(), locks});
@@ -194,7 +195,8 @@ void winMain::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     const int dx = width() - kStartWidth;
-    const int dy = height() - kStartHeight;
+    const int dy = height() - m_contentTop - kStartHeight;
+    if (m_contentTop > 0 && m_menuBar) m_menuBar->setGeometry(0, 0, width(), m_contentTop);
     for (const Anchor& a : m_anchors) {
         QRect g = a.start;
         if ((a.locks & L) && (a.locks & R)) g.setWidth(g.width() + dx);

@@ -241,6 +241,8 @@ public:
     static winMain* sharedInstance();
     // The window's menu bar: the shared one, installed by Layout.
     QMenuBar* menuBar() const;
+    // Where the laid-out content starts: below a menu bar inside the window.
+    int contentTop() const { return m_contentTop; }
     QAction* EditMenu() const;
     QAction* EditSelectAll() const;
     QAction* UntitledMenu0() const;
@@ -269,6 +271,8 @@ private:
     void wireShell();
     QAction* menuItem(const char* name) const;
     QPointer<QMenuBar> m_menuBar;
+    // Height of a menu bar drawn inside the window, above the controls; 0 for a desktop bar.
+    int m_contentTop = 0;
     // ===== end of application shell
 };
 

@@ -66,16 +66,12 @@ void winMain::Layout()
                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     MenuBar1* bar = MenuBar1::instance();
     // The window holds the bar, so it goes with the window. Where the desktop has a menu bar
-    // of its own the bar appears there; elsewhere the window's fixed layout leaves no room for
-    // it, so it stays hidden and its items are reached by their shortcuts.
+    // of its own the bar appears there; elsewhere it runs along the window's top and the
+    // controls sit below it.
     bar->setParent(this);
     m_menuBar = bar;
-    if (bar->isNativeMenuBar()) {
-        bar->show();
-    } else {
-        bar->hide();
-        if (QAction* quit = bar->item(QStringLiteral("FileQuit"))) addAction(quit);
-    }
+    bar->show();
+    if (!bar->isNativeMenuBar()) m_contentTop = bar->sizeHint().height();
 }
 
 QMenuBar* winMain::menuBar() const

@@ -239,7 +239,7 @@ void TestAppShell::printIconShowsItsPicture()
     QVERIFY(!icon->backdrop.isNull());
     QVERIFY(icon->backdrop.width() <= 171 && icon->backdrop.height() <= 70);
     QCOMPARE(&VornPrint_Icon1(), &VornPrint_Icon1());
-    QCOMPARE(icon->geometry(), QRect(415, 20, 171, 70));
+    QCOMPARE(icon->geometry(), QRect(415, 20 + w.contentTop(), 171, 70));
 }
 
 int main(int argc, char** argv)

@@ -5,6 +5,7 @@
 #include "platform/testing/FakePlatform.h"
 
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSlider>
 #include <QtTest>
@@ -16,6 +17,7 @@ class TestWinMainSmoke : public QObject {
 private slots:
     void controlsExistByName();
     void locksFollowTheWindow();
+    void menuBarInsideTheWindowSitsAboveTheControls();
 };
 
 void TestWinMainSmoke::controlsExistByName()
@@ -36,11 +38,30 @@ void TestWinMainSmoke::locksFollowTheWindow()
     FakePlatform fake;
     winMain w;
     w.show();
-    w.resize(1200, 830);
+    const int top = w.contentTop();
+    w.resize(1200, 830 + top);
     QCoreApplication::processEvents();
-    QCOMPARE(w.pbQuit()->geometry(), QRect(1110, 787, 69, 20));  // R B: moves
-    QCOMPARE(w.cnShowCase()->geometry(), QRect(469, 140, 708, 615)); // L T R B: grows
-    QCOMPARE(w.pbOpenFileAny()->geometry(), QRect(36, 67, 133, 20)); // L T: stays
+    QCOMPARE(w.pbQuit()->geometry(), QRect(1110, 787 + top, 69, 20));  // R B: moves
+    QCOMPARE(w.cnShowCase()->geometry(), QRect(469, 140 + top, 708, 615)); // L T R B: grows
+    QCOMPARE(w.pbOpenFileAny()->geometry(), QRect(36, 67 + top, 133, 20)); // L T: stays
+}
+
+void TestWinMainSmoke::menuBarInsideTheWindowSitsAboveTheControls()
+{
+    FakePlatform fake;
+    winMain w;
+    w.show();
+    QCoreApplication::processEvents();
+    QMenuBar* bar = w.menuBar();
+    QVERIFY(bar);
+    if (bar->isNativeMenuBar()) QSKIP("the desktop shows the menu bar itself");
+    QVERIFY(bar->isVisible());
+    QVERIFY(w.contentTop() > 0);
+    QCOMPARE(bar->geometry(), QRect(0, 0, w.width(), w.contentTop()));
+    QCOMPARE(w.size(), QSize(1000, 730 + w.contentTop()));
+    QCOMPARE(w.minimumSize(), QSize(1000, 730 + w.contentTop()));
+    // The topmost control starts at the bar's lower edge.
+    QCOMPARE(w.labHelpOverview()->geometry().top(), w.contentTop() - 3);
 }
 
 QTEST_MAIN(TestWinMainSmoke)
