@@ -1,8 +1,10 @@
 #include "app/winMain.h"
 
 #include "app/Decorations.h"
+#include "app/PrintIcon.h"
 #include "canvas/cnIsotropic.h"
 #include "canvas/cnvsIsotropic.h"
+#include "platform/Platform.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -41,10 +43,12 @@ winMain::winMain(QWidget* parent) : QWidget(parent)
     resize(kStartWidth, kStartHeight);
     setMinimumSize(kStartWidth, kStartHeight);
     setMaximumSize(2500, 3000);
+    Layout();
     CreateControls();
     wireReader();
     wirePrinter();
     wirePrint();
+    wireShell();
 }
 
 winMain::~winMain() = default;
@@ -106,25 +110,46 @@ void winMain::CreateControls()
     m_lzLevelStep1 = place(makeLabel(this, QStringLiteral("1. Open Vornskel Print File"), 24,
                                      false, left, black),
                            "lzLevelStep1", 38, 18, 340, 32, L | T, true);
+    m_lzLevelStep1->setAutoFillBackground(true);
     m_lzLevelStep3 =
         place(makeLabel(this, QStringLiteral("3. Print"), 24, false, left, black),
               "lzLevelStep3", 38, 677, 80, 32, L | B, true);
+    m_lzLevelStep3->setAutoFillBackground(true);
     m_pbOpenFile = place(new QPushButton(QStringLiteral("Open File"), this), "pbOpenFile", 224,
                          67, 80, 20, L | T, false);
+    m_pbOpenFile->setToolTip(
+        QStringLiteral("This button will only open VSPF that have the extension .txt") +
+        kLineEnd +
+        QStringLiteral("If they do not have this extension, you will have to use the Open File "
+                       "(Any) button"));
     m_pbPrint = place(new QPushButton(QStringLiteral("Print"), this), "pbPrint", 122, 686, 140,
                       20, L | B, true);
     m_lzDescription = place(makeLabel(this, QStringLiteral("Description"), 0, false, left,
                                       QColor(0x66, 0x66, 0xFF)),
                             "lzDescription", 36, 97, 300, 180, L | T, true);
     m_lzDescription->setWordWrap(true);
+    m_lzDescription->setAutoFillBackground(true);
     m_lzDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_pbPrintStern = place(new QPushButton(QStringLiteral("Print Stern Profile"), this),
                            "pbPrintStern", 274, 687, 140, 20, L | B, true);
     m_pbOpenFileAny = place(new QPushButton(QStringLiteral("Open File (Any)"), this),
                             "pbOpenFileAny", 36, 67, 133, 20, L | T, true);
+    m_pbOpenFileAny->setToolTip(QStringLiteral(
+        "This will give you the opportunity to open any kind of file. But it only makes sense to "
+        "open VSPF files. VSPF files are, in fact, text files, but many VSPF files have no "
+        "extension (.txt) so it is necessary to provide the capability of opening these VSFP "
+        "files without extensions."));
     m_taPrinter = place(new QPlainTextEdit(this), "taPrinter", 20, 350, 430, 305, L | T | B, true);
     m_taPrinter->setReadOnly(true);
     m_taPrinter->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_taPrinter->setTabChangesFocus(true);
+    {
+        // Black text on no fill of its own.
+        QPalette pal = m_taPrinter->palette();
+        pal.setColor(QPalette::Text, black);
+        pal.setColor(QPalette::Base, Qt::transparent);
+        m_taPrinter->setPalette(pal);
+    }
     m_pbChangePrintPara = place(new QPushButton(QStringLiteral("Change \u2026"), this),
                                 "pbChangePrintPara", 363, 319, 80, 20, L | T, true);
     m_cnShow = place(new cnvsIsotropic(this), "cnShow", 765, 12, 173, 100, L | T | R, true);
@@ -143,12 +168,15 @@ void winMain::CreateControls()
     m_labLocXS = place(makeLabel(this, QStringLiteral("Location XS"), 18, true, left, black),
                        "labLocXS", 538, 109, 59, 20, L | T, false);
     m_labLocXS->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_labLocXS->setAutoFillBackground(true);
     m_labLocation = place(makeLabel(this, QStringLiteral("Location:"), 0, false, Qt::AlignRight,
                                     black),
                           "labLocation", 473, 110, 60, 20, L | T, true);
     m_labHelpGridSize = place(makeLabel(this, QStringLiteral("?"), 18, true, centre, orange),
                               "labHelpGridSize", 943, 104, 23, 29, T | R, false);
-    m_cnPrintIcon = place(new QWidget(this), "cnPrintIcon", 415, 20, 171, 70, L | T, true);
+    auto* printIcon = new BackdropCanvas(this);
+    printIcon->backdrop = VornPrint_Icon1();
+    m_cnPrintIcon = place(printIcon, "cnPrintIcon", 415, 20, 171, 70, L | T, true);
     m_cnPrintIcon->setEnabled(false);
     m_pbPrintOld = place(new QPushButton(QStringLiteral("PrintOld"), this), "pbPrintOld", 609,
                          12, 80, 20, L | T, false);

@@ -6,13 +6,16 @@
 #include "printing/PrinterState.h"
 #include "printing/SheetTiling.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QPainter;
 
 #include <vector>
 
+class QAction;
 class QLabel;
+class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -230,6 +233,43 @@ private:
     void ShowUserPrintParameters();
     void wirePrinter();
     // ---- end of printer set-up
+
+    // ===== Application shell (app/winMain_help.cpp): the shared window, the menu bar and its
+    // items, Quit, and the three help marks.
+public:
+    // The open main window, or a new one (which then opens).
+    static winMain* sharedInstance();
+    // The window's menu bar: the shared one, installed by Layout.
+    QMenuBar* menuBar() const;
+    QAction* EditMenu() const;
+    QAction* EditSelectAll() const;
+    QAction* UntitledMenu0() const;
+    QAction* EditClear() const;
+    QAction* EditPaste() const;
+    QAction* EditCopy() const;
+    QAction* EditCut() const;
+    QAction* UntitledMenu1() const;
+    QAction* EditUndo() const;
+    QAction* FileMenu() const;
+    QAction* FileQuit() const;
+    QAction* miAbout() const;
+    void pbQuit_Action();
+    // The help marks: each opens its topic and never claims the press.
+    bool labHelpOverview_MouseDown(int x, int y);
+    bool labHelpCrossSection_MouseDown(int x, int y);
+    bool labHelpGridSize_MouseDown(int x, int y);
+    OvalDecoration* ovHelp() const { return m_ovHelp; }
+    QLabel* lzLevelStep1() const { return m_lzLevelStep1; }
+    QLabel* lzLevelStep3() const { return m_lzLevelStep3; }
+    QLabel* labPrintParameter() const { return m_labPrintParameter; }
+    QWidget* cnPrintIcon() const { return m_cnPrintIcon; }
+
+private:
+    void Layout();
+    void wireShell();
+    QAction* menuItem(const char* name) const;
+    QPointer<QMenuBar> m_menuBar;
+    // ===== end of application shell
 };
 
 } // namespace vp

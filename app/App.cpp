@@ -1,0 +1,81 @@
+#include "app/App.h"
+
+#include "app/AquaAboutBox.h"
+#include "app/MenuBar1.h"
+#include "app/winMain.h"
+#include "model/PrintFileTypes.h"
+#include "platform/Report.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
+
+namespace vp {
+
+App::App(int& argc, char** argv) : QApplication(argc, argv)
+{
+    Constructor();
+}
+
+void App::Constructor() {}
+
+void App::Event_EnableMenuItems() {}
+
+void App::enableMenuItems()
+{
+    try {
+        Event_EnableMenuItems();
+    } catch (const std::exception&) {
+        report::boxedOwnEvent(report::Owner::Class, QStringLiteral("App"), QStringLiteral("App"),
+                              QStringLiteral("EnableMenuItems"),
+                              QStringLiteral("Exception: App App: EnableMenuItems"));
+    }
+}
+
+bool App::_miAbout_Action()
+{
+    try {
+        AquaAboutBox* box = AquaAboutBox::sharedInstance();
+        box->show();
+        box->raise();
+        box->activateWindow();
+        return true;
+    } catch (const std::exception&) {
+        report::singleLine(QStringLiteral("App"), QStringLiteral("miAbout"));
+        return false;
+    }
+}
+
+void App::installMenuBar()
+{
+    MenuBar1* bar = MenuBar1::instance();
+    // The menus ask the application whether to enable their items before they open.
+    for (QAction* a : bar->actions())
+        if (QMenu* m = a->menu()) connect(m, &QMenu::aboutToShow, this, &App::enableMenuItems);
+    if (QAction* about = bar->item(QStringLiteral("miAbout")))
+        connect(about, &QAction::triggered, this, [this] { _miAbout_Action(); });
+}
+
+int startUp(int& argc, char** argv)
+{
+    PrintFileTypes::instantiateTypes();
+    int code = 0;
+    {
+        App app(argc, argv);
+        App::setApplicationName(QStringLiteral("VornskelPrintMacPC"));
+        App::setApplicationVersion(QStringLiteral(VP_APP_VERSION));
+        app.installMenuBar();
+        winMain::sharedInstance();
+        code = App::exec();
+        // The exit list: the windows still open, then the shared menu bar.
+        // (Deleting a window deletes its own menus too, so hold guarded references.)
+        QList<QPointer<QWidget>> windows;
+        for (QWidget* w : App::topLevelWidgets())
+            if (qobject_cast<winMain*>(w) || qobject_cast<AquaAboutBox*>(w)) windows << w;
+        for (const QPointer<QWidget>& w : windows) delete w.data();
+        MenuBar1::release();
+    }
+    return code;
+}
+
+} // namespace vp

@@ -1,0 +1,30 @@
+#pragma once
+// The application object and the program's start-up and exit.
+#include <QApplication>
+
+namespace vp {
+
+class App : public QApplication {
+    Q_OBJECT
+public:
+    App(int& argc, char** argv);
+
+    // Nothing to set up beyond what the toolkit does.
+    void Constructor();
+    // The menu-enabling event: left empty, so automatic enabling alone decides.
+    void Event_EnableMenuItems();
+    // The About item: shows the about box, non-modal. False when that failed.
+    bool _miAbout_Action();
+
+    // Makes the shared menu bar the application's and binds the About item to this object.
+    void installMenuBar();
+
+private:
+    void enableMenuItems();
+};
+
+// Runs the whole program: print-file types, App, menu bar, main window, event loop, exit list.
+// Returns the process's exit code.
+int startUp(int& argc, char** argv);
+
+} // namespace vp

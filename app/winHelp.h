@@ -1,0 +1,51 @@
+#pragma once
+// The help window: one topic's HTML text in a viewer and a "Done" button.
+#include <QDialog>
+#include <QTextBrowser>
+
+class QPushButton;
+
+namespace vp {
+
+// The viewer of help pages: built-in text only, so it fetches nothing and follows no link.
+class HelpViewer : public QTextBrowser {
+    Q_OBJECT
+public:
+    explicit HelpViewer(QWidget* parent = nullptr);
+    QVariant loadResource(int type, const QUrl& name) override;
+
+    // The Edit menu items the viewer answers; each says whether it handled the item.
+    bool editClear();
+    bool editCopy();
+    bool editCut();
+    bool editPaste();
+    bool editSelectAll();
+};
+
+class winHelp : public QDialog {
+    Q_OBJECT
+public:
+    explicit winHelp(QWidget* parent = nullptr);
+
+    HelpViewer* hvHelpInfo() const { return m_hvHelpInfo; }
+    QPushButton* pbDismiss() const { return m_pbDismiss; }
+    void pbDismiss_Action();
+
+    // The help window that is open, or a new one (deleted when it closes).
+    static winHelp* sharedInstance();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Layout();
+    void CreateControls();
+    void _CreateControls0();
+    // The Edit menu's items reach the viewer while this window is the active one.
+    void bindEditItems();
+
+    HelpViewer* m_hvHelpInfo = nullptr;
+    QPushButton* m_pbDismiss = nullptr;
+};
+
+} // namespace vp
