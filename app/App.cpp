@@ -72,7 +72,8 @@ int startUp(int& argc, char** argv)
         QList<QPointer<QWidget>> windows;
         for (QWidget* w : App::topLevelWidgets())
             if (qobject_cast<winMain*>(w) || qobject_cast<AquaAboutBox*>(w)) windows << w;
-        for (const QPointer<QWidget>& w : windows) delete w.data();
+        for (const QPointer<QWidget>& w : windows)
+            delete w.data();
         MenuBar1::release();
     }
     return code;

@@ -4,9 +4,10 @@
 
 namespace vp {
 
-class App : public QApplication {
+class App : public QApplication
+{
     Q_OBJECT
-public:
+  public:
     App(int& argc, char** argv);
 
     // Nothing to set up beyond what the toolkit does.
@@ -19,7 +20,7 @@ public:
     // Makes the shared menu bar the application's and binds the About item to this object.
     void installMenuBar();
 
-private:
+  private:
     void enableMenuItems();
 };
 

@@ -54,8 +54,7 @@ QLabel* makeLabel(QWidget* parent, const QString& caption, const QFont& font, bo
 }
 
 // Re-raises a run-time failure of a field handler with its path.
-template <class F>
-void withPath(const char* path, F&& body)
+template <class F> void withPath(const char* path, F&& body)
 {
     try {
         body();
@@ -87,7 +86,8 @@ void AquaAboutBox::Layout()
     setFixedSize(315, 377);
     // Centred on the main screen.
     const QRect screen = platform().availableScreenGeometry();
-    move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
+    move(screen.x() + (screen.width() - width()) / 2,
+         screen.y() + (screen.height() - height()) / 2);
 }
 
 void AquaAboutBox::CreateControls()
@@ -117,8 +117,7 @@ void AquaAboutBox::_CreateControls0()
     m_version->setObjectName(QStringLiteral("version"));
     m_version->setGeometry(24, 111, 267, 14);
 
-    m_description =
-        makeLabel(this, QStringLiteral("ABOUT_BOX_DESCRIPTION"), small, true, black);
+    m_description = makeLabel(this, QStringLiteral("ABOUT_BOX_DESCRIPTION"), small, true, black);
     m_description->setObjectName(QStringLiteral("description"));
     m_description->setGeometry(24, 131, 267, 39);
 
@@ -232,7 +231,8 @@ void AquaAboutBox::hideControl(QWidget* c)
         QWidget& control = deref(c);
         if (control.isHidden()) return;
         std::size_t k = 0;
-        while (k < m_controls.size() && m_controls[k] != c) ++k;
+        while (k < m_controls.size() && m_controls[k] != c)
+            ++k;
         if (k + 1 >= m_controls.size())
             throw OutOfBoundsException(QStringLiteral("no control follows it in the window"));
         int d = m_controls[k + 1]->y() - control.y();
@@ -241,7 +241,8 @@ void AquaAboutBox::hideControl(QWidget* c)
             // on screen): close up by the distance to the row above it, so nothing moves down.
             int above = 0;
             for (QWidget* w : m_controls)
-                if (w != c && !w->isHidden() && w->y() < control.y()) above = std::max(above, w->y());
+                if (w != c && !w->isHidden() && w->y() < control.y())
+                    above = std::max(above, w->y());
             d = control.y() - above;
             control.hide();
             for (QWidget* w : m_controls)

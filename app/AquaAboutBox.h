@@ -12,9 +12,10 @@ namespace vp {
 
 class StaticURL;
 
-class AquaAboutBox : public QWidget {
+class AquaAboutBox : public QWidget
+{
     Q_OBJECT
-public:
+  public:
     // With `openNow` false the controls stay empty until openControls() runs.
     explicit AquaAboutBox(QWidget* parent = nullptr, bool openNow = true);
 
@@ -55,7 +56,7 @@ public:
     // Runs the controls' Open handlers, in control order, then the window's own.
     void openControls();
 
-private:
+  private:
     void Layout();
     void CreateControls();
     void _CreateControls0();

@@ -16,7 +16,8 @@ void LaunchHelp(const QString& key);
 int TextSizeEvaluate(const QString& text);
 
 // The help window's size for a measure on a screen of the given available height.
-struct HelpSize {
+struct HelpSize
+{
     int width;
     int height;
 };

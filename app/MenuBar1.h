@@ -9,9 +9,10 @@ class QMenu;
 
 namespace vp {
 
-class MenuBar1 : public QMenuBar {
+class MenuBar1 : public QMenuBar
+{
     Q_OBJECT
-public:
+  public:
     explicit MenuBar1(QWidget* parent = nullptr);
 
     // Builds the File menu, then the Edit menu.
@@ -30,7 +31,7 @@ public:
     // Clears the shared reference and deletes the bar (when something else has not already).
     static void release();
 
-private:
+  private:
     QAction* buildItem(QMenu* into, const char* name, const QString& caption,
                        const QString& shortcut, bool separator = false);
     QMenu* buildMenu(const char* name, const QString& caption);

@@ -5,13 +5,14 @@
 
 namespace vp {
 
-class BackdropCanvas : public QWidget {
+class BackdropCanvas : public QWidget
+{
     Q_OBJECT
-public:
+  public:
     explicit BackdropCanvas(QWidget* parent = nullptr) : QWidget(parent) {}
     QImage backdrop;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
 };
 

@@ -103,8 +103,7 @@ void StaticURL::Event_MouseUp(int x, int y)
     }
 }
 
-template <class F>
-void StaticURL::fromEventLoop(F&& handler)
+template <class F> void StaticURL::fromEventLoop(F&& handler)
 {
     try {
         handler();
@@ -135,8 +134,10 @@ void StaticURL::mousePressEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
     m_pressClaimed = Event_MouseDown(p.x(), p.y());
-    if (m_pressClaimed) event->accept();
-    else QLabel::mousePressEvent(event);
+    if (m_pressClaimed)
+        event->accept();
+    else
+        QLabel::mousePressEvent(event);
 }
 
 void StaticURL::mouseReleaseEvent(QMouseEvent* event)

@@ -6,9 +6,10 @@
 
 namespace vp {
 
-class StaticURL : public QLabel {
+class StaticURL : public QLabel
+{
     Q_OBJECT
-public:
+  public:
     explicit StaticURL(QWidget* parent = nullptr);
 
     // The address to open; while empty, the label's own text serves.
@@ -24,22 +25,21 @@ public:
     QColor textColor() const;
     bool isOpened() const { return m_opened; }
 
-signals:
+  signals:
     // The label has styled itself: the holding window may now fill it in.
     void Open();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     void setTextColor(const QColor& color);
     // Runs a handler from the event loop, where a failure can go no further.
-    template <class F>
-    void fromEventLoop(F&& handler);
+    template <class F> void fromEventLoop(F&& handler);
 
     bool m_opened = false;
     bool m_pressClaimed = false;

@@ -8,9 +8,10 @@ class QPushButton;
 namespace vp {
 
 // The viewer of help pages: built-in text only, so it fetches nothing and follows no link.
-class HelpViewer : public QTextBrowser {
+class HelpViewer : public QTextBrowser
+{
     Q_OBJECT
-public:
+  public:
     explicit HelpViewer(QWidget* parent = nullptr);
     QVariant loadResource(int type, const QUrl& name) override;
 
@@ -22,9 +23,10 @@ public:
     bool editSelectAll();
 };
 
-class winHelp : public QDialog {
+class winHelp : public QDialog
+{
     Q_OBJECT
-public:
+  public:
     explicit winHelp(QWidget* parent = nullptr);
 
     HelpViewer* hvHelpInfo() const { return m_hvHelpInfo; }
@@ -34,10 +36,10 @@ public:
     // The help window that is open, or a new one (deleted when it closes).
     static winHelp* sharedInstance();
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     void Layout();
     void CreateControls();
     void _CreateControls0();

@@ -25,14 +25,15 @@ const QString kWinMainName = QStringLiteral("winMain");
 
 // Hands a label's mouse presses to a handler; the press goes on to the label unless the
 // handler claims it.
-class MouseDownFilter : public QObject {
-public:
+class MouseDownFilter : public QObject
+{
+  public:
     MouseDownFilter(QObject* parent, std::function<bool(int, int)> handler)
         : QObject(parent), m_handler(std::move(handler))
     {
     }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::MouseButtonPress) {
@@ -42,7 +43,7 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 
-private:
+  private:
     std::function<bool(int, int)> m_handler;
 };
 
@@ -89,30 +90,65 @@ QAction* winMain::menuItem(const char* name) const
     return bar->item(QLatin1String(name));
 }
 
-QAction* winMain::EditMenu() const { return menuItem("EditMenu"); }
-QAction* winMain::EditSelectAll() const { return menuItem("EditSelectAll"); }
-QAction* winMain::UntitledMenu0() const { return menuItem("UntitledMenu0"); }
-QAction* winMain::EditClear() const { return menuItem("EditClear"); }
-QAction* winMain::EditPaste() const { return menuItem("EditPaste"); }
-QAction* winMain::EditCopy() const { return menuItem("EditCopy"); }
-QAction* winMain::EditCut() const { return menuItem("EditCut"); }
-QAction* winMain::UntitledMenu1() const { return menuItem("UntitledMenu1"); }
-QAction* winMain::EditUndo() const { return menuItem("EditUndo"); }
-QAction* winMain::FileMenu() const { return menuItem("FileMenu"); }
-QAction* winMain::FileQuit() const { return menuItem("FileQuit"); }
-QAction* winMain::miAbout() const { return menuItem("miAbout"); }
+QAction* winMain::EditMenu() const
+{
+    return menuItem("EditMenu");
+}
+QAction* winMain::EditSelectAll() const
+{
+    return menuItem("EditSelectAll");
+}
+QAction* winMain::UntitledMenu0() const
+{
+    return menuItem("UntitledMenu0");
+}
+QAction* winMain::EditClear() const
+{
+    return menuItem("EditClear");
+}
+QAction* winMain::EditPaste() const
+{
+    return menuItem("EditPaste");
+}
+QAction* winMain::EditCopy() const
+{
+    return menuItem("EditCopy");
+}
+QAction* winMain::EditCut() const
+{
+    return menuItem("EditCut");
+}
+QAction* winMain::UntitledMenu1() const
+{
+    return menuItem("UntitledMenu1");
+}
+QAction* winMain::EditUndo() const
+{
+    return menuItem("EditUndo");
+}
+QAction* winMain::FileMenu() const
+{
+    return menuItem("FileMenu");
+}
+QAction* winMain::FileQuit() const
+{
+    return menuItem("FileQuit");
+}
+QAction* winMain::miAbout() const
+{
+    return menuItem("miAbout");
+}
 
 void winMain::wireShell()
 {
     connect(pbQuit(), &QPushButton::clicked, this, [this] { pbQuit_Action(); });
     // The keyboard focus order of the controls that take the focus; the slider group comes
     // where its rounded rectangle stands in the order.
-    QWidget* const focusOrder[] = {pbQuit(),        pbOpenFile(),   pbPrint(),
-                                   pbPrintStern(),  pbOpenFileAny(), taPrinter(),
-                                   pbChangePrintPara(), rbStern(),   rbBow(),
-                                   slLocXS(),       pbSlidePrior(), pbSlideNext(),
-                                   pbPrintOld(),    pbPrintNew(),   pbDrawLine(),
-                                   pbForcePaint()};
+    QWidget* const focusOrder[] = {
+        pbQuit(),        pbOpenFile(), pbPrint(),           pbPrintStern(),
+        pbOpenFileAny(), taPrinter(),  pbChangePrintPara(), rbStern(),
+        rbBow(),         slLocXS(),    pbSlidePrior(),      pbSlideNext(),
+        pbPrintOld(),    pbPrintNew(), pbDrawLine(),        pbForcePaint()};
     for (std::size_t i = 1; i < std::size(focusOrder); ++i)
         setTabOrder(focusOrder[i - 1], focusOrder[i]);
     labHelpOverview()->installEventFilter(new MouseDownFilter(

@@ -12,9 +12,10 @@
 
 namespace vp::testing {
 
-struct HelpSeen {
+struct HelpSeen
+{
     int shown = 0;
-    QRect frame;      // position and size as set before showing
+    QRect frame; // position and size as set before showing
     QString title;
     QString plainText;
     bool modal = false;
@@ -22,8 +23,9 @@ struct HelpSeen {
 
 // Watches for a modal help window until `stop` is destroyed; each one seen is recorded in
 // `seen` and then handled by `answer` (by default: press Done).
-class HelpAnswerer : public QObject {
-public:
+class HelpAnswerer : public QObject
+{
+  public:
     explicit HelpAnswerer(HelpSeen& seen, std::function<void(winHelp&)> answer = {})
         : m_seen(seen), m_answer(std::move(answer))
     {
@@ -31,7 +33,7 @@ public:
         m_timer.start(5);
     }
 
-private:
+  private:
     void poll()
     {
         auto* w = qobject_cast<winHelp*>(QApplication::activeModalWidget());
@@ -41,8 +43,10 @@ private:
         m_seen.title = w->windowTitle();
         m_seen.plainText = w->hvHelpInfo()->toPlainText();
         m_seen.modal = w->isModal();
-        if (m_answer) m_answer(*w);
-        else w->pbDismiss()->click();
+        if (m_answer)
+            m_answer(*w);
+        else
+            w->pbDismiss()->click();
     }
 
     HelpSeen& m_seen;

@@ -1,5 +1,6 @@
 // The application object and the main window's shell: the About item, Quit, the shared main
 // window, the help marks, and the window's help tags and print icon.
+#include "ModalHelp.h"
 #include "app/App.h"
 #include "app/AquaAboutBox.h"
 #include "app/MenuBar1.h"
@@ -7,7 +8,6 @@
 #include "app/winMain.h"
 #include "model/Dou3Array.h"
 #include "platform/testing/FakePlatform.h"
-#include "ModalHelp.h"
 
 #include <QAction>
 #include <QLabel>
@@ -19,9 +19,10 @@ using namespace vp;
 using vp::testing::HelpAnswerer;
 using vp::testing::HelpSeen;
 
-class TestAppShell : public QObject {
+class TestAppShell : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void cleanup();
     void aboutItemShowsOneBox();
     void aboutAfterCloseMakesNewBox();
@@ -42,7 +43,8 @@ void TestAppShell::cleanup()
     QList<QPointer<QWidget>> windows;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (qobject_cast<AquaAboutBox*>(w) || qobject_cast<winMain*>(w)) windows << w;
-    for (const QPointer<QWidget>& w : windows) delete w.data();
+    for (const QPointer<QWidget>& w : windows)
+        delete w.data();
     MenuBar1::release();
 }
 
@@ -178,8 +180,9 @@ void TestAppShell::markPressIsNotClaimed()
     HelpSeen seen;
     HelpAnswerer answer(seen);
     // The label sees the press too: the handler leaves it unclaimed.
-    class PressCounter : public QObject {
-    public:
+    class PressCounter : public QObject
+    {
+      public:
         int presses = 0;
         bool eventFilter(QObject*, QEvent* e) override
         {

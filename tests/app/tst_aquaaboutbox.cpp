@@ -11,9 +11,10 @@
 
 using namespace vp;
 
-class TestAquaAboutBox : public QObject {
+class TestAquaAboutBox : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void init();
     void fixedTextsAndLayout();
     void controlGeometry_data();
@@ -47,13 +48,11 @@ void TestAquaAboutBox::fixedTextsAndLayout()
     QCOMPARE(box.name()->text(), QStringLiteral("VornskelPrintMacPC"));
     QVERIFY(box.name()->font().bold());
     QCOMPARE(box.version()->text(), QStringLiteral("2.3"));
-    QCOMPARE(box.version()->palette().color(QPalette::WindowText),
-             QColor(0x99, 0x99, 0x00, 102));
-    QCOMPARE(box.description()->text(),
-             QStringLiteral(
-                 "VornskelPrintMacPC will print on paper the designs created in VornskelSP"));
-    QCOMPARE(box.stReleaseDate()->text(),
-             QStringLiteral("Most Recent Release Date: Sept 5, 2016"));
+    QCOMPARE(box.version()->palette().color(QPalette::WindowText), QColor(0x99, 0x99, 0x00, 102));
+    QCOMPARE(
+        box.description()->text(),
+        QStringLiteral("VornskelPrintMacPC will print on paper the designs created in VornskelSP"));
+    QCOMPARE(box.stReleaseDate()->text(), QStringLiteral("Most Recent Release Date: Sept 5, 2016"));
     const QString credits = box.credits()->toPlainText();
     QCOMPARE(credits.split(QStringLiteral("\n\n")).size(), 4);
     QVERIFY(box.credits()->isReadOnly());

@@ -1,10 +1,10 @@
 // The help topics: their texts, the size measure, the window size that follows from it, and
 // the help window shown modally near the top right of the screen.
+#include "ModalHelp.h"
 #include "app/Help.h"
 #include "app/MenuBar1.h"
 #include "app/winHelp.h"
 #include "platform/testing/FakePlatform.h"
-#include "ModalHelp.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -15,9 +15,10 @@ using namespace vp;
 using vp::testing::HelpAnswerer;
 using vp::testing::HelpSeen;
 
-class TestHelpTopics : public QObject {
+class TestHelpTopics : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void cleanup();
     void topicTexts_data();
     void topicTexts();
@@ -61,7 +62,8 @@ void TestHelpTopics::topicTexts()
     QCOMPARE(text.size(), length);
     QCOMPARE(int(text.count(QStringLiteral("<br/>"))), lineBreaks);
     QVERIFY(!text.contains(QStringLiteral("</p>"), Qt::CaseInsensitive));
-    for (QChar c : text) QVERIFY(c.unicode() < 128);
+    for (QChar c : text)
+        QVERIFY(c.unicode() < 128);
     QCOMPARE(Help::TextSizeEvaluate(text), length);
 }
 
@@ -137,12 +139,12 @@ void TestHelpTopics::launchPlacesWindowOnScreen_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QRect>("screen");
     QTest::addColumn<QRect>("frame");
-    QTest::newRow("overview on 1080") << "OVERVIEW" << QRect(0, 0, 1920, 1080)
-                                      << QRect(1920 - 804, 22, 800, 865);
-    QTest::newRow("overview on 800") << "OVERVIEW" << QRect(0, 25, 1280, 800)
-                                     << QRect(1280 - 804, 47, 800, 778);
-    QTest::newRow("cross-section on 350") << "CROSS_SECTION" << QRect(0, 0, 1024, 350)
-                                          << QRect(1024 - 804, 22, 800, 328);
+    QTest::newRow("overview on 1080")
+        << "OVERVIEW" << QRect(0, 0, 1920, 1080) << QRect(1920 - 804, 22, 800, 865);
+    QTest::newRow("overview on 800")
+        << "OVERVIEW" << QRect(0, 25, 1280, 800) << QRect(1280 - 804, 47, 800, 778);
+    QTest::newRow("cross-section on 350")
+        << "CROSS_SECTION" << QRect(0, 0, 1024, 350) << QRect(1024 - 804, 22, 800, 328);
     QTest::newRow("profile") << "H_PROFILE" << QRect(0, 0, 1920, 1080)
                              << QRect(1920 - 324, 22, 320, 200);
 }
@@ -180,8 +182,10 @@ void TestHelpTopics::doneClosesAndNextRequestMakesNewWindow()
     HelpSeen seen;
     QPointer<winHelp> first;
     HelpAnswerer answer(seen, [&](winHelp& w) {
-        if (!first) first = &w;
-        else QVERIFY(first.isNull() || first.data() != &w);
+        if (!first)
+            first = &w;
+        else
+            QVERIFY(first.isNull() || first.data() != &w);
         w.pbDismiss()->click();
     });
     Help::LaunchHelp(QStringLiteral("H_PROFILE"));
@@ -236,8 +240,7 @@ void TestHelpTopics::editItemsReachViewer()
         w.activateWindow();
         QApplication::setActiveWindow(&w);
         MenuBar1::instance()->item(QStringLiteral("EditSelectAll"))->trigger();
-        allSelected = w.hvHelpInfo()->textCursor().selectedText() ==
-                      w.hvHelpInfo()->toPlainText();
+        allSelected = w.hvHelpInfo()->textCursor().selectedText() == w.hvHelpInfo()->toPlainText();
         MenuBar1::instance()->item(QStringLiteral("EditCopy"))->trigger();
         copied = QGuiApplication::clipboard()->text();
         w.pbDismiss()->click();
@@ -252,7 +255,8 @@ void TestHelpTopics::viewerFollowsNoLinks()
     HelpViewer viewer;
     QVERIFY(!viewer.openLinks());
     QVERIFY(!viewer.openExternalLinks());
-    QVERIFY(!viewer.loadResource(QTextDocument::ImageResource, QUrl("file:///etc/passwd")).isValid());
+    QVERIFY(
+        !viewer.loadResource(QTextDocument::ImageResource, QUrl("file:///etc/passwd")).isValid());
 }
 
 QTEST_MAIN(TestHelpTopics)

@@ -11,9 +11,10 @@
 
 using namespace vp;
 
-class TestMenuBar1 : public QObject {
+class TestMenuBar1 : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void cleanup();
     void menusAndItemsInOrder_data();
     void menusAndItemsInOrder();
@@ -39,21 +40,53 @@ void TestMenuBar1::menusAndItemsInOrder_data()
     QTest::addColumn<bool>("separator");
     QTest::addColumn<int>("role");
     const int none = QAction::TextHeuristicRole;
-    QTest::newRow("FileMenu") << "FileMenu" << "" << "&File" << "" << false << none;
-    QTest::newRow("miAbout") << "miAbout" << "FileMenu" << "About VornskelPrintMacPC" << ""
-                             << false << int(QAction::AboutRole);
-    QTest::newRow("FileQuit") << "FileQuit" << "FileMenu" << "&Quit" << "Ctrl+Q" << false
-                              << int(QAction::QuitRole);
-    QTest::newRow("EditMenu") << "EditMenu" << "" << "&Edit" << "" << false << none;
-    QTest::newRow("EditUndo") << "EditUndo" << "EditMenu" << "&Undo" << "Ctrl+Z" << false << none;
-    QTest::newRow("UntitledMenu1") << "UntitledMenu1" << "EditMenu" << "-" << "" << true << none;
-    QTest::newRow("EditCut") << "EditCut" << "EditMenu" << "Cu&t" << "Ctrl+X" << false << none;
-    QTest::newRow("EditCopy") << "EditCopy" << "EditMenu" << "&Copy" << "Ctrl+C" << false << none;
-    QTest::newRow("EditPaste") << "EditPaste" << "EditMenu" << "&Paste" << "Ctrl+V" << false
-                               << none;
-    QTest::newRow("EditClear") << "EditClear" << "EditMenu" << "&Delete" << "" << false << none;
-    QTest::newRow("UntitledMenu0") << "UntitledMenu0" << "EditMenu" << "-" << "" << true << none;
-    QTest::newRow("EditSelectAll") << "EditSelectAll" << "EditMenu" << "Select &All"
+    QTest::newRow("FileMenu") << "FileMenu"
+                              << ""
+                              << "&File"
+                              << "" << false << none;
+    QTest::newRow("miAbout") << "miAbout"
+                             << "FileMenu"
+                             << "About VornskelPrintMacPC"
+                             << "" << false << int(QAction::AboutRole);
+    QTest::newRow("FileQuit") << "FileQuit"
+                              << "FileMenu"
+                              << "&Quit"
+                              << "Ctrl+Q" << false << int(QAction::QuitRole);
+    QTest::newRow("EditMenu") << "EditMenu"
+                              << ""
+                              << "&Edit"
+                              << "" << false << none;
+    QTest::newRow("EditUndo") << "EditUndo"
+                              << "EditMenu"
+                              << "&Undo"
+                              << "Ctrl+Z" << false << none;
+    QTest::newRow("UntitledMenu1") << "UntitledMenu1"
+                                   << "EditMenu"
+                                   << "-"
+                                   << "" << true << none;
+    QTest::newRow("EditCut") << "EditCut"
+                             << "EditMenu"
+                             << "Cu&t"
+                             << "Ctrl+X" << false << none;
+    QTest::newRow("EditCopy") << "EditCopy"
+                              << "EditMenu"
+                              << "&Copy"
+                              << "Ctrl+C" << false << none;
+    QTest::newRow("EditPaste") << "EditPaste"
+                               << "EditMenu"
+                               << "&Paste"
+                               << "Ctrl+V" << false << none;
+    QTest::newRow("EditClear") << "EditClear"
+                               << "EditMenu"
+                               << "&Delete"
+                               << "" << false << none;
+    QTest::newRow("UntitledMenu0") << "UntitledMenu0"
+                                   << "EditMenu"
+                                   << "-"
+                                   << "" << true << none;
+    QTest::newRow("EditSelectAll") << "EditSelectAll"
+                                   << "EditMenu"
+                                   << "Select &All"
                                    << "Ctrl+A" << false << none;
 }
 
@@ -87,7 +120,8 @@ void TestMenuBar1::menusHoldTheirItemsInOrder()
     MenuBar1* bar = MenuBar1::instance();
     auto names = [](const QList<QAction*>& actions) {
         QStringList out;
-        for (QAction* a : actions) out << a->objectName();
+        for (QAction* a : actions)
+            out << a->objectName();
         return out;
     };
     QCOMPARE(names(bar->actions()), (QStringList{"FileMenu", "EditMenu"}));

@@ -13,9 +13,10 @@ const QColor kBlue(0, 0, 255);
 const QColor kMagenta(255, 0, 255);
 } // namespace
 
-class TestStaticURL : public QObject {
+class TestStaticURL : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void releaseInsideOpens_data();
     void releaseInsideOpens();
     void urlOrText();
@@ -68,8 +69,8 @@ void TestStaticURL::urlOrText()
     link.Event_MouseUp(5, 5);
     link.URL = QStringLiteral("https://address.example.org/");
     link.Event_MouseUp(5, 5);
-    QCOMPARE(fake.urls, (QStringList{"https://caption.example.org/",
-                                     "https://address.example.org/"}));
+    QCOMPARE(fake.urls,
+             (QStringList{"https://caption.example.org/", "https://address.example.org/"}));
 }
 
 void TestStaticURL::coloursFollowTheMouse()
