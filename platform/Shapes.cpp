@@ -134,11 +134,13 @@ bool paintsWholePixels(const QPainter& painter)
            m.dy() == std::floor(m.dy());
 }
 
-// The device's pixels in the painter's coordinates, one pixel wider all round.
+// The device's pixels in the painter's coordinates, one pixel wider all round. A widget that
+// paints into its window's backing store has the store's offset of the widget in its device
+// transform but not in its own coordinates, so the painter's own transform places the area.
 QRect paintArea(const QPainter& painter)
 {
     const QPaintDevice* d = painter.device();
-    const QTransform m = painter.deviceTransform();
+    const QTransform m = painter.combinedTransform();
     return QRect(-static_cast<int>(m.dx()) - 1, -static_cast<int>(m.dy()) - 1, d->width() + 2,
                  d->height() + 2);
 }

@@ -135,6 +135,24 @@ class tst_winmain_preview : public QObject
         QVERIFY(h.fake.events.isEmpty());
     }
 
+    // What the user sees: the vector canvas painted inside the window, away from its top left
+    // corner, shows its lines over its whole area.
+    void vectorCanvasOnScreen()
+    {
+        Harness h(true);
+        h.loadStations({"0", "300"});
+        cnIsotropic& c = *h.w.cnShowCase();
+        const QImage window = h.w.grab().toImage();
+        const QImage alone = c.grab().toImage();
+        const QPoint at = c.geometry().topLeft();
+        const int seamRow = c.yPixelFromY(50);
+        const int rightSeam = c.xPixelFromX(150);
+        QCOMPARE(alone.pixel(rightSeam, seamRow) & 0xFFFFFF, QRgb(0xF4BC00));
+        QCOMPARE(window.pixel(at + QPoint(rightSeam, seamRow)) & 0xFFFFFF, QRgb(0xF4BC00));
+        const int gridColumn = c.xPixelFromX(160);
+        QCOMPARE(window.pixel(at + QPoint(gridColumn, c.height() - 3)) & 0xFFFFFF, QRgb(0xDCDCDC));
+    }
+
     void resizeRedrawsProfile()
     {
         Harness h(true);
