@@ -257,55 +257,52 @@ void cnvsIsotropic::DrawFillDownHemiCircleCenterRadius(double x, double y, doubl
 
 // ---------------------------------------------------------------- point-list outlines
 
+namespace {
+// Walks the point list's segments in order, row i - 1 to row i, handing each to `draw`; the
+// list is looked up again for every segment, so a failure part way leaves the segments drawn.
+template <class Draw> void eachD2ASegment(const Ref<Dou2Array>& d2a, Draw&& draw)
+{
+    const int n = deref(d2a).uBound();
+    for (int i = 1; i <= n; ++i) {
+        Dou2Array& list = deref(d2a);
+        draw(list.get1(i - 1), list.get2(i - 1), list.get1(i), list.get2(i));
+    }
+}
+} // namespace
+
 void cnvsIsotropic::DrawD2A()
 {
     guarded("DrawD2A", [&] {
-        const int n = deref(D2A).uBound();
-        for (int i = 1; i <= n; ++i) {
-            Dou2Array& list = deref(D2A);
-            const double x0 = list.get1(i - 1), y0 = list.get2(i - 1);
-            const double x1 = list.get1(i), y1 = list.get2(i);
+        eachD2ASegment(D2A, [&](double x0, double y0, double x1, double y1) {
             DrawRealLine(x0, y0, x1, y1);
-        }
+        });
     });
 }
 
 void cnvsIsotropic::DrawD2A_AndMirror()
 {
     guarded("DrawD2A_AndMirror", [&] {
-        const int n = deref(D2A).uBound();
-        for (int i = 1; i <= n; ++i) {
-            Dou2Array& list = deref(D2A);
-            const double x0 = list.get1(i - 1), y0 = list.get2(i - 1);
-            const double x1 = list.get1(i), y1 = list.get2(i);
+        eachD2ASegment(D2A, [&](double x0, double y0, double x1, double y1) {
             DrawRealLineYM(x0, y0, x1, y1);
-        }
+        });
     });
 }
 
 void cnvsIsotropic::DrawD2A_AndReflection()
 {
     guarded("DrawD2A_AndReflection", [&] {
-        const int n = deref(D2A).uBound();
-        for (int i = 1; i <= n; ++i) {
-            Dou2Array& list = deref(D2A);
-            const double x0 = list.get1(i - 1), y0 = list.get2(i - 1);
-            const double x1 = list.get1(i), y1 = list.get2(i);
+        eachD2ASegment(D2A, [&](double x0, double y0, double x1, double y1) {
             DrawRealLineXM(x0, y0, x1, y1);
-        }
+        });
     });
 }
 
 void cnvsIsotropic::DrawD2A_OnlyMirror()
 {
     guarded("DrawD2A_OnlyMirror", [&] {
-        const int n = deref(D2A).uBound();
-        for (int i = 1; i <= n; ++i) {
-            Dou2Array& list = deref(D2A);
-            const double x0 = list.get1(i - 1), y0 = list.get2(i - 1);
-            const double x1 = list.get1(i), y1 = list.get2(i);
+        eachD2ASegment(D2A, [&](double x0, double y0, double x1, double y1) {
             DrawRealLine(-x0, y0, -x1, y1);
-        }
+        });
     });
 }
 

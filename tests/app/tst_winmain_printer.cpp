@@ -11,34 +11,9 @@
 #include <QPushButton>
 #include <QtTest>
 
-using namespace vp;
+#include "tests/support/PrinterReportLetter300.h"
 
-namespace {
-const char* const kLetter300 = "DPI Resolution\n"
-                               "    Horizontal: 300  Vertical: 300\n"
-                               "\n"
-                               "INFORMATION IN PIXELS\n"
-                               "    Paper Size\n"
-                               "        Width: 2,550  Height: 3,300\n"
-                               "    Print Size\n"
-                               "        Width: 2,400  Height: 3,075\n"
-                               "    Margins\n"
-                               "        Top: 75  Left: 75  Bottom: 150  Right: 75\n"
-                               "\n"
-                               "INFORMATION IN INCHES\n"
-                               "    Paper Size\n"
-                               "        Width: 8.500  Height: 11.000\n"
-                               "    Print Size\n"
-                               "        Width: 8.000  Height: 10.250\n"
-                               "    Margins\n"
-                               "        Top: 0.250  Left: 0.250  Bottom: 0.500  Right: 0.250\n"
-                               "\n"
-                               "PAPER SIZE\n"
-                               "    US Letter\n"
-                               "\n"
-                               "ORIENTATION\n"
-                               "    Portrait";
-} // namespace
+using namespace vp;
 
 class TestWinMainPrinter : public QObject
 {
@@ -73,7 +48,7 @@ void TestWinMainPrinter::openEventWritesTheReport()
     QCOMPARE(w.rezY, 300);
     QCOMPARE(w.paperWthPix, 2400);
     QCOMPARE(w.paperHtPix, 3075);
-    QCOMPARE(w.taPrinter()->toPlainText().toUtf8(), QByteArray(kLetter300));
+    QCOMPARE(w.taPrinter()->toPlainText().toUtf8(), QByteArray(fixtures::kLetter300));
     QVERIFY(fake.boxes.isEmpty());
 }
 
@@ -93,7 +68,7 @@ void TestWinMainPrinter::pageSetupAcceptedWritesTheReport()
     w.printerSetHighestResolution();
     fake.pageSetupAnswers = {true};
     w.pbChangePrintPara()->click();
-    QCOMPARE(w.taPrinter()->toPlainText().toUtf8(), QByteArray(kLetter300));
+    QCOMPARE(w.taPrinter()->toPlainText().toUtf8(), QByteArray(fixtures::kLetter300));
     QCOMPARE(w.thePrinterSetup, stored);
     QCOMPARE(w.rezX, 300);
     QCOMPARE(w.rezY, 300);

@@ -10,33 +10,11 @@
 #include <QPrinter>
 #include <QtTest>
 
+#include "tests/support/PrinterReportLetter300.h"
+
 using namespace vp;
 
 namespace {
-const char* const kLetter300 = "DPI Resolution\n"
-                               "    Horizontal: 300  Vertical: 300\n"
-                               "\n"
-                               "INFORMATION IN PIXELS\n"
-                               "    Paper Size\n"
-                               "        Width: 2,550  Height: 3,300\n"
-                               "    Print Size\n"
-                               "        Width: 2,400  Height: 3,075\n"
-                               "    Margins\n"
-                               "        Top: 75  Left: 75  Bottom: 150  Right: 75\n"
-                               "\n"
-                               "INFORMATION IN INCHES\n"
-                               "    Paper Size\n"
-                               "        Width: 8.500  Height: 11.000\n"
-                               "    Print Size\n"
-                               "        Width: 8.000  Height: 10.250\n"
-                               "    Margins\n"
-                               "        Top: 0.250  Left: 0.250  Bottom: 0.500  Right: 0.250\n"
-                               "\n"
-                               "PAPER SIZE\n"
-                               "    US Letter\n"
-                               "\n"
-                               "ORIENTATION\n"
-                               "    Portrait";
 
 Ref<FakePrinterSetup> paper(double w, double h, bool landscape, int dpi)
 {
@@ -76,7 +54,7 @@ void TestPrinterReport::letterThroughQtPdfPrinter()
     printerSetHighestResolution(state);
     QString text;
     QVERIFY(ShowUserPrintParameters(state.thePrinterSetup, text));
-    QCOMPARE(text.toUtf8(), QByteArray(kLetter300));
+    QCOMPARE(text.toUtf8(), QByteArray(fixtures::kLetter300));
 
     // Turned to landscape the page is 11 by 8.5 inches: US Letter again, by its second row.
     setup->setLandscape(true);
