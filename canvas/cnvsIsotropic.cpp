@@ -311,67 +311,43 @@ void cnvsIsotropic::DrawD2A_OnlyMirror()
 void cnvsIsotropic::DrawD2A_Opaque(double cx, double cy)
 {
     guarded("DrawD2A_Opaque", [&] {
-        const int n = deref(D2A).uBound();
-        for (int i = 1; i <= n; ++i) {
-            Dou2Array& list = deref(D2A);
-            const double x0 = list.get1(i - 1), y0 = list.get2(i - 1);
-            const double x1 = list.get1(i), y1 = list.get2(i);
+        eachD2ASegment(D2A, [&](double x0, double y0, double x1, double y1) {
             DrawFillTriangle(cx, cy, x0, y0, x1, y1, kWhite);
-        }
+        });
         graphics().setForeColor(kBlack);
-        for (int i = 1; i <= n; ++i) {
-            Dou2Array& list = deref(D2A);
-            const double x0 = list.get1(i - 1), y0 = list.get2(i - 1);
-            const double x1 = list.get1(i), y1 = list.get2(i);
+        eachD2ASegment(D2A, [&](double x0, double y0, double x1, double y1) {
             DrawRealLine(x0, y0, x1, y1);
-        }
+        });
     });
 }
 
 void cnvsIsotropic::DrawD2A_AndMirrorOpaque(double cx, double cy)
 {
     guarded("DrawD2A_AndMirrorOpaque", [&] {
-        const int n = deref(D2A).uBound();
-        for (int i = 1; i <= n; ++i) {
-            Dou2Array& list = deref(D2A);
-            const double x0 = list.get1(i - 1), y0 = list.get2(i - 1);
-            const double x1 = list.get1(i), y1 = list.get2(i);
+        eachD2ASegment(D2A, [&](double x0, double y0, double x1, double y1) {
             DrawFillTriangle(cx, cy, x0, y0, x1, y1, kWhite);
-        }
+        });
         // The mirrored fan keeps the same centre, not its mirror image.
-        for (int i = 1; i <= n; ++i) {
-            Dou2Array& list = deref(D2A);
-            const double x0 = list.get1(i - 1), y0 = list.get2(i - 1);
-            const double x1 = list.get1(i), y1 = list.get2(i);
+        eachD2ASegment(D2A, [&](double x0, double y0, double x1, double y1) {
             DrawFillTriangle(cx, cy, -x0, y0, -x1, y1, kWhite);
-        }
+        });
         graphics().setForeColor(kBlack);
-        for (int i = 1; i <= n; ++i) {
-            Dou2Array& list = deref(D2A);
-            const double x0 = list.get1(i - 1), y0 = list.get2(i - 1);
-            const double x1 = list.get1(i), y1 = list.get2(i);
+        eachD2ASegment(D2A, [&](double x0, double y0, double x1, double y1) {
             DrawRealLineYM(x0, y0, x1, y1);
-        }
+        });
     });
 }
 
 void cnvsIsotropic::DrawD2A_OnlyMirrorOpaque(double cx, double cy)
 {
     guarded("DrawD2A_OnlyMirrorOpaque", [&] {
-        const int n = deref(D2A).uBound();
-        for (int i = 1; i <= n; ++i) {
-            Dou2Array& list = deref(D2A);
-            const double x0 = list.get1(i - 1), y0 = list.get2(i - 1);
-            const double x1 = list.get1(i), y1 = list.get2(i);
+        eachD2ASegment(D2A, [&](double x0, double y0, double x1, double y1) {
             DrawFillTriangle(cx, cy, -x0, y0, -x1, y1, kWhite);
-        }
+        });
         graphics().setForeColor(kBlack);
-        for (int i = 1; i <= n; ++i) {
-            Dou2Array& list = deref(D2A);
-            const double x0 = list.get1(i - 1), y0 = list.get2(i - 1);
-            const double x1 = list.get1(i), y1 = list.get2(i);
+        eachD2ASegment(D2A, [&](double x0, double y0, double x1, double y1) {
             DrawRealLine(-x0, y0, -x1, y1);
-        }
+        });
     });
 }
 
