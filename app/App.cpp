@@ -56,25 +56,35 @@ void App::installMenuBar()
         connect(about, &QAction::triggered, this, [this] { _miAbout_Action(); });
 }
 
+winMain* openMainWindow(App& app)
+{
+    App::setApplicationName(QStringLiteral("VornskelPrintMacPC"));
+    App::setApplicationVersion(QStringLiteral(VP_APP_VERSION));
+    app.installMenuBar();
+    return winMain::sharedInstance();
+}
+
+void closeWindows()
+{
+    // The windows still open, then the shared menu bar. (Deleting a window deletes its own
+    // menus too, so hold guarded references.)
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* w : App::topLevelWidgets())
+        if (qobject_cast<winMain*>(w) || qobject_cast<AquaAboutBox*>(w)) windows << w;
+    for (const QPointer<QWidget>& w : windows)
+        delete w.data();
+    MenuBar1::release();
+}
+
 int startUp(int& argc, char** argv)
 {
     PrintFileTypes::instantiateTypes();
     int code = 0;
     {
         App app(argc, argv);
-        App::setApplicationName(QStringLiteral("VornskelPrintMacPC"));
-        App::setApplicationVersion(QStringLiteral(VP_APP_VERSION));
-        app.installMenuBar();
-        winMain::sharedInstance();
+        openMainWindow(app);
         code = App::exec();
-        // The exit list: the windows still open, then the shared menu bar.
-        // (Deleting a window deletes its own menus too, so hold guarded references.)
-        QList<QPointer<QWidget>> windows;
-        for (QWidget* w : App::topLevelWidgets())
-            if (qobject_cast<winMain*>(w) || qobject_cast<AquaAboutBox*>(w)) windows << w;
-        for (const QPointer<QWidget>& w : windows)
-            delete w.data();
-        MenuBar1::release();
+        closeWindows();
     }
     return code;
 }

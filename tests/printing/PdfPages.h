@@ -32,6 +32,15 @@ inline QString pdfPageText(const QString& pdf, int page)
                     QString::number(page), pdf, QStringLiteral("-")});
 }
 
+// The text of every page, in order (pdftotext ends each page with a form feed).
+inline QStringList pdfPagesText(const QString& pdf)
+{
+    QStringList pages =
+        runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).split(u'\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+    return pages;
+}
+
 // Page `page` (from 1) rendered at `dpi` into `folder`.
 inline QImage pdfPageImage(const QString& pdf, int page, int dpi, const QString& folder)
 {

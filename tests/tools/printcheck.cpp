@@ -1,0 +1,148 @@
+// printcheck FILE OUTDIR: runs the whole program on one print file without a screen, as a user
+// would: start-up, "Open File (Any)" on FILE, then every print the file offers, each accepted in
+// the print dialog with Qt's PDF printer (Letter, portrait, 0.25 in margins) writing its own PDF
+// in OUTDIR: sections.pdf for a cross-section file, profile.pdf for a bow-only or stern-only
+// file, bow.pdf and then stern.pdf for a bow-and-stern file. Every message box and debug-log
+// line goes to OUTDIR/messages.txt as it comes.
+//
+// The program acts on FILE as it always does: a name ending in "VSPF" is renamed to end in
+// ".txt", a name ending in neither "VSPF" nor "VSPF.txt" is refused, and profile prints leave
+// their dumps in "DeBug" beside FILE.
+//
+// Exits 0 whenever it ran to the end, whatever FILE held; 2 for bad arguments.
+#include "app/App.h"
+#include "app/winMain.h"
+#include "model/PrintFileTypes.h"
+#include "platform/testing/FakePlatform.h"
+#include "tests/support/LetterPdf.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextStream>
+#include <QTimer>
+
+#include <cstdio>
+
+using namespace vp;
+
+namespace {
+
+const QStringList kOutputs{QStringLiteral("sections.pdf"), QStringLiteral("profile.pdf"),
+                           QStringLiteral("bow.pdf"), QStringLiteral("stern.pdf"),
+                           QStringLiteral("messages.txt")};
+
+// The scripted platform, writing each box and log line to the messages file as it comes, so
+// that what was said survives even a run that does not reach its end.
+class RecordingPlatform : public FakePlatform
+{
+  public:
+    explicit RecordingPlatform(const QString& messagesFile) : m_file(messagesFile) {}
+
+    bool open() { return m_file.open(QIODevice::WriteOnly | QIODevice::Truncate); }
+
+    void messageBox(const QString& text) override
+    {
+        FakePlatform::messageBox(text);
+        write(QStringLiteral("box: "), text);
+    }
+    void debugLog(const QString& line) override
+    {
+        FakePlatform::debugLog(line);
+        write(QStringLiteral("log: "), line);
+    }
+
+  private:
+    // The entry's first line after its tag, each further line indented by two spaces.
+    void write(const QString& tag, const QString& text)
+    {
+        static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+        const QString entry =
+            tag + text.split(lineEnd).join(QStringLiteral("\n  ")) + QStringLiteral("\n");
+        m_file.write(entry.toUtf8());
+        m_file.flush();
+    }
+
+    QFile m_file;
+};
+
+// Presses a print button the way a user can: only when it is shown and enabled. The print
+// dialog then names `pdf` and is accepted.
+void printInto(RecordingPlatform& fake, QPushButton* button, const QString& pdf)
+{
+    if (!button || !button->isVisible() || !button->isEnabled()) return;
+    fake.onPrintDialog = [pdf](PrinterSetup& setup) { return test::acceptLetterPdf(setup, pdf); };
+    button->click();
+    fake.onPrintDialog = nullptr;
+    if (QFileInfo::exists(pdf)) std::printf("%s\n", qPrintable(QDir::toNativeSeparators(pdf)));
+}
+
+void runScript(RecordingPlatform& fake, winMain& w, const QString& file, const QDir& out)
+{
+    fake.openFileAnswers = QStringList{file};
+    w.pbOpenFileAny()->click();
+    switch (w.crossSecOrProfile) {
+    case 0:
+        printInto(fake, w.pbPrint(), out.filePath(QStringLiteral("sections.pdf")));
+        break;
+    case 1:
+    case 2:
+        printInto(fake, w.pbPrint(), out.filePath(QStringLiteral("profile.pdf")));
+        break;
+    case 3:
+        printInto(fake, w.pbPrint(), out.filePath(QStringLiteral("bow.pdf")));
+        printInto(fake, w.pbPrintStern(), out.filePath(QStringLiteral("stern.pdf")));
+        break;
+    default:
+        break; // nothing loaded, nothing to print
+    }
+}
+
+int usage(const char* why)
+{
+    std::fprintf(stderr, "printcheck: %s\nusage: printcheck FILE OUTDIR\n", why);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 3) return usage("two arguments needed");
+    const QFileInfo fileInfo(QFile::decodeName(argv[1]));
+    if (!fileInfo.exists()) return usage("FILE does not exist");
+    const QString file = fileInfo.absoluteFilePath();
+    QDir out(QFile::decodeName(argv[2]));
+    if (!out.mkpath(QStringLiteral(".")) || !QFileInfo(out.absolutePath()).isWritable())
+        return usage("OUTDIR cannot be written");
+    out.makeAbsolute();
+    // What an earlier run left would pass for this run's output.
+    for (const QString& name : kOutputs)
+        QFile::remove(out.filePath(name));
+
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    // The program's start-up, with the scripted platform in place of the desktop.
+    PrintFileTypes::instantiateTypes();
+    RecordingPlatform fake(out.filePath(QStringLiteral("messages.txt")));
+    if (!fake.open()) return usage("OUTDIR/messages.txt cannot be written");
+    fake.documents = fileInfo.absolutePath();
+    fake.working = fileInfo.absolutePath();
+    fake.fixedNow = QDateTime::currentDateTime(); // the sheets and dumps carry the real date
+    fake.printerSetupFactory = [] { return test::letterPdfSetup(); };
+    int code = 0;
+    {
+        App app(argc, argv);
+        winMain* w = openMainWindow(app);
+        QTimer::singleShot(0, w, [&fake, w, &file, &out] {
+            runScript(fake, *w, file, out);
+            w->pbQuit()->click();
+        });
+        code = App::exec();
+        closeWindows();
+    }
+    std::printf("%s\n", qPrintable(QDir::toNativeSeparators(out.filePath("messages.txt"))));
+    return code == 0 ? 0 : 1;
+}

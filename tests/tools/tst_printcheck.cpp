@@ -1,0 +1,231 @@
+// printcheck, run as a user runs it from a shell without a screen: the PDFs it writes for each
+// kind of print file, its messages file, what it does to the file's name and folder, and its
+// exit codes.
+#include "../printing/PdfPages.h"
+#include "model/PrintFileReader.h"
+#include "tests/support/ExpectedSheets.h"
+#include "tests/support/PrintFileSamples.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace vp;
+using namespace vp::test;
+
+namespace {
+
+const PrintLayout kLetter300{2400, 3150, 300};
+const QStringList kPdfs{"sections.pdf", "profile.pdf", "bow.pdf", "stern.pdf"};
+
+struct Run
+{
+    int code = -1;
+    QString out;
+};
+
+// printcheck with `args`, with no display platform named: it must pick the offscreen one.
+Run printcheck(const QStringList& args)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        env.remove(QLatin1String(name));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(VP_PRINTCHECK), args);
+    if (!p.waitForFinished(240000)) return {};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput())};
+}
+
+QStringList messages(const QString& folder)
+{
+    QFile f(folder + QStringLiteral("/messages.txt"));
+    if (!f.open(QIODevice::ReadOnly)) return {QStringLiteral("<no messages.txt>")};
+    QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    return lines;
+}
+
+QStringList pdfsIn(const QString& folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+}
+
+DesignState load(const QByteArray& bytes)
+{
+    DesignState s;
+    s.profile_Pos_Ht_Dpth = std::make_shared<Dou3Array>();
+    s.profileHoldBow = std::make_shared<Dou3Array>();
+    s.profileHoldStern = std::make_shared<Dou3Array>();
+    readPrintFile(bytes, s);
+    return s;
+}
+
+QByteArray example(const char* name)
+{
+    QFile f(QStringLiteral(VP_EXAMPLES "/") + QLatin1String(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool write(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class TestPrintcheck : public QObject
+{
+    Q_OBJECT
+  private slots:
+    void init();
+    void printsTheCrossSectionExample();
+    void printsBowThenStern();
+    void printsOneProfile_data();
+    void printsOneProfile();
+    void refusesAName();
+    void writesEachBoxWithItsLinesIndented();
+    void badArguments_data();
+    void badArguments();
+
+  private:
+    QTemporaryDir m_dir;
+    QString in() const { return m_dir.filePath(QStringLiteral("in")); }
+    QString out() const { return m_dir.filePath(QStringLiteral("out")); }
+};
+
+void TestPrintcheck::init()
+{
+    QVERIFY(QDir(in()).removeRecursively() && QDir(out()).removeRecursively());
+    QVERIFY(QDir().mkpath(in()));
+}
+
+void TestPrintcheck::printsTheCrossSectionExample()
+{
+    const QByteArray bytes = example("SampleKayakXsVSPF.txt");
+    const QString file = in() + QStringLiteral("/SampleKayakXsVSPF");
+    QVERIFY(write(file, bytes));
+    // What an earlier run left is not taken for this run's output.
+    QVERIFY(QDir().mkpath(out()) && write(out() + QStringLiteral("/stern.pdf"), "old"));
+
+    const Run run = printcheck({file, out()});
+    QCOMPARE(run.code, 0);
+    // The program renamed the file, as it does for every "VSPF" name.
+    QVERIFY(!QFileInfo::exists(file));
+    QVERIFY(QFileInfo::exists(file + QStringLiteral(".txt")));
+    QCOMPARE(pdfsIn(out()), QStringList{"sections.pdf"});
+
+    DesignState design = load(bytes);
+    QStringList ids;
+    for (int i = 0; i < design.numberXSEC; ++i)
+        ids += sheetIds(stationGrid(design, i, kLetter300));
+    const QString pdf = out() + QStringLiteral("/sections.pdf");
+    QCOMPARE(pdfPageCount(pdf), ids.size());
+    const QStringList pages = pdfPagesText(pdf);
+    QCOMPARE(pages.size(), ids.size());
+    for (int p = 0; p < pages.size(); ++p)
+        QVERIFY2(pages.at(p).contains(QStringLiteral("Grid : ") + ids.at(p)),
+                 qPrintable(pages.at(p)));
+    QCOMPARE(messages(out()), QStringList());
+    QVERIFY(run.out.contains(pdf));
+    QVERIFY(!QDir(in() + QStringLiteral("/DeBug")).exists());
+}
+
+void TestPrintcheck::printsBowThenStern()
+{
+    const QByteArray bytes = example("SampleKayakPfVSPF.txt");
+    const QString file = in() + QStringLiteral("/SampleKayakPfVSPF.txt");
+    QVERIFY(write(file, bytes));
+    const Run run = printcheck({file, out()});
+    QCOMPARE(run.code, 0);
+    QCOMPARE(pdfsIn(out()), (QStringList{"bow.pdf", "stern.pdf"}));
+
+    DesignState design = load(bytes);
+    const int bow =
+        static_cast<int>(sheetIds(profileGrid(*design.profileHoldBow, kLetter300)).size());
+    const int stern =
+        static_cast<int>(sheetIds(profileGrid(*design.profileHoldStern, kLetter300)).size());
+    QCOMPARE(pdfPageCount(out() + QStringLiteral("/bow.pdf")), bow);
+    QCOMPARE(pdfPageCount(out() + QStringLiteral("/stern.pdf")), stern);
+    QString text = pdfPageText(out() + QStringLiteral("/stern.pdf"), 1);
+    QVERIFY2(text.replace(QChar(0xFB01), QStringLiteral("fi")).contains("Profile: Stern"),
+             qPrintable(text));
+    // The dumps of every sheet, beside the file.
+    QCOMPARE(QDir(in() + QStringLiteral("/DeBug")).entryList(QDir::Files).size(),
+             2 * (bow + stern));
+    QCOMPARE(messages(out()), QStringList());
+}
+
+void TestPrintcheck::printsOneProfile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("bow") << "Bow";
+    QTest::newRow("stern") << "Stern";
+}
+
+void TestPrintcheck::printsOneProfile()
+{
+    QFETCH(QString, kind);
+    const QString file = in() + QStringLiteral("/OneVSPF.txt");
+    QVERIFY(write(file, samples::profile(kind, {"0\t20\t-5", "60\t22\t-8", "120\t18\t-2"})));
+    QCOMPARE(printcheck({file, out()}).code, 0);
+    QCOMPARE(pdfsIn(out()), QStringList{"profile.pdf"});
+    QString text = pdfPageText(out() + QStringLiteral("/profile.pdf"), 1);
+    text.replace(QChar(0xFB01), QStringLiteral("fi"));
+    QVERIFY2(text.contains(QStringLiteral("Profile: ") + kind), qPrintable(text));
+}
+
+void TestPrintcheck::refusesAName()
+{
+    const QString file = in() + QStringLiteral("/kayak.txt");
+    QVERIFY(write(file, example("SampleKayakXsVSPF.txt")));
+    QCOMPARE(printcheck({file, out()}).code, 0);
+    QVERIFY(QFileInfo::exists(file)); // neither renamed nor read
+    QCOMPARE(pdfsIn(out()), QStringList());
+    const QStringList lines = messages(out());
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().startsWith(QStringLiteral("box: ")), qPrintable(lines.first()));
+    QVERIFY(lines.first().contains(QStringLiteral("kayak.txt")));
+}
+
+void TestPrintcheck::writesEachBoxWithItsLinesIndented()
+{
+    // A file that ends early: the reader's failure is logged, then shown in a box of several
+    // lines; nothing is printed.
+    const QString file = in() + QStringLiteral("/ShortVSPF.txt");
+    QVERIFY(write(file, "xsVSPF cross-sections\nShort Boat\n"));
+    QCOMPARE(printcheck({file, out()}).code, 0);
+    QCOMPARE(pdfsIn(out()), QStringList());
+    const QStringList lines = messages(out());
+    QVERIFY2(lines.size() >= 4, qPrintable(lines.join(u'\n')));
+    QCOMPARE(lines.at(0), QStringLiteral("log: Exception - winMain.OpenFileStoreContents"));
+    QCOMPARE(lines.at(1), QStringLiteral("box: --- Exception ---"));
+    QVERIFY(lines.contains(QStringLiteral("  winMain.OpenFileStoreContents")));
+    for (const QString& line : lines)
+        QVERIFY2(line.startsWith(QStringLiteral("box: ")) ||
+                     line.startsWith(QStringLiteral("log: ")) ||
+                     line.startsWith(QStringLiteral("  ")),
+                 qPrintable(line));
+}
+
+void TestPrintcheck::badArguments_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("none") << QStringList();
+    QTest::newRow("one") << QStringList{"x"};
+    QTest::newRow("three") << QStringList{"a", "b", "c"};
+    QTest::newRow("no such file") << QStringList{"/nonexistent/KayakVSPF.txt", "OUT"};
+}
+
+void TestPrintcheck::badArguments()
+{
+    QFETCH(QStringList, args);
+    if (args.size() == 2) args[1] = out();
+    QCOMPARE(printcheck(args).code, 2);
+    QVERIFY(!QFileInfo::exists(out() + QStringLiteral("/messages.txt")));
+}
+
+QTEST_GUILESS_MAIN(TestPrintcheck)
+#include "tst_printcheck.moc"
