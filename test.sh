@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once as built, once more under
-# AddressSanitizer and UndefinedBehaviorSanitizer. Fails on any failed test or sanitizer report.
+# AddressSanitizer and UndefinedBehaviorSanitizer; then fuzzes the print-file reader for about a
+# minute. Fails on any failed test, sanitizer report or fuzzer finding.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
@@ -18,3 +19,27 @@ cmake --build build-asan -j "$jobs"
 export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+echo "== fuzz the print-file reader (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)"
+# A clang build of the reader's own libraries in a folder of its own. New inputs and any crash
+# files stay in that folder; the seeds (examples and sample files) are only read.
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_CXX_COMPILER=clang++-14 -DVP_FUZZ=ON >/dev/null
+cmake --build build-fuzz -j "$jobs" --target fuzz_printfilereader
+fuzz=build-fuzz/fuzz
+rm -rf "$fuzz/artifacts"
+mkdir -p "$fuzz/corpus" "$fuzz/artifacts"
+seeds=(tests/fuzz/seeds examples)
+[ -d tests/data ] && seeds+=(tests/data)
+start=$SECONDS
+ASAN_OPTIONS=abort_on_error=0:detect_leaks=1 \
+build-fuzz/tests/fuzz/fuzz_printfilereader "$fuzz/corpus" "${seeds[@]}" \
+    -seed=1 -max_total_time=60 -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024 \
+    -dict=tests/fuzz/printfile.dict -artifact_prefix="$fuzz/artifacts/" -print_final_stats=1 \
+    >"$fuzz/log.txt" 2>&1 || { tail -n 60 "$fuzz/log.txt"; echo "fuzzer finding: see $fuzz/artifacts"; exit 1; }
+grep -E '^(Done|stat::number_of_executed_units|stat::new_units_added)' "$fuzz/log.txt" || true
+if [ -n "$(ls -A "$fuzz/artifacts")" ]; then
+    echo "fuzzer finding: see $fuzz/artifacts"
+    exit 1
+fi
+echo "fuzzing took $((SECONDS - start)) s"
