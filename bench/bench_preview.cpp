@@ -131,8 +131,13 @@ bench::BestPair perRedraw(const std::function<void()>& canvas, const std::functi
     return ms;
 }
 
-void report(const char* canvas, QSize size, const char* window, const bench::BestPair& ms)
+// One canvas's redraw at `size` against the bare QPainter drawing its lines; prints the ratio.
+void measure(DesignState& d, int which, const char* canvas, QSize size, const char* window,
+             const std::function<void()>& redraw)
 {
+    const QList<Stroke> lines = previewLines(d, which, size);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    const bench::BestPair ms = perRedraw(redraw, [&] { bareDraw(image, lines); });
     std::printf("preview ratio, %s canvas %dx%d (window %s): %.2fx  (%.3f ms vs bare QPainter "
                 "%.3f ms per redraw)\n",
                 canvas, size.width(), size.height(), window, ms.ratio(), ms.first, ms.second);
@@ -140,36 +145,24 @@ void report(const char* canvas, QSize size, const char* window, const bench::Bes
 
 void compare(winMain& w, int which, const char* window)
 {
-    const QSize rasterSize = w.cnShow()->size();
     cnvsIsotropic raster;
-    raster.resize(rasterSize);
+    raster.resize(w.cnShow()->size());
     IdleVector idleVector;
-    const QList<Stroke> rasterLines = previewLines(w, which, rasterSize);
-    QImage rasterBare(rasterSize, QImage::Format_ARGB32_Premultiplied);
-    report("raster", rasterSize, window,
-           perRedraw(
-               [&] {
-                   preview::eraseBoth(raster, idleVector);
-                   preview::drawCrossSection(w, which, raster, idleVector);
-               },
-               [&] { bareDraw(rasterBare, rasterLines); }));
+    measure(w, which, "raster", raster.size(), window, [&] {
+        preview::eraseBoth(raster, idleVector);
+        preview::drawCrossSection(w, which, raster, idleVector);
+    });
 
-    const QSize vectorSize = w.cnShowCase()->size();
     cnIsotropic vector;
-    vector.resize(vectorSize);
+    vector.resize(w.cnShowCase()->size());
     IdleRaster idleRaster;
-    QImage screen(vectorSize, QImage::Format_ARGB32_Premultiplied);
-    const QList<Stroke> vectorLines = previewLines(w, which, vectorSize);
-    QImage vectorBare(vectorSize, QImage::Format_ARGB32_Premultiplied);
-    report("vector", vectorSize, window,
-           perRedraw(
-               [&] {
-                   preview::eraseBoth(idleRaster, vector);
-                   preview::drawCrossSection(w, which, idleRaster, vector);
-                   QPainter g(&screen);
-                   vector.Event_Paint(g);
-               },
-               [&] { bareDraw(vectorBare, vectorLines); }));
+    QImage screen(vector.size(), QImage::Format_ARGB32_Premultiplied);
+    measure(w, which, "vector", vector.size(), window, [&] {
+        preview::eraseBoth(idleRaster, vector);
+        preview::drawCrossSection(w, which, idleRaster, vector);
+        QPainter g(&screen);
+        vector.Event_Paint(g);
+    });
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // QPdfWriter of the same page. Prints time and bytes per sheet of both, and their ratios. The
 // two PDFs (program.pdf, bare.pdf) are left in PDF_DIR when one is given, to compare by eye.
 #include "BenchSupport.h"
+#include "tests/printing/CountingDevice.h"
 #include "tests/support/LetterPdf.h"
 
 #include "platform/testing/FakePrinterSetup.h"
@@ -113,45 +114,7 @@ class RecordingEngine : public QPaintEngine
     Style m_style;
 };
 
-class RecordingDevice : public QPaintDevice
-{
-  public:
-    RecordingDevice(int width, int height, int dpi) : m_w(width), m_h(height), m_dpi(dpi) {}
-    QPaintEngine* paintEngine() const override { return &engine; }
-    mutable RecordingEngine engine;
-
-  protected:
-    int metric(PaintDeviceMetric m) const override
-    {
-        switch (m) {
-        case PdmWidth:
-            return m_w;
-        case PdmHeight:
-            return m_h;
-        case PdmWidthMM:
-            return int(m_w * 25.4 / m_dpi);
-        case PdmHeightMM:
-            return int(m_h * 25.4 / m_dpi);
-        case PdmNumColors:
-            return INT_MAX;
-        case PdmDepth:
-            return 32;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return m_dpi;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(devicePixelRatioFScale());
-        }
-        return 0;
-    }
-
-  private:
-    int m_w, m_h, m_dpi;
-};
+using RecordingDevice = test::EngineDevice<RecordingEngine>;
 
 // A print job whose pages are recordings.
 class RecordingGraphics : public Graphics

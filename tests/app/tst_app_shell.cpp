@@ -40,12 +40,7 @@ class TestAppShell : public QObject
 
 void TestAppShell::cleanup()
 {
-    QList<QPointer<QWidget>> windows;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<AquaAboutBox*>(w) || qobject_cast<winMain*>(w)) windows << w;
-    for (const QPointer<QWidget>& w : windows)
-        delete w.data();
-    MenuBar1::release();
+    closeWindows();
 }
 
 void TestAppShell::aboutItemShowsOneBox()

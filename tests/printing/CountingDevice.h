@@ -1,6 +1,6 @@
 #pragma once
 // A paint device that draws nothing and counts what the painter is asked to draw, so a test
-// can see what a sheet leaves out.
+// can see what a sheet leaves out; and the device around any such engine.
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainterPath>
@@ -27,12 +27,13 @@ class CountingEngine : public QPaintEngine
     void drawPolygon(const QPoint*, int, PolygonDrawMode) override { ++polygons; }
 };
 
-class CountingDevice : public QPaintDevice
+// A paint device of `w` × `h` pixels at `dpi` that hands all painting to its engine.
+template <class Engine> class EngineDevice : public QPaintDevice
 {
   public:
-    CountingDevice(int w, int h) : m_w(w), m_h(h) {}
+    EngineDevice(int w, int h, int dpi = 300) : m_w(w), m_h(h), m_dpi(dpi) {}
     QPaintEngine* paintEngine() const override { return &engine; }
-    mutable CountingEngine engine;
+    mutable Engine engine;
 
   protected:
     int metric(PaintDeviceMetric m) const override
@@ -46,7 +47,7 @@ class CountingDevice : public QPaintDevice
         case PdmDpiY:
         case PdmPhysicalDpiX:
         case PdmPhysicalDpiY:
-            return 300;
+            return m_dpi;
         case PdmDepth:
             return 32;
         case PdmDevicePixelRatio:
@@ -59,7 +60,9 @@ class CountingDevice : public QPaintDevice
     }
 
   private:
-    int m_w, m_h;
+    int m_w, m_h, m_dpi;
 };
+
+using CountingDevice = EngineDevice<CountingEngine>;
 
 } // namespace vp::test
