@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -172,7 +173,7 @@ void TestEndToEnd::opensCrossSectionsUnderAVspfName()
     fake->openFileAnswers << path;
     QTest::mouseClick(w->pbOpenFileAny(), Qt::LeftButton);
 
-    QVERIFY(fake->events.first().startsWith(QStringLiteral("open: ")));
+    QCOMPARE(fake->events.filter(QRegularExpression(QStringLiteral("^open: "))).size(), 1);
     // Renamed on disk, contents untouched.
     QVERIFY(!QFileInfo::exists(path));
     QFile renamed(path + QStringLiteral(".txt"));
