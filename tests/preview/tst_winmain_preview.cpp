@@ -333,18 +333,36 @@ class tst_winmain_preview : public QObject
         QCOMPARE(h.rasterAt(0, -20), QRgb(0xC3686C));     // the raster's axes are drawn
     }
 
-    // Station slider: uneven and odd spacings.
+    // Station slider: the station nearest the value, a tie going to the larger position, and
+    // the label showing that station's own position.
     void sliderRules_data()
     {
         QTest::addColumn<QStringList>("positions");
         QTest::addColumn<int>("value");
         QTest::addColumn<QString>("label");
         QTest::addColumn<int>("index");
-        QTest::newRow("uneven") << QStringList{"0", "100", "250"} << 180 << "150" << 1;
         QTest::newRow("odd, 3 below") << QStringList{"0", "7", "14"} << 11 << "14" << 2;
         QTest::newRow("odd, 4 below") << QStringList{"0", "7", "14"} << 10 << "7" << 1;
         QTest::newRow("half below") << QStringList{"100", "150", "200"} << 175 << "200" << 2;
+        QTest::newRow("half below and 1") << QStringList{"100", "150", "200"} << 174 << "150" << 1;
         QTest::newRow("first position") << QStringList{"100", "150", "200"} << 100 << "100" << 0;
+        QTest::newRow("last position") << QStringList{"100", "150", "200"} << 200 << "200" << 2;
+        QTest::newRow("uneven, nearer above")
+            << QStringList{"0", "100", "250"} << 180 << "250" << 2;
+        QTest::newRow("uneven, nearer below")
+            << QStringList{"0", "100", "250"} << 170 << "100" << 1;
+        QTest::newRow("uneven, tie") << QStringList{"0", "100", "250"} << 175 << "250" << 2;
+        QTest::newRow("uneven, close pair")
+            << QStringList{"0", "100", "110", "200"} << 140 << "110" << 2;
+        QTest::newRow("descending") << QStringList{"300", "200", "100", "0"} << 140 << "100" << 2;
+        QTest::newRow("descending, tie")
+            << QStringList{"300", "200", "100", "0"} << 250 << "300" << 0;
+        QTest::newRow("any order, lowest") << QStringList{"1000", "0", "990"} << 0 << "0" << 1;
+        QTest::newRow("any order, middle") << QStringList{"1000", "0", "990"} << 500 << "990" << 2;
+        QTest::newRow("any order, tie") << QStringList{"1000", "0", "990"} << 995 << "1000" << 0;
+        QTest::newRow("any order, below tie")
+            << QStringList{"1000", "0", "990"} << 994 << "990" << 2;
+        QTest::newRow("negative positions") << QStringList{"-40", "-90", "10"} << -66 << "-90" << 1;
     }
     void sliderRules()
     {
@@ -368,22 +386,105 @@ class tst_winmain_preview : public QObject
         QVERIFY(h.fake.events.isEmpty());
     }
 
-    // Uneven stations can leave the preview behind the index: Prior selects station 1, whose
-    // position the label already shows, so station 2 stays drawn.
-    void unevenStationsKeepPreview()
+    // Uneven stations: Prior and Next step in the file's order, and the station drawn is always
+    // the one the index and the label name.
+    void unevenStationsShowTheStationChosen()
     {
         Harness h;
         h.loadStations({"0", "100", "110", "200"});
         h.w.slLocXS()->setValue(140);
-        QCOMPARE(h.w.labLocXS()->text(), QString("100"));
+        QCOMPARE(h.w.labLocXS()->text(), QString("110"));
         QCOMPARE(h.w.indexShowCrossSec, 2);
         QCOMPARE(h.w.cnShowCase()->D2A->get2(0), -102.0);
         h.w.pbSlidePrior()->click();
         QCOMPARE(h.w.slLocXS()->value(), 100);
         QCOMPARE(h.w.indexShowCrossSec, 1);
         QCOMPARE(h.w.labLocXS()->text(), QString("100"));
-        QCOMPARE(h.w.cnShowCase()->D2A->get2(0), -102.0);
+        QCOMPARE(h.w.cnShowCase()->D2A->get2(0), -101.0);
         QVERIFY(h.w.pbSlidePrior()->isEnabled());
+        QVERIFY(h.fake.events.isEmpty());
+    }
+
+    // Stations in any order: the slider runs from the smallest to the largest position, its
+    // ends are labelled so, and Prior and Next keep the file's order. Nothing is out of range.
+    void stationsInAnyOrder()
+    {
+        Harness h;
+        h.loadStations({"1000", "0", "990"});
+        QSlider& slider = *h.w.slLocXS();
+        QCOMPARE(slider.minimum(), 0);
+        QCOMPARE(slider.maximum(), 1000);
+        QCOMPARE(h.w.labMinX_Sec()->text(), QString("0"));
+        QCOMPARE(h.w.labMaxX_Sec()->text(), QString("1000"));
+        // The slider stands at its lowest value, on the station there.
+        QCOMPARE(slider.value(), 0);
+        QCOMPARE(h.w.indexShowCrossSec, 1);
+        QCOMPARE(h.w.labLocXS()->text(), QString("0"));
+        QCOMPARE(h.w.cnShowCase()->D2A->get2(0), -101.0);
+        QVERIFY(h.w.pbSlidePrior()->isEnabled());
+        QVERIFY(h.w.pbSlideNext()->isEnabled());
+        struct Step
+        {
+            QPushButton* button;
+            int index;
+            int value;
+        };
+        for (const Step& step :
+             {Step{h.w.pbSlideNext(), 2, 990}, Step{h.w.pbSlidePrior(), 1, 0},
+              Step{h.w.pbSlidePrior(), 0, 1000}, Step{h.w.pbSlideNext(), 1, 0}}) {
+            step.button->click();
+            QCOMPARE(h.w.indexShowCrossSec, step.index);
+            QCOMPARE(slider.value(), step.value);
+            QCOMPARE(h.w.labLocXS()->text(), QString::number(step.value));
+            QCOMPARE(h.w.cnShowCase()->D2A->get2(0), -100.0 - step.index);
+            QCOMPARE(h.w.pbSlidePrior()->isEnabled(), step.index != 0);
+            QCOMPARE(h.w.pbSlideNext()->isEnabled(), step.index != 2);
+        }
+        QVERIFY(h.fake.events.isEmpty());
+    }
+
+    // Descending stations: the slider starts at the lowest position, the last station.
+    void descendingStations()
+    {
+        Harness h;
+        h.loadStations({"300", "200", "100", "0"});
+        QCOMPARE(h.w.slLocXS()->value(), 0);
+        QCOMPARE(h.w.indexShowCrossSec, 3);
+        QCOMPARE(h.w.labLocXS()->text(), QString("0"));
+        QCOMPARE(h.w.cnShowCase()->D2A->get2(0), -103.0);
+        QVERIFY(h.w.pbSlidePrior()->isEnabled());
+        QVERIFY(!h.w.pbSlideNext()->isEnabled());
+        h.w.pbSlidePrior()->click();
+        QCOMPARE(h.w.slLocXS()->value(), 100);
+        QCOMPARE(h.w.indexShowCrossSec, 2);
+        QCOMPARE(h.w.labLocXS()->text(), QString("100"));
+        QCOMPARE(h.w.cnShowCase()->D2A->get2(0), -102.0);
+        h.w.slLocXS()->setValue(260);
+        QCOMPARE(h.w.indexShowCrossSec, 0);
+        QCOMPARE(h.w.labLocXS()->text(), QString("300"));
+        QVERIFY(!h.w.pbSlidePrior()->isEnabled());
+        QVERIFY(h.fake.events.isEmpty());
+    }
+
+    // Stations that share a position: Prior and Next still reach each of them in turn and show
+    // it, although the slider's value does not change between them.
+    void stationsSharingAPosition()
+    {
+        Harness h;
+        h.loadStations({"0", "100", "100", "200"});
+        for (int index : {1, 2, 3}) {
+            h.w.pbSlideNext()->click();
+            QCOMPARE(h.w.indexShowCrossSec, index);
+            QCOMPARE(h.w.cnShowCase()->D2A->get2(0), -100.0 - index);
+        }
+        for (int index : {2, 1, 0}) {
+            h.w.pbSlidePrior()->click();
+            QCOMPARE(h.w.indexShowCrossSec, index);
+            QCOMPARE(h.w.labLocXS()->text(), QString::number(h.w.xSecPosition(index)));
+            QCOMPARE(h.w.cnShowCase()->D2A->get2(0), -100.0 - index);
+            QCOMPARE(h.w.pbSlidePrior()->isEnabled(), index != 0);
+            QVERIFY(h.w.pbSlideNext()->isEnabled());
+        }
         QVERIFY(h.fake.events.isEmpty());
     }
 
