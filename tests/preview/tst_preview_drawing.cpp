@@ -104,28 +104,27 @@ void drawProfileLineByLine(DesignState& d, cnvsIsotropic& raster, cnIsotropic& v
     for (qint64 k = up.first; k <= up.last; k += 20)
         raster.DrawHorizontalLine(double(k), preview::kGrid);
     raster.DrawHorizontalLine(0, preview::kWaterline);
+    // The deck line (heights, column 2) or the hull line (depths, column 3) as a point list.
     Dou3Array& p = *d.profile_Pos_Ht_Dpth;
-    raster.D2A = std::make_shared<Dou2Array>();
-    for (int i = 0; i <= p.uBound(); ++i)
-        raster.D2A->append(p.ar1(i), p.ar2(i));
+    auto line = [&](int column) {
+        auto list = std::make_shared<Dou2Array>();
+        for (int i = 0; i <= p.uBound(); ++i)
+            list->append(p.ar1(i), column == 2 ? p.ar2(i) : p.ar3(i));
+        return list;
+    };
     raster.myPict->setForeColor(preview::kProfileLine);
+    raster.D2A = line(2);
     raster.DrawD2A();
-    raster.D2A = std::make_shared<Dou2Array>();
-    for (int i = 0; i <= p.uBound(); ++i)
-        raster.D2A->append(p.ar1(i), p.ar3(i));
+    raster.D2A = line(3);
     raster.DrawD2A();
     for (qint64 k = across.first; k <= across.last; k += 20)
         vector.drawVerticalLine(double(k), preview::kGrid);
     for (qint64 k = up.first; k <= up.last; k += 20)
         vector.drawHorizontalLine(double(k), preview::kGrid);
     vector.drawHorizontalLine(0, preview::kWaterline);
-    vector.D2A = std::make_shared<Dou2Array>();
-    for (int i = 0; i <= p.uBound(); ++i)
-        vector.D2A->append(p.ar1(i), p.ar2(i));
+    vector.D2A = line(2);
     vector.drawD2A(100.0, preview::kProfileLine, 1.0);
-    vector.D2A = std::make_shared<Dou2Array>();
-    for (int i = 0; i <= p.uBound(); ++i)
-        vector.D2A->append(p.ar1(i), p.ar3(i));
+    vector.D2A = line(3);
     vector.drawD2A(100.0, preview::kProfileLine, 1.0);
 }
 
