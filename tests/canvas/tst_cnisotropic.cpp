@@ -465,8 +465,9 @@ void TestCnIsotropic::segments()
     QVERIFY(fake.events.isEmpty());
 }
 
-// Lines are given in pixels: with the scale 1 and the origin at the top left corner, world
-// (x, y) lies on column x, row -y.
+// A line that no pixel of the control can show is not kept, and the picture is still that of
+// every line drawn. Lines are given in pixels: with the scale 1 and the origin at the top left
+// corner, world (x, y) lies on column x, row -y.
 void TestCnIsotropic::linesOffTheControlAreNotKept()
 {
     FakePlatform fake;
@@ -476,7 +477,10 @@ void TestCnIsotropic::linesOffTheControlAreNotKept()
     auto line = [&](double c1, double r1, double c2, double r2, double width) {
         c->drawRealLine(c1, -r1, c2, -r2, 100, kBlack, width);
         CurveShape s;
-        s.X = c1, s.Y = r1, s.X2 = c2, s.Y2 = r2;
+        s.X = c1;
+        s.Y = r1;
+        s.X2 = c2;
+        s.Y2 = r2;
         s.BorderColor = kBlack;
         s.BorderWidth = width;
         all.Append(s);
@@ -500,7 +504,6 @@ void TestCnIsotropic::linesOffTheControlAreNotKept()
     QImage every(c->size(), QImage::Format_ARGB32);
     every.fill(Qt::white);
     QPainter p(&every);
-    p.fillRect(every.rect(), Qt::white);
     all.paint(p);
     p.end();
     const QImage shown = render(*c);
