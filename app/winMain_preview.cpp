@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "platform/Report.h"
 #include "preview/PreviewDrawing.h"
+#include "preview/StationNavigation.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -19,7 +20,38 @@
 namespace vp {
 
 namespace {
+
 const QString kWinMain = QStringLiteral("winMain");
+
+// Labels station `index` with its own position and draws it.
+void showStation(winMain& w, int index)
+{
+    deref(w.labLocXS()).setText(QString::number(w.xSecPosition(index)));
+    w.indexShowCrossSec = index;
+    w.ShowX_Sec(index);
+}
+
+void enableSteps(winMain& w)
+{
+    deref(w.pbSlidePrior()).setEnabled(w.indexShowCrossSec != 0);
+    deref(w.pbSlideNext()).setEnabled(w.indexShowCrossSec != w.xSecPosition.uBound());
+}
+
+// Prior and Next move the slider onto the station they chose, and the slider's handler shows
+// it. A station that shares its position with the one shown leaves the value as it is, so no
+// value change follows: it is shown here.
+void stepTo(winMain& w, int index)
+{
+    QSlider& slider = deref(w.slLocXS());
+    const int position = w.xSecPosition(index);
+    if (slider.value() != position) {
+        slider.setValue(position);
+        return;
+    }
+    showStation(w, index);
+    enableSteps(w);
+}
+
 } // namespace
 
 void winMain::UI_AfterSelection()
@@ -63,12 +95,15 @@ void winMain::UI_AfterSelection()
                 for (QWidget* w : std::initializer_list<QWidget*>{
                          slLocXS(), labLocXS(), labLocation(), labMinX_Sec(), labMaxX_Sec()})
                     deref(w).show();
-                deref(labMinX_Sec()).setText(QString::number(xSecPosition(0)));
-                deref(labMaxX_Sec()).setText(QString::number(xSecPosition(n)));
+                // The slider's two ends.
+                const preview::PositionRange range = preview::positionRange(xSecPosition);
+                deref(labMinX_Sec()).setText(QString::number(range.lowest));
+                deref(labMaxX_Sec()).setText(QString::number(range.highest));
                 deref(rrSliderBackground()).show();
                 deref(pbSlidePrior()).show();
                 deref(pbSlideNext()).show();
-                pbSlidePrior()->setEnabled(false);
+                // Off at the first station, which a file in order starts on.
+                pbSlidePrior()->setEnabled(indexShowCrossSec != 0);
             }
             break;
         case 1:
@@ -99,34 +134,15 @@ void winMain::slLocXS_ValueChanged()
     try {
         const int n = xSecPosition.uBound();
         if (n >= 1) {
-            // Stations are taken as evenly spaced by the first spacing. Wide arithmetic: the
-            // positions are whole numbers from the file and their differences may not fit.
-            const qint64 spacing = qint64(xSecPosition(1)) - xSecPosition(0);
-            qint64 found = xSecPosition(n);
-            int index = 0;
-            for (int i = 1; i <= n; ++i) {
-                if (xSecPosition(i) >= deref(slLocXS()).value()) {
-                    found = xSecPosition(i);
-                    index = i;
-                    break;
-                }
-            }
-            const qint64 half = spacing / 2;
-            const qint64 d = found - deref(slLocXS()).value();
-            qint64 shown = found;
-            if (d > half) {
-                shown = found - spacing;
-                index = index - 1;
-            }
-            const QString text = QString::number(shown);
-            if (deref(labLocXS()).text() != text) {
-                labLocXS()->setText(text);
-                indexShowCrossSec = index;
-                ShowX_Sec(indexShowCrossSec);
-            }
+            // The station nearest the value, whatever the order and spacing of the stations;
+            // evenly spaced ascending stations change over half way between two of them.
+            const int index =
+                preview::stationNearest(xSecPosition, deref(slLocXS()).value(), indexShowCrossSec);
+            if (deref(labLocXS()).text() != QString::number(xSecPosition(index)) ||
+                index != indexShowCrossSec)
+                showStation(*this, index);
         }
-        deref(pbSlidePrior()).setEnabled(indexShowCrossSec != 0);
-        deref(pbSlideNext()).setEnabled(indexShowCrossSec != n);
+        enableSteps(*this);
     } catch (const std::exception&) {
         report::boxedControlEvent(report::Owner::Window, kWinMain, QStringLiteral("slLocXS"),
                                   QStringLiteral("ValueChanged"));
@@ -138,7 +154,7 @@ void winMain::pbSlidePrior_Action()
     try {
         if (indexShowCrossSec > 0) {
             --indexShowCrossSec;
-            deref(slLocXS()).setValue(xSecPosition(indexShowCrossSec));
+            stepTo(*this, indexShowCrossSec);
         } else {
             indexShowCrossSec = 0;
         }
@@ -153,7 +169,7 @@ void winMain::pbSlideNext_Action()
     try {
         if (indexShowCrossSec < xSecPosition.uBound()) {
             ++indexShowCrossSec;
-            deref(slLocXS()).setValue(xSecPosition(indexShowCrossSec));
+            stepTo(*this, indexShowCrossSec);
         }
     } catch (const std::exception&) {
         report::boxedControlEvent(report::Owner::Window, kWinMain, QStringLiteral("pbSlideNext"),

@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "platform/PrinterSetup.h"
 #include "platform/Report.h"
+#include "preview/StationNavigation.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -143,13 +144,18 @@ void winMain::OpenFileStoreContents(int flag)
         // The description's lines end in carriage returns; the label breaks lines at LF.
         deref(lzDescription()).setText(QString(description).replace(QChar(13), QChar(10)));
         if (kind == PrintFileKind::CrossSection) {
+            // The slider runs over the positions in whatever order the file gives them.
             QSlider& slider = deref(slLocXS());
-            slider.setMinimum(xSecPosition(0));
-            slider.setMaximum(xSecPosition(numberXSEC - 1));
+            const preview::PositionRange range = preview::positionRange(xSecPosition);
+            slider.setMinimum(range.lowest);
+            slider.setMaximum(range.highest);
             slider.setValue(slider.maximum());
             slider.setValue(slider.minimum());
-            deref(labLocXS()).setText(QString::number(slider.value()));
-            indexShowCrossSec = 0;
+            // The label and the index name the station the value selects, as the slider's
+            // handler does: with the stations in order, the first.
+            indexShowCrossSec =
+                preview::stationNearest(xSecPosition, slider.value(), indexShowCrossSec);
+            deref(labLocXS()).setText(QString::number(xSecPosition(indexShowCrossSec)));
         }
         UI_AfterSelection();
         if (numberXSEC == 1) ShowX_Sec(indexShowCrossSec);

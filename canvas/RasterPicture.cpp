@@ -93,6 +93,10 @@ void RasterPicture::drawLine(int x1, int y1, int x2, int y2)
         plot(x1, y1);
         return;
     }
+    // Every pixel of a line lies within its ends' box: a line beside the picture costs nothing.
+    if (std::max(x1, x2) < 0 || std::max(y1, y2) < 0 || std::min(x1, x2) >= m_image.width() ||
+        std::min(y1, y2) >= m_image.height())
+        return;
     // One pixel per step along the longer axis, only over the steps that lie in the picture.
     if (std::abs(dx) >= std::abs(dy)) {
         const qint64 from = std::max<qint64>(std::min(x1, x2), 0);

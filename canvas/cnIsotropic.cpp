@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -303,12 +304,48 @@ bool cnIsotropic::hidesWholeControl(const RectShape& r) const
            r.pixelBox().contains(QRect(0, 0, width(), height()));
 }
 
+bool cnIsotropic::canBeSeen(const Object2D& shape, QPointF offset) const
+{
+    if (const auto* group = dynamic_cast<const Group2D*>(&shape)) {
+        const QPointF at = offset + QPointF(group->X, group->Y);
+        for (int i = 0; i < group->Count(); ++i)
+            if (canBeSeen(group->Item(i), at)) return true;
+        return group->Count() == 0;
+    }
+    const auto* c = dynamic_cast<const CurveShape*>(&shape);
+    if (!c) return true;
+    // A line's pixels lie within its ends' box, widened by half its pen and a pixel of rounding.
+    const double reach = std::min(std::max(c->BorderWidth, 0.0), 1e4) / 2 + 1;
+    const double left = std::min(c->X, c->X2) + offset.x() - reach;
+    const double right = std::max(c->X, c->X2) + offset.x() + reach;
+    const double top = std::min(c->Y, c->Y2) + offset.y() - reach;
+    const double bottom = std::max(c->Y, c->Y2) + offset.y() + reach;
+    // Comparisons with a value that is not a number are false: such a line counts as seen.
+    return !(right < 0 || bottom < 0 || left > width() - 1 || top > height() - 1);
+}
+
 void cnIsotropic::appendToDrawing(const Object2D& shape)
 {
     Group2D& g = deref(g2D_Draw);
     if (const auto* r = dynamic_cast<const RectShape*>(&shape); r && hidesWholeControl(*r))
         g.Clear();
-    g.Append(shape);
+    // Lines wholly off the control are not kept: a redraw of a far-reaching design would
+    // otherwise keep, and paint every time, shapes that never show.
+    const QPointF at(g.X, g.Y);
+    const auto* group = dynamic_cast<const Group2D*>(&shape);
+    if (!group) {
+        if (canBeSeen(shape, at)) g.Append(shape);
+        return;
+    }
+    const QPointF inside = at + QPointF(group->X, group->Y);
+    Group2D seen = *group;
+    seen.Clear();
+    for (int i = 0; i < group->Count(); ++i)
+        if (canBeSeen(group->Item(i), inside)) seen.Append(group->Item(i));
+    if (seen.Count() == group->Count())
+        g.Append(*group);
+    else if (seen.Count() > 0)
+        g.Append(seen);
 }
 
 // ---------------------------------------------------------------- coordinate model

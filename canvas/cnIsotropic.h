@@ -8,7 +8,8 @@
 //
 // An opaque background that covers the whole control hides everything drawn before it, so the
 // shapes it hides are dropped when it is appended: the group holds one redraw's shapes however
-// often the preview redraws, and shows the same picture.
+// often the preview redraws, and shows the same picture. Lines that lie wholly off the control
+// are not kept either, so what the group holds is bounded by what can show.
 //
 // Every operation catches its own run-time failures and reports them in the canvas's "Oops!"
 // form, then returns; the group is appended to only in an operation's last step.
@@ -163,8 +164,13 @@ class cnIsotropic : public QWidget, public IsotropicModel
 
   private:
     // Appends to g2D_Draw; an opaque rectangle covering the whole control first drops what it
-    // hides.
+    // hides. A line that lies wholly off the control is left out, and so are a group's member
+    // lines that do; a group that loses every member is left out.
     void appendToDrawing(const Object2D& shape);
+    // Whether some pixel of `shape`, painted at `offset`, may fall on the control. Only lines
+    // are judged; every other shape counts as seen, and a group when any member is or when it
+    // is empty.
+    bool canBeSeen(const Object2D& shape, QPointF offset) const;
     bool hidesWholeControl(const RectShape& r) const;
     void appendMarker(double x, double y, const QImage& picture);
 

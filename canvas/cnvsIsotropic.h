@@ -123,6 +123,9 @@ class cnvsIsotropic : public QWidget, public IsotropicModel
     virtual void PixelToXY(int column, int row);
     virtual int xPixelFromX(int x);
     virtual int yPixelFromY(int y);
+    // The pixel column of a world x rounded down rather than to the nearest: the column that
+    // DrawVerticalLine draws on.
+    int pixelColumnDown(double x) const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -130,8 +133,6 @@ class cnvsIsotropic : public QWidget, public IsotropicModel
 
   private:
     RasterPicture& graphics() const;
-    // The pixel column of a world x rounded down rather than to the nearest.
-    int pixelColumnDown(double x) const;
     void fillBackground(const QColor& c);
     void fillPolygonIn(const Array<int>& points, const QColor& c);
 

@@ -1,6 +1,7 @@
 #include "preview/PreviewDrawing.h"
 
 #include "canvas/IsotropicModel.h"
+#include "canvas/RasterPicture.h"
 #include "canvas/cnIsotropic.h"
 #include "canvas/cnvsIsotropic.h"
 #include "platform/Exceptions.h"
@@ -57,20 +58,27 @@ void startBoth(cnvsIsotropic& raster, cnIsotropic& vector)
     vector.colorBackground(kBackground, 100.0);
 }
 
+// Each canvas is given only the grid lines it shows, found with its own pixel rules: the raster
+// canvas rounds a vertical line's column down, the vector canvas to the nearest.
 void rasterGrid(cnvsIsotropic& raster)
 {
-    for (qint64 k : gridValues(raster.xMin, raster.xMax))
+    const RasterPicture& picture = deref(raster.myPict);
+    for (qint64 k : visibleGridValues(gridRange(raster.xMin, raster.xMax), picture.width(),
+                                      [&](qint64 x) { return raster.pixelColumnDown(double(x)); }))
         raster.DrawVerticalLine(double(k), kGrid);
-    for (qint64 k : gridValues(raster.yMin, raster.yMax))
+    for (qint64 k : visibleGridValues(gridRange(raster.yMin, raster.yMax), picture.height(),
+                                      [&](qint64 y) { return raster.pixelRow(double(y)); }))
         raster.DrawHorizontalLine(double(k), kGrid);
     raster.DrawHorizontalLine(0, kWaterline);
 }
 
 void vectorGrid(cnIsotropic& vector)
 {
-    for (qint64 k : gridValues(vector.xMin, vector.xMax))
+    for (qint64 k : visibleGridValues(gridRange(vector.xMin, vector.xMax), vector.width(),
+                                      [&](qint64 x) { return vector.pixelColumn(double(x)); }))
         vector.drawVerticalLine(double(k), kGrid);
-    for (qint64 k : gridValues(vector.yMin, vector.yMax))
+    for (qint64 k : visibleGridValues(gridRange(vector.yMin, vector.yMax), vector.height(),
+                                      [&](qint64 y) { return vector.pixelRow(double(y)); }))
         vector.drawHorizontalLine(double(k), kGrid);
     vector.drawHorizontalLine(0, kWaterline);
 }
@@ -97,14 +105,42 @@ WorldBox profileBox(int profileLength, double currentHullDepth, double currentDe
     return box;
 }
 
-std::vector<qint64> gridValues(int lo, int hi)
+GridRange gridRange(int lo, int hi)
 {
-    // Both bounds are fixed before stepping; wide steps so the last one cannot wrap.
-    const qint64 g0 = 20 * qint64(roundPixel(lo / 20.0));
-    const qint64 g1 = 20 * qint64(roundPixel(hi / 20.0));
+    // Wide values, so that the multiple of 20 beyond an Integer's end cannot wrap.
+    return {20 * qint64(roundPixel(lo / 20.0)), 20 * qint64(roundPixel(hi / 20.0))};
+}
+
+std::vector<qint64> visibleGridValues(const GridRange& grid, int pixels,
+                                      const std::function<qint64(qint64)>& pixelOf)
+{
     std::vector<qint64> values;
-    for (qint64 k = g0; k <= g1; k += 20)
-        values.push_back(k);
+    const qint64 n = grid.count();
+    if (n == 0 || pixels < 1) return values;
+    // Pixels are compared in the direction the axis runs, so that they rise with the index.
+    const auto valueAt = [&](qint64 i) { return grid.first + 20 * i; };
+    const qint64 sign = pixelOf(valueAt(n - 1)) < pixelOf(valueAt(0)) ? -1 : 1;
+    const auto pixelAt = [&](qint64 i) { return sign * pixelOf(valueAt(i)); };
+    const qint64 lowest = sign > 0 ? 0 : -(qint64(pixels) - 1);
+    const qint64 highest = lowest + pixels - 1;
+    // The first index from `from` on whose pixel is at least `p`; n when there is none.
+    const auto firstReaching = [&](qint64 from, qint64 p) {
+        qint64 lo = from, hi = n;
+        while (lo < hi) {
+            const qint64 mid = lo + (hi - lo) / 2;
+            if (pixelAt(mid) >= p)
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        return lo;
+    };
+    for (qint64 i = firstReaching(0, lowest); i < n;) {
+        const qint64 p = pixelAt(i);
+        if (p > highest) break;
+        values.push_back(valueAt(i));
+        i = firstReaching(i + 1, p + 1);
+    }
     return values;
 }
 

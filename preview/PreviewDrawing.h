@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QtGlobal>
 
+#include <functional>
 #include <vector>
 
 namespace vp {
@@ -49,10 +50,26 @@ WorldBox crossSectionBox(double maxSeamHalfWth, double maxHullDepth, double maxD
 // position 0 to 10 mm beyond the length, and 10 mm beyond the rounded depth and height.
 WorldBox profileBox(int profileLength, double currentHullDepth, double currentDeckHt);
 
-// The grid values from `lo` to `hi` of one axis: every 20 mm from the multiple of 20 nearest to
-// lo up to the one nearest to hi. The outermost lines may lie up to 10 mm inside or beyond the
-// box's edge; 0 is one of the values whenever it lies between them.
-std::vector<qint64> gridValues(int lo, int hi);
+// The grid of one axis from `lo` to `hi`: every 20 mm from the multiple of 20 nearest to lo up
+// to the one nearest to hi. The outermost lines may lie up to 10 mm inside or beyond the box's
+// edge; 0 is one of the values whenever it lies between them.
+struct GridRange
+{
+    qint64 first = 0;
+    qint64 last = 0;
+    // The number of values, 0 when last lies below first.
+    qint64 count() const { return last < first ? 0 : (last - first) / 20 + 1; }
+};
+GridRange gridRange(int lo, int hi);
+
+// The values of `grid` that a canvas shows along an axis of `pixels` pixels, where `pixelOf`
+// gives the pixel a value is drawn on and never turns back (it rises or falls throughout):
+// values that land outside 0 .. pixels - 1 are left out, and of the values that land on one
+// pixel only the first is kept. Lines drawn alike on one pixel make the same picture once or
+// many times, so the picture is that of the whole grid, while the work is bounded by the pixels
+// however wide the box.
+std::vector<qint64> visibleGridValues(const GridRange& grid, int pixels,
+                                      const std::function<qint64(qint64)>& pixelOf);
 
 // Steps of a station preview. Erase both pictures; then (after the common extents are up to
 // date) draw station `which` of `design`: the box from the extents, the grid, the waterline, the

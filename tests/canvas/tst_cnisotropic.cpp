@@ -144,6 +144,8 @@ class TestCnIsotropic : public QObject
     void waterRect();
     void fullSpanLines();
     void segments();
+    void linesOffTheControlAreNotKept();
+    void groupsKeepTheirLinesThatShow();
     void directLinesShowAtTheNextPaintOnly();
     void pointListOutlines();
     void shortPointLists();
@@ -417,9 +419,9 @@ void TestCnIsotropic::fullSpanLines()
     QCOMPARE(dynamic_cast<const CurveShape&>(last(*c)).Border, CurveShape().Border);
     c->drawHorizontalLine(4.2, rgb(0x808080));
     QCOMPARE(ends(last(*c)), (QList<double>{0, 42, 508, 42}));
-    // Outside the control: appended all the same.
+    // Far outside the control it could never show, so it is not kept.
     c->drawVerticalLine(1e4, kBlack);
-    QCOMPARE(c->g2D_Draw->Count(), 3);
+    QCOMPARE(c->g2D_Draw->Count(), 2);
     // The grid lines show with only their colour set.
     c->g2D_Draw->Clear();
     c->drawVerticalLine(10.3, kBlack);
@@ -460,6 +462,86 @@ void TestCnIsotropic::segments()
     const auto onAxis = groupEnds(last(*c));
     QCOMPARE(onAxis[0], onAxis[1]);
     QCOMPARE(c->g2D_Draw->Count(), 5);
+    QVERIFY(fake.events.isEmpty());
+}
+
+// A line that no pixel of the control can show is not kept, and the picture is still that of
+// every line drawn. Lines are given in pixels: with the scale 1 and the origin at the top left
+// corner, world (x, y) lies on column x, row -y.
+void TestCnIsotropic::linesOffTheControlAreNotKept()
+{
+    FakePlatform fake;
+    auto c = makeCanvas(100, 80);
+    preset(*c, 1, 0, 0);
+    Group2D all;
+    auto line = [&](double c1, double r1, double c2, double r2, double width) {
+        c->drawRealLine(c1, -r1, c2, -r2, 100, kBlack, width);
+        CurveShape s;
+        s.X = c1;
+        s.Y = r1;
+        s.X2 = c2;
+        s.Y2 = r2;
+        s.BorderColor = kBlack;
+        s.BorderWidth = width;
+        all.Append(s);
+    };
+    c->whiteBackground(100);
+    line(-50, 10, -5, 70, 1);      // left of the control
+    line(10, -30, 90, -3, 1);      // above
+    line(104, 0, 300, 79, 1);      // right
+    line(0, 84, 99, 200, 1);       // below
+    line(-20, 10, -20, 70, 11);    // a wide pen, still left of it
+    line(0, 0, 0, 79, 1);          // the first column
+    line(99, 0, 99, 79, 1);        // the last column
+    line(-1e6, -1e6, 1e6, 1e6, 1); // across it from far away
+    line(50, 40, 5000, 40, 1);     // from inside to far outside
+    line(-4, 10, -4, 70, 11);      // a wide pen that reaches the first column
+    QCOMPARE(c->g2D_Draw->Count(), 1 + 5);
+    QCOMPARE(ends(c->g2D_Draw->Item(1)), (QList<double>{0, 0, 0, 79}));
+    QCOMPARE(ends(last(*c)), (QList<double>{-4, 10, -4, 70}));
+
+    // The picture is that of every line drawn.
+    QImage every(c->size(), QImage::Format_ARGB32);
+    every.fill(Qt::white);
+    QPainter p(&every);
+    all.paint(p);
+    p.end();
+    const QImage shown = render(*c);
+    QCOMPARE(shown, every);
+    QCOMPARE(shown.pixel(0, 40), 0xFF000000u);
+    QVERIFY(fake.events.isEmpty());
+}
+
+void TestCnIsotropic::groupsKeepTheirLinesThatShow()
+{
+    FakePlatform fake;
+    auto c = makeCanvas(100, 80);
+    preset(*c, 1, 0, 0);
+    c->whiteBackground(100);
+    // An outline that runs off the control and back: only its segments that show are kept.
+    fill(*c, {{-60, -10}, {-20, -10}, {-20, -50}, {50, -50}, {50, -200}, {80, -200}});
+    c->drawD2A(100, kBlack, 1);
+    QCOMPARE(c->g2D_Draw->Count(), 2);
+    QCOMPARE(groupEnds(last(*c)), (QList<QList<double>>{{-20, 50, 50, 50}, {50, 50, 50, 200}}));
+    const QImage outline = render(*c);
+    QCOMPARE(outline.pixel(30, 50), 0xFF000000u);
+    QCOMPARE(outline.pixel(50, 79), 0xFF000000u);
+    // An outline wholly off the control adds nothing.
+    c->D2A = std::make_shared<Dou2Array>();
+    fill(*c, {{-60, -10}, {-20, -10}, {-20, -500}});
+    c->drawD2A(100, kBlack, 1);
+    QCOMPARE(c->g2D_Draw->Count(), 2);
+    QCOMPARE(render(*c), outline);
+    // A segment and its mirror: the half that shows is kept; neither showing adds nothing.
+    c->D2A = std::make_shared<Dou2Array>();
+    fill(*c, {{10, -10}, {20, -10}});
+    c->drawD2A_AndMirror(100, kBlack, 1);
+    QCOMPARE(c->g2D_Draw->Count(), 3);
+    QCOMPARE(groupEnds(last(*c)), (QList<QList<double>>{{10, 10, 20, 10}}));
+    c->D2A = std::make_shared<Dou2Array>();
+    fill(*c, {{200, -10}, {300, -10}});
+    c->drawD2A_AndMirror(100, kBlack, 1);
+    QCOMPARE(c->g2D_Draw->Count(), 3);
     QVERIFY(fake.events.isEmpty());
 }
 

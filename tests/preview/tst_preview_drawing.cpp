@@ -66,6 +66,76 @@ QList<double> ends(const Object2D& o)
     return {c.X, c.Y, c.X2, c.Y2};
 }
 
+// A profile from (0, height) to (length, height) over depths `depth` .. -10, measured.
+DesignState longProfile(double length, double height, double depth)
+{
+    DesignState d;
+    d.crossSecOrProfile = 1;
+    d.profile_Pos_Ht_Dpth = std::make_shared<Dou3Array>();
+    d.profile_Pos_Ht_Dpth->ar1 = {0, length / 3, length};
+    d.profile_Pos_Ht_Dpth->ar2 = {height, height / 2, 30};
+    d.profile_Pos_Ht_Dpth->ar3 = {-10, depth, -10};
+    d.profileLength = int(length);
+    d.currentDeckHt = std::max(height, 30.0);
+    d.currentHullDepth = depth;
+    return d;
+}
+
+// The profile drawn by the plain steps: every grid line from the first to the last, however
+// many of them fall on one pixel or off the canvas.
+void drawProfileLineByLine(DesignState& d, cnvsIsotropic& raster, cnIsotropic& vector)
+{
+    const WorldBox box = preview::profileBox(d.profileLength, d.currentHullDepth, d.currentDeckHt);
+    for (IsotropicModel* c : std::initializer_list<IsotropicModel*>{&raster, &vector}) {
+        c->xMin = box.xMin;
+        c->xMax = box.xMax;
+        c->yMin = box.yMin;
+        c->yMax = box.yMax;
+    }
+    preview::eraseBoth(raster, vector);
+    raster.InitialDimension();
+    raster.ColorBackground(preview::kBackground);
+    vector.initialDimension();
+    vector.colorBackground(preview::kBackground, 100.0);
+    const preview::GridRange across = preview::gridRange(box.xMin, box.xMax);
+    const preview::GridRange up = preview::gridRange(box.yMin, box.yMax);
+    for (qint64 k = across.first; k <= across.last; k += 20)
+        raster.DrawVerticalLine(double(k), preview::kGrid);
+    for (qint64 k = up.first; k <= up.last; k += 20)
+        raster.DrawHorizontalLine(double(k), preview::kGrid);
+    raster.DrawHorizontalLine(0, preview::kWaterline);
+    // The deck line (heights, column 2) or the hull line (depths, column 3) as a point list.
+    Dou3Array& p = *d.profile_Pos_Ht_Dpth;
+    auto line = [&](int column) {
+        auto list = std::make_shared<Dou2Array>();
+        for (int i = 0; i <= p.uBound(); ++i)
+            list->append(p.ar1(i), column == 2 ? p.ar2(i) : p.ar3(i));
+        return list;
+    };
+    raster.myPict->setForeColor(preview::kProfileLine);
+    raster.D2A = line(2);
+    raster.DrawD2A();
+    raster.D2A = line(3);
+    raster.DrawD2A();
+    for (qint64 k = across.first; k <= across.last; k += 20)
+        vector.drawVerticalLine(double(k), preview::kGrid);
+    for (qint64 k = up.first; k <= up.last; k += 20)
+        vector.drawHorizontalLine(double(k), preview::kGrid);
+    vector.drawHorizontalLine(0, preview::kWaterline);
+    vector.D2A = line(2);
+    vector.drawD2A(100.0, preview::kProfileLine, 1.0);
+    vector.D2A = line(3);
+    vector.drawD2A(100.0, preview::kProfileLine, 1.0);
+}
+
+QImage vectorPicture(cnIsotropic& c)
+{
+    QImage img(c.size(), QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    c.render(&img);
+    return img;
+}
+
 } // namespace
 
 class tst_preview_drawing : public QObject
@@ -136,12 +206,86 @@ class tst_preview_drawing : public QObject
         QFETCH(qint64, first);
         QFETCH(qint64, last);
         QFETCH(int, count);
-        const std::vector<qint64> v = preview::gridValues(lo, hi);
+        const preview::GridRange grid = preview::gridRange(lo, hi);
+        QCOMPARE(grid.first, first);
+        QCOMPARE(grid.last, last);
+        QCOMPARE(grid.count(), qint64(count));
+        // On a canvas with a pixel for every millimetre, every value shows.
+        const std::vector<qint64> v =
+            preview::visibleGridValues(grid, 1 << 30, [&](qint64 k) { return k - first; });
         QCOMPARE(int(v.size()), count);
         QCOMPARE(v.front(), first);
         QCOMPARE(v.back(), last);
         for (size_t i = 1; i < v.size(); ++i)
             QCOMPARE(v[i] - v[i - 1], qint64(20));
+    }
+
+    // Only the first of the grid values on one pixel is kept, and none off the pixels; the
+    // pixels may fall as the values rise.
+    void visibleGridValues()
+    {
+        const preview::GridRange grid{-100, 300}; // 21 values
+        auto fifth = [](qint64 k) { return qint64(std::floor(k / 100.0)) + 1; };
+        QCOMPARE(preview::visibleGridValues(grid, 4, fifth),
+                 (std::vector<qint64>{-100, 0, 100, 200}));
+        QCOMPARE(preview::visibleGridValues(grid, 2, fifth), (std::vector<qint64>{-100, 0}));
+        auto falling = [](qint64 k) { return 3 - k / 100; };
+        QCOMPARE(preview::visibleGridValues(grid, 3, falling),
+                 (std::vector<qint64>{100, 200, 300}));
+        QCOMPARE(preview::visibleGridValues(grid, 0, fifth), std::vector<qint64>{});
+        QCOMPARE(preview::visibleGridValues(preview::GridRange{20, 0}, 9, fifth),
+                 std::vector<qint64>{});
+        // A grid as wide as an Integer, on a thousand pixels: a value per pixel.
+        const preview::GridRange wide = preview::gridRange(-2147483647 - 1, 2147483647);
+        auto scaled = [](qint64 k) { return qint64(std::floor(k * 1e-6)) + 2148; };
+        const std::vector<qint64> v = preview::visibleGridValues(wide, 1000, scaled);
+        QCOMPARE(int(v.size()), 1000);
+        QCOMPARE(v.front(), wide.first);
+        for (size_t i = 0; i < v.size(); ++i) {
+            QCOMPARE(scaled(v[i]), qint64(i));
+            if (i > 0) QCOMPARE(scaled(v[i] - 20), qint64(i) - 1); // the first on its pixel
+        }
+    }
+
+    // The grid drawn line by line, with many lines on each pixel and lines off the canvases,
+    // gives the very pictures the preview draws.
+    void gridAsEveryLine_data()
+    {
+        QTest::addColumn<double>("length");
+        QTest::addColumn<double>("height");
+        QTest::addColumn<double>("depth");
+        QTest::addColumn<QSize>("rasterSize");
+        QTest::addColumn<QSize>("vectorSize");
+        // A few lines on each pixel are enough: the plain steps paint every line in turn.
+        QTest::newRow("ordinary") << 5200.0 << 170.0 << -140.0 << QSize(173, 100)
+                                  << QSize(508, 515);
+        QTest::newRow("long") << 2.0e4 << 170.0 << -140.0 << QSize(173, 100) << QSize(508, 515);
+        QTest::newRow("long and deep")
+            << 2.1e4 << 170.0 << -1.5e4 << QSize(301, 131) << QSize(611, 389);
+        QTest::newRow("deep") << 5200.0 << 170.0 << -2.0e4 << QSize(173, 100) << QSize(508, 515);
+        QTest::newRow("high") << 5200.0 << 1.9e4 << -140.0 << QSize(301, 131) << QSize(611, 389);
+    }
+    void gridAsEveryLine()
+    {
+        QFETCH(double, length);
+        QFETCH(double, height);
+        QFETCH(double, depth);
+        QFETCH(QSize, rasterSize);
+        QFETCH(QSize, vectorSize);
+        FakePlatform fake;
+        DesignState d = longProfile(length, height, depth);
+        cnvsIsotropic raster, rasterEvery;
+        cnIsotropic vector, vectorEvery;
+        raster.resize(rasterSize);
+        rasterEvery.resize(rasterSize);
+        vector.resize(vectorSize);
+        vectorEvery.resize(vectorSize);
+        preview::drawProfile(d, raster, vector);
+        drawProfileLineByLine(d, rasterEvery, vectorEvery);
+        QCOMPARE(raster.myPict->image(), rasterEvery.myPict->image());
+        QCOMPARE(vectorPicture(vector), vectorPicture(vectorEvery));
+        QVERIFY(vector.g2D_Draw->Count() <= 1 + vectorSize.width() + vectorSize.height() + 3);
+        QVERIFY(fake.events.isEmpty());
     }
 
     void stationRasterPixels()
@@ -185,7 +329,7 @@ class tst_preview_drawing : public QObject
         QCOMPARE(s.raster.myPict->foreColor(), QColor(0xFF, 0, 0));
         QCOMPARE(s.vector.D2A->get2(0), -95.0);
         const Group2D& g = *s.vector.g2D_Draw;
-        QCOMPARE(g.Count(), 44 + 2);
+        QCOMPARE(g.Count(), 41 + 2);
         const Group2D& hullSkin = g.ItemAs<Group2D>(g.Count() - 1);
         QCOMPARE(hullSkin.Count(), 2);
         QCOMPARE(curve(hullSkin.Item(0)).BorderColor, QColor(0xFF, 0, 0));
@@ -199,28 +343,31 @@ class tst_preview_drawing : public QObject
         Station s;
         s.draw();
         const Group2D& g = *s.vector.g2D_Draw;
-        // Background, 23 vertical and 15 horizontal grid lines (-220 .. 220, -120 .. 160),
+        // Background, 21 vertical and 14 horizontal grid lines (-200 .. 200, -100 .. 160: of
+        // the grid -220 .. 220 by -120 .. 160 the lines off the control are not kept),
         // waterline, centre line, seam line, deck and hull.
-        QCOMPARE(g.Count(), 44);
+        QCOMPARE(g.Count(), 41);
         QCOMPARE(g.Item(0).FillColor, QColor(0xFF, 0xFF, 0xF0));
         QCOMPARE(g.Item(0).Fill, 100.0);
-        QCOMPARE(ends(g.Item(1)), (QList<double>{-10, 0, -10, 271}));
+        QCOMPARE(ends(g.Item(1)), (QList<double>{10, 0, 10, 271}));
         QCOMPARE(curve(g.Item(1)).BorderColor, QColor(0xDC, 0xDC, 0xDC));
-        QCOMPARE(ends(g.Item(24)), (QList<double>{0, 280, 421, 280}));
-        QCOMPARE(ends(g.Item(39)), (QList<double>{0, 160, 421, 160}));
-        QCOMPARE(curve(g.Item(39)).BorderColor, QColor(0x66, 0xCC, 0xFF));
-        QCOMPARE(ends(g.Item(40)), (QList<double>{210, 0, 210, 271}));
-        QCOMPARE(curve(g.Item(40)).BorderColor, QColor(0xC3, 0x68, 0x6C));
-        QCOMPARE(ends(g.Item(41)), (QList<double>{10, 110, 410, 110}));
-        QCOMPARE(curve(g.Item(41)).BorderColor, QColor(0xF4, 0xBC, 0x00));
-        const Group2D& deck = g.ItemAs<Group2D>(42);
+        QCOMPARE(ends(g.Item(21)), (QList<double>{410, 0, 410, 271}));
+        QCOMPARE(ends(g.Item(22)), (QList<double>{0, 260, 421, 260}));
+        QCOMPARE(ends(g.Item(35)), (QList<double>{0, 0, 421, 0}));
+        QCOMPARE(ends(g.Item(36)), (QList<double>{0, 160, 421, 160}));
+        QCOMPARE(curve(g.Item(36)).BorderColor, QColor(0x66, 0xCC, 0xFF));
+        QCOMPARE(ends(g.Item(37)), (QList<double>{210, 0, 210, 271}));
+        QCOMPARE(curve(g.Item(37)).BorderColor, QColor(0xC3, 0x68, 0x6C));
+        QCOMPARE(ends(g.Item(38)), (QList<double>{10, 110, 410, 110}));
+        QCOMPARE(curve(g.Item(38)).BorderColor, QColor(0xF4, 0xBC, 0x00));
+        const Group2D& deck = g.ItemAs<Group2D>(39);
         QCOMPARE(deck.Count(), 2);
         QCOMPARE(ends(deck.Item(0)), (QList<double>{210, 10, 410, 110}));
         QCOMPARE(ends(deck.Item(1)), (QList<double>{210, 10, 10, 110}));
         QCOMPARE(curve(deck.Item(0)).BorderColor, QColor(0, 0, 0));
         QCOMPARE(curve(deck.Item(0)).Border, 100.0);
         QCOMPARE(curve(deck.Item(0)).BorderWidth, 1.0);
-        const Group2D& hull = g.ItemAs<Group2D>(43);
+        const Group2D& hull = g.ItemAs<Group2D>(40);
         QCOMPARE(ends(hull.Item(0)), (QList<double>{210, 260, 410, 110}));
     }
 
@@ -236,8 +383,8 @@ class tst_preview_drawing : public QObject
         QCOMPARE(s.raster.myPict->width(), 841);
         QCOMPARE(s.raster.xToPixel, 2.0);
         QCOMPARE(s.raster.myPict->pixel(420 + 200, 320 - 200) & 0xFFFFFF, QRgb(0x000000));
-        QCOMPARE(s.vector.g2D_Draw->Count(), 44);
-        QCOMPARE(ends(s.vector.g2D_Draw->Item(41)), (QList<double>{20, 220, 820, 220}));
+        QCOMPARE(s.vector.g2D_Draw->Count(), 41);
+        QCOMPARE(ends(s.vector.g2D_Draw->Item(38)), (QList<double>{20, 220, 820, 220}));
     }
 
     // A deck outline without rows has no seam: the drawing stops after the raster canvas's grid
@@ -265,8 +412,8 @@ class tst_preview_drawing : public QObject
         s.draw();
         QVERIFY(fake.events.isEmpty());
         const Group2D& g = *s.vector.g2D_Draw;
-        QCOMPARE(g.Count(), 42);
-        QCOMPARE(ends(g.Item(41)), (QList<double>{210, 10, 210, 10})); // seam of zero length
+        QCOMPARE(g.Count(), 39);
+        QCOMPARE(ends(g.Item(38)), (QList<double>{210, 10, 210, 10})); // seam of zero length
         QCOMPARE(s.at(4, -97), QRgb(0xFFFFF0));
     }
 
@@ -304,17 +451,19 @@ class tst_preview_drawing : public QObject
         QCOMPARE(raster.D2A->get2(1), -20.0);
 
         const Group2D& g = *vector.g2D_Draw;
-        // Background, 8 vertical (-20 .. 120) and 6 horizontal (-40 .. 60) grid lines,
-        // waterline, deck line, hull line.
-        QCOMPARE(g.Count(), 18);
-        QCOMPARE(ends(g.Item(1)), (QList<double>{-10, 0, -10, 81}));
-        QCOMPARE(ends(g.Item(15)), (QList<double>{0, 50, 121, 50}));
-        QCOMPARE(curve(g.Item(15)).BorderColor, QColor(0x66, 0xCC, 0xFF));
-        const Group2D& deck = g.ItemAs<Group2D>(16);
+        // Background, 6 vertical (0 .. 100) and 4 horizontal (-20 .. 40) grid lines (the grid
+        // runs from -20 to 120 and from -40 to 60, but the outermost lines fall off the
+        // control), waterline, deck line, hull line.
+        QCOMPARE(g.Count(), 14);
+        QCOMPARE(ends(g.Item(1)), (QList<double>{10, 0, 10, 81}));
+        QCOMPARE(ends(g.Item(7)), (QList<double>{0, 70, 121, 70}));
+        QCOMPARE(ends(g.Item(11)), (QList<double>{0, 50, 121, 50}));
+        QCOMPARE(curve(g.Item(11)).BorderColor, QColor(0x66, 0xCC, 0xFF));
+        const Group2D& deck = g.ItemAs<Group2D>(12);
         QCOMPARE(deck.Count(), 1);
         QCOMPARE(ends(deck.Item(0)), (QList<double>{10, 20, 110, 10}));
         QCOMPARE(curve(deck.Item(0)).BorderColor, QColor(0x80, 0, 0));
-        QCOMPARE(ends(g.ItemAs<Group2D>(17).Item(0)), (QList<double>{10, 60, 110, 70}));
+        QCOMPARE(ends(g.ItemAs<Group2D>(13).Item(0)), (QList<double>{10, 60, 110, 70}));
         QVERIFY(fake.events.isEmpty());
     }
 };

@@ -77,6 +77,53 @@ Ref<Dou2Array> outline(const QList<QPointF>& rows)
     return list;
 }
 
+// A cross-section file of one station with the given hull and deck point lines.
+QByteArray oneStation(const QStringList& hull, const QStringList& deck)
+{
+    QStringList l{"xsVSPF test",
+                  "Far Boat",
+                  "2026-03-01 10:00",
+                  "SKIN NO",
+                  "0",
+                  "-",
+                  "1",
+                  "-",
+                  "50",
+                  "-",
+                  "1:10",
+                  "-",
+                  "100",
+                  "s",
+                  "s",
+                  "hull",
+                  QString::number(hull.size())};
+    l += hull;
+    l << "-"
+      << "deck" << QString::number(deck.size());
+    l += deck;
+    return (l.join('\n') + '\n').toUtf8();
+}
+
+// A hull that leaves the box, which only the seam, the deck's and the hull's centres decide:
+// from its centre out to a mile away, many points to and fro there, and back to the seam.
+QStringList hullOffTheCanvas(int points)
+{
+    QStringList l{"0\t-100"};
+    for (int i = 0; i < points; ++i)
+        l << QString::number(1e6 + (i % 2) * 1e5) + '\t' + QString::number(-50 - i % 7);
+    l << "200\t50";
+    return l;
+}
+
+QSet<QRgb> colours(const QImage& picture)
+{
+    QSet<QRgb> found;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            found.insert(picture.pixel(x, y) & 0xFFFFFF);
+    return found;
+}
+
 const QString kShowX_SecFailure =
     "box: --- Exception ---\nWINDOW: winMain\nMETHOD: ShowX_Sec\nwinMain.ShowX_Sec";
 
@@ -225,9 +272,9 @@ class tst_winmain_preview : public QObject
         QCOMPARE(h.w.profileLength, 0);
         QCOMPARE(h.boxes(), (QList<int>{-10, 10, -10, 10}));
         QCOMPARE(h.rasterAt(0, 0), QRgb(0x66CCFF));
-        // Background, 3 + 3 grid lines (-20, 0, 20: halves go away from zero), waterline and
-        // the two lines' empty groups.
-        QCOMPARE(h.w.cnShowCase()->g2D_Draw->Count(), 1 + 3 + 3 + 1 + 2);
+        // Background, 1 + 1 grid lines (of -20, 0 and 20, halves going away from zero, the
+        // outer two fall off the control), waterline and the two lines' empty groups.
+        QCOMPARE(h.w.cnShowCase()->g2D_Draw->Count(), 1 + 1 + 1 + 1 + 2);
     }
 
     void profileKindsNoneAndStationsDrawNothing()
@@ -286,18 +333,36 @@ class tst_winmain_preview : public QObject
         QCOMPARE(h.rasterAt(0, -20), QRgb(0xC3686C));     // the raster's axes are drawn
     }
 
-    // Station slider: uneven and odd spacings.
+    // Station slider: the station nearest the value, a tie going to the larger position, and
+    // the label showing that station's own position.
     void sliderRules_data()
     {
         QTest::addColumn<QStringList>("positions");
         QTest::addColumn<int>("value");
         QTest::addColumn<QString>("label");
         QTest::addColumn<int>("index");
-        QTest::newRow("uneven") << QStringList{"0", "100", "250"} << 180 << "150" << 1;
         QTest::newRow("odd, 3 below") << QStringList{"0", "7", "14"} << 11 << "14" << 2;
         QTest::newRow("odd, 4 below") << QStringList{"0", "7", "14"} << 10 << "7" << 1;
         QTest::newRow("half below") << QStringList{"100", "150", "200"} << 175 << "200" << 2;
+        QTest::newRow("half below and 1") << QStringList{"100", "150", "200"} << 174 << "150" << 1;
         QTest::newRow("first position") << QStringList{"100", "150", "200"} << 100 << "100" << 0;
+        QTest::newRow("last position") << QStringList{"100", "150", "200"} << 200 << "200" << 2;
+        QTest::newRow("uneven, nearer above")
+            << QStringList{"0", "100", "250"} << 180 << "250" << 2;
+        QTest::newRow("uneven, nearer below")
+            << QStringList{"0", "100", "250"} << 170 << "100" << 1;
+        QTest::newRow("uneven, tie") << QStringList{"0", "100", "250"} << 175 << "250" << 2;
+        QTest::newRow("uneven, close pair")
+            << QStringList{"0", "100", "110", "200"} << 140 << "110" << 2;
+        QTest::newRow("descending") << QStringList{"300", "200", "100", "0"} << 140 << "100" << 2;
+        QTest::newRow("descending, tie")
+            << QStringList{"300", "200", "100", "0"} << 250 << "300" << 0;
+        QTest::newRow("any order, lowest") << QStringList{"1000", "0", "990"} << 0 << "0" << 1;
+        QTest::newRow("any order, middle") << QStringList{"1000", "0", "990"} << 500 << "990" << 2;
+        QTest::newRow("any order, tie") << QStringList{"1000", "0", "990"} << 995 << "1000" << 0;
+        QTest::newRow("any order, below tie")
+            << QStringList{"1000", "0", "990"} << 994 << "990" << 2;
+        QTest::newRow("negative positions") << QStringList{"-40", "-90", "10"} << -66 << "-90" << 1;
     }
     void sliderRules()
     {
@@ -321,23 +386,155 @@ class tst_winmain_preview : public QObject
         QVERIFY(h.fake.events.isEmpty());
     }
 
-    // Uneven stations can leave the preview behind the index: Prior selects station 1, whose
-    // position the label already shows, so station 2 stays drawn.
-    void unevenStationsKeepPreview()
+    // Uneven stations: Prior and Next step in the file's order, and the station drawn is always
+    // the one the index and the label name.
+    void unevenStationsShowTheStationChosen()
     {
         Harness h;
         h.loadStations({"0", "100", "110", "200"});
         h.w.slLocXS()->setValue(140);
-        QCOMPARE(h.w.labLocXS()->text(), QString("100"));
+        QCOMPARE(h.w.labLocXS()->text(), QString("110"));
         QCOMPARE(h.w.indexShowCrossSec, 2);
         QCOMPARE(h.w.cnShowCase()->D2A->get2(0), -102.0);
         h.w.pbSlidePrior()->click();
         QCOMPARE(h.w.slLocXS()->value(), 100);
         QCOMPARE(h.w.indexShowCrossSec, 1);
         QCOMPARE(h.w.labLocXS()->text(), QString("100"));
-        QCOMPARE(h.w.cnShowCase()->D2A->get2(0), -102.0);
+        QCOMPARE(h.w.cnShowCase()->D2A->get2(0), -101.0);
         QVERIFY(h.w.pbSlidePrior()->isEnabled());
         QVERIFY(h.fake.events.isEmpty());
+    }
+
+    // Stations in any order: the slider runs from the smallest to the largest position, its
+    // ends are labelled so, and Prior and Next keep the file's order. Nothing is out of range.
+    void stationsInAnyOrder()
+    {
+        Harness h;
+        h.loadStations({"1000", "0", "990"});
+        QSlider& slider = *h.w.slLocXS();
+        QCOMPARE(slider.minimum(), 0);
+        QCOMPARE(slider.maximum(), 1000);
+        QCOMPARE(h.w.labMinX_Sec()->text(), QString("0"));
+        QCOMPARE(h.w.labMaxX_Sec()->text(), QString("1000"));
+        // The slider stands at its lowest value, on the station there.
+        QCOMPARE(slider.value(), 0);
+        QCOMPARE(h.w.indexShowCrossSec, 1);
+        QCOMPARE(h.w.labLocXS()->text(), QString("0"));
+        QCOMPARE(h.w.cnShowCase()->D2A->get2(0), -101.0);
+        QVERIFY(h.w.pbSlidePrior()->isEnabled());
+        QVERIFY(h.w.pbSlideNext()->isEnabled());
+        struct Step
+        {
+            QPushButton* button;
+            int index;
+            int value;
+        };
+        for (const Step& step :
+             {Step{h.w.pbSlideNext(), 2, 990}, Step{h.w.pbSlidePrior(), 1, 0},
+              Step{h.w.pbSlidePrior(), 0, 1000}, Step{h.w.pbSlideNext(), 1, 0}}) {
+            step.button->click();
+            QCOMPARE(h.w.indexShowCrossSec, step.index);
+            QCOMPARE(slider.value(), step.value);
+            QCOMPARE(h.w.labLocXS()->text(), QString::number(step.value));
+            QCOMPARE(h.w.cnShowCase()->D2A->get2(0), -100.0 - step.index);
+            QCOMPARE(h.w.pbSlidePrior()->isEnabled(), step.index != 0);
+            QCOMPARE(h.w.pbSlideNext()->isEnabled(), step.index != 2);
+        }
+        QVERIFY(h.fake.events.isEmpty());
+    }
+
+    // Descending stations: the slider starts at the lowest position, the last station.
+    void descendingStations()
+    {
+        Harness h;
+        h.loadStations({"300", "200", "100", "0"});
+        QCOMPARE(h.w.slLocXS()->value(), 0);
+        QCOMPARE(h.w.indexShowCrossSec, 3);
+        QCOMPARE(h.w.labLocXS()->text(), QString("0"));
+        QCOMPARE(h.w.cnShowCase()->D2A->get2(0), -103.0);
+        QVERIFY(h.w.pbSlidePrior()->isEnabled());
+        QVERIFY(!h.w.pbSlideNext()->isEnabled());
+        h.w.pbSlidePrior()->click();
+        QCOMPARE(h.w.slLocXS()->value(), 100);
+        QCOMPARE(h.w.indexShowCrossSec, 2);
+        QCOMPARE(h.w.labLocXS()->text(), QString("100"));
+        QCOMPARE(h.w.cnShowCase()->D2A->get2(0), -102.0);
+        h.w.slLocXS()->setValue(260);
+        QCOMPARE(h.w.indexShowCrossSec, 0);
+        QCOMPARE(h.w.labLocXS()->text(), QString("300"));
+        QVERIFY(!h.w.pbSlidePrior()->isEnabled());
+        QVERIFY(h.fake.events.isEmpty());
+    }
+
+    // Stations that share a position: Prior and Next still reach each of them in turn and show
+    // it, although the slider's value does not change between them.
+    void stationsSharingAPosition()
+    {
+        Harness h;
+        h.loadStations({"0", "100", "100", "200"});
+        for (int index : {1, 2, 3}) {
+            h.w.pbSlideNext()->click();
+            QCOMPARE(h.w.indexShowCrossSec, index);
+            QCOMPARE(h.w.cnShowCase()->D2A->get2(0), -100.0 - index);
+        }
+        for (int index : {2, 1, 0}) {
+            h.w.pbSlidePrior()->click();
+            QCOMPARE(h.w.indexShowCrossSec, index);
+            QCOMPARE(h.w.labLocXS()->text(), QString::number(h.w.xSecPosition(index)));
+            QCOMPARE(h.w.cnShowCase()->D2A->get2(0), -100.0 - index);
+            QCOMPARE(h.w.pbSlidePrior()->isEnabled(), index != 0);
+            QVERIFY(h.w.pbSlideNext()->isEnabled());
+        }
+        QVERIFY(h.fake.events.isEmpty());
+    }
+
+    // Files whose extents are far beyond a boat's open, resize and redraw like any other: the
+    // grid lines on one pixel are drawn once and lines off the canvases are not kept, so the
+    // work is bounded by the canvases, not by the extents.
+    void hugeExtentsOpen_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("station 1e9 mm wide")
+            << oneStation({"0\t-100", "1000000000\t50"}, {"0\t150", "1000000000\t50"}) << 0;
+        QTest::newRow("hull 1e9 mm deep")
+            << oneStation({"0\t-1000000000", "200\t50"}, {"0\t150", "200\t50"}) << 0;
+        QTest::newRow("station 1e7 mm wide")
+            << oneStation({"0\t-100", "10000000\t50"}, {"0\t150", "10000000\t50"}) << 0;
+        QTest::newRow("deck 1e9 mm high, seam 1e9 mm out")
+            << oneStation({"0\t-100", "1000000000\t50"}, {"0\t1000000000", "1000000000\t50"}) << 0;
+        QTest::newRow("hull points far off the canvas")
+            << oneStation(hullOffTheCanvas(100000), {"0\t150", "200\t50"}) << 0;
+        QTest::newRow("profile 2e8 cm long")
+            << samples::profile("Bow", {"0\t40\t-10", "200000000\t30\t-12"}) << 1;
+        QTest::newRow("profile 2e8 cm deep")
+            << samples::profile("Stern", {"0\t40\t-10", "50\t30\t-200000000"}) << 2;
+    }
+    void hugeExtentsOpen()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, kind);
+        Harness h(true);
+        h.load("farVSPF.txt", bytes);
+        QCOMPARE(h.w.crossSecOrProfile, kind);
+        h.w.resize(h.w.width() + 60, h.w.height() + 40);
+        QCoreApplication::processEvents();
+        h.w.cnShowCase()->repaint();
+        QVERIFY2(h.fake.boxes.isEmpty(), qPrintable(h.fake.boxes.join('\n')));
+        for (const IsotropicModel* c :
+             std::initializer_list<const IsotropicModel*>{h.w.cnShow(), h.w.cnShowCase()})
+            QCOMPARE(QList<int>({c->xMin, c->xMax, c->yMin, c->yMax}), h.boxes());
+        // At most a line for each column and row, the background, the axes, the seam and the
+        // outlines' groups.
+        cnIsotropic& v = *h.w.cnShowCase();
+        QVERIFY2(v.g2D_Draw->Count() <= v.width() + v.height() + 8,
+                 qPrintable(QString::number(v.g2D_Draw->Count())));
+        // Both pictures are drawn: they show grid lines and the outlines or profile lines.
+        for (const QImage& picture : {h.w.cnShow()->myPict->image(), v.grab().toImage()}) {
+            const QSet<QRgb> shown = colours(picture);
+            QVERIFY(shown.contains(0xDCDCDC));
+            QVERIFY(shown.contains(kind == 0 ? 0x000000 : 0x800000));
+        }
     }
 
     // No stations: the search is skipped; at index 0 Prior is off and Next on (0 is not -1).
