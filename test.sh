@@ -30,7 +30,7 @@ fuzz=build-fuzz/fuzz
 rm -rf "$fuzz/artifacts"
 mkdir -p "$fuzz/corpus" "$fuzz/artifacts"
 seeds=(tests/fuzz/seeds examples)
-[ -d tests/data ] && seeds+=(tests/data)
+[ -d tests/data/printfiles ] && seeds+=(tests/data/printfiles)
 start=$SECONDS
 ASAN_OPTIONS=abort_on_error=0:detect_leaks=1 \
 build-fuzz/tests/fuzz/fuzz_printfilereader "$fuzz/corpus" "${seeds[@]}" \
