@@ -2,6 +2,7 @@
 // The main window: it owns the loaded design and the printer state, carries every control the
 // user works with, and hands the work to the reader, the preview and the printing.
 #include "model/DesignState.h"
+#include "platform/ReportGate.h"
 #include "platform/Shapes.h"
 #include "printing/PrinterState.h"
 #include "printing/SheetTiling.h"
@@ -28,9 +29,10 @@ class cnIsotropic;
 class cnvsIsotropic;
 class RoundRectDecoration;
 
-class winMain : public QWidget, public DesignState, public PrinterState {
+class winMain : public QWidget, public DesignState, public PrinterState
+{
     Q_OBJECT
-public:
+  public:
     explicit winMain(QWidget* parent = nullptr);
     ~winMain() override;
 
@@ -85,18 +87,20 @@ public:
     virtual void drawCentralSquare(QPainter& g, int inches);
     // ===== end of printing
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
 
     // ---- Reading print files, the window's Open event and the station navigation
     // (app/winMain_reader.cpp, app/winMain_preview.cpp). Public so tests can drive them as
     // the platform and the controls do.
-public:
+  public:
     // The window's Open event: profile lists, loaded-file kind -1, control states (and the
     // printer set-up). Runs once, when the window is first shown, unless called before.
     void Event_Open();
     // Chooses a print file (flag 0: any file, else plain text) and reads it.
     virtual void OpenFileStoreContents(int flag);
+    // Where the open dialog starts: Documents, or the home folder when there is none.
+    QString openDialogFolder();
     void pbOpenFileAny_Action();
     void pbOpenFile_Action();
     // Makes the bow (1, or any other value) or the stern (2) profile the working profile.
@@ -117,16 +121,27 @@ public:
     // The extents common to all stations, so every station previews at one scale.
     void MaxHtWthEstablish();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void wireReader();
     bool m_openEventDone = false;
     // ---- end of reading print files
 
-private:
+  private:
     void CreateControls();
+    // Every caption shown whole, now and as it changes.
+    void fitCaptions();
+    // A control's handler run as one user action: what it reports is shown when it ends, each
+    // text once, centred on this window.
+    template <class Handler> auto asAction(Handler handler)
+    {
+        return [this, handler] {
+            const ActionScope action(this);
+            handler();
+        };
+    }
 
     // ===== Printing (app/winMain_print.cpp)
     void wirePrint();
@@ -137,8 +152,15 @@ private:
     // ===== end of printing
 
     // A control keeps its distance to the window edges it is locked to.
-    enum Lock { L = 1, T = 2, R = 4, B = 8 };
-    struct Anchor {
+    enum Lock
+    {
+        L = 1,
+        T = 2,
+        R = 4,
+        B = 8
+    };
+    struct Anchor
+    {
         QWidget* control;
         QRect start;
         int locks;
@@ -186,7 +208,7 @@ private:
     // ---- Printer set-up, printer report, sheet tiling, shape builders and sheet description
     // (app/winMain_printer.cpp; the work is done in printing/). Public so tests can drive them
     // as the controls and the print drivers do.
-public:
+  public:
     virtual void printerSetHighestResolution();
     void pbChangePrintPara_Action();
     virtual void printerSetUpDialog();
@@ -228,7 +250,7 @@ public:
     // The four copies of the sheet's description on the page `g` (the job's page gPrinter).
     virtual void drawDescription(const Ref<Graphics>& g, const QString& sDescription);
 
-private:
+  private:
     // Rewrites the printer report in taPrinter.
     void ShowUserPrintParameters();
     void wirePrinter();
@@ -236,7 +258,7 @@ private:
 
     // ===== Application shell (app/winMain_help.cpp): the shared window, the menu bar and its
     // items, Quit, and the three help marks.
-public:
+  public:
     // The open main window, or a new one (which then opens).
     static winMain* sharedInstance();
     // The window's menu bar: the shared one, installed by Layout.
@@ -266,7 +288,7 @@ public:
     QLabel* labPrintParameter() const { return m_labPrintParameter; }
     QWidget* cnPrintIcon() const { return m_cnPrintIcon; }
 
-private:
+  private:
     void Layout();
     void wireShell();
     QAction* menuItem(const char* name) const;

@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/Report.h"
+#include "platform/ReportGate.h"
 
 #include <QPainter>
 
@@ -98,6 +99,7 @@ void cnvsIsotropic::Event_Paint(QPainter& g)
 
 void cnvsIsotropic::paintEvent(QPaintEvent*)
 {
+    const RedrawScope redraw(this);
     QPainter g(this);
     Event_Paint(g);
 }
@@ -273,9 +275,8 @@ template <class Draw> void eachD2ASegment(const Ref<Dou2Array>& d2a, Draw&& draw
 void cnvsIsotropic::DrawD2A()
 {
     guarded("DrawD2A", [&] {
-        eachD2ASegment(D2A, [&](double x0, double y0, double x1, double y1) {
-            DrawRealLine(x0, y0, x1, y1);
-        });
+        eachD2ASegment(
+            D2A, [&](double x0, double y0, double x1, double y1) { DrawRealLine(x0, y0, x1, y1); });
     });
 }
 
@@ -315,9 +316,8 @@ void cnvsIsotropic::DrawD2A_Opaque(double cx, double cy)
             DrawFillTriangle(cx, cy, x0, y0, x1, y1, kWhite);
         });
         graphics().setForeColor(kBlack);
-        eachD2ASegment(D2A, [&](double x0, double y0, double x1, double y1) {
-            DrawRealLine(x0, y0, x1, y1);
-        });
+        eachD2ASegment(
+            D2A, [&](double x0, double y0, double x1, double y1) { DrawRealLine(x0, y0, x1, y1); });
     });
 }
 
