@@ -61,8 +61,8 @@ winMain::winMain(QWidget* parent) : QWidget(parent)
 winMain::~winMain() = default;
 
 template <class W>
-W* winMain::place(W* control, const char* name, int left, int top, int width, int height, int locks,
-                  bool shown)
+W* winMain::place(W* control, const char* name, int left, int top, int width, int height,
+                  int locks, bool shown)
 {
     control->setObjectName(QLatin1String(name));
     QPoint origin;
@@ -91,10 +91,11 @@ void winMain::CreateControls()
     m_ovPrint = place(new OvalDecoration(this), "ovPrint", 432, 682, 25, 25, L | B, false);
     m_ovGrid = place(new OvalDecoration(this), "ovGrid", 941, 107, 25, 25, T | R, false);
     m_ovHelp = place(new OvalDecoration(this), "ovHelp", 2, 12, 34, 34, L | T, true);
-    m_rrSliderBackground =
-        place(new RoundRectDecoration(this), "rrSliderBackground", 485, 669, 415, 49, L | B, true);
+    m_rrSliderBackground = place(new RoundRectDecoration(this), "rrSliderBackground", 485, 669,
+                                 415, 49, L | B, true);
     QWidget* rr = m_rrSliderBackground;
-    m_slLocXS = place(new QSlider(Qt::Horizontal, rr), "slLocXS", 530, 692, 220, 23, L | B, false);
+    m_slLocXS = place(new QSlider(Qt::Horizontal, rr), "slLocXS", 530, 692, 220, 23, L | B,
+                      false);
     m_slLocXS->setRange(0, 100);
     m_slLocXS->setValue(0);
     m_slLocXS->setSingleStep(1);
@@ -102,20 +103,23 @@ void winMain::CreateControls()
     m_slLocXS->setTracking(false);
     QFont small = font();
     small.setPointSizeF(font().pointSizeF() * 0.85);
-    m_labMaxX_Sec = place(makeLabel(rr, QStringLiteral("Maximum"), 0, false, centre, black),
-                          "labMaxX_Sec", 718, 669, 60, 20, L | B, false);
-    m_labMinX_Sec = place(makeLabel(rr, QStringLiteral("Minimum"), 0, false, centre, black),
-                          "labMinX_Sec", 508, 669, 60, 20, L | B, false);
+    m_labMaxX_Sec =
+        place(makeLabel(rr, QStringLiteral("Maximum"), 0, false, centre, black), "labMaxX_Sec",
+              718, 669, 60, 20, L | B, false);
+    m_labMinX_Sec =
+        place(makeLabel(rr, QStringLiteral("Minimum"), 0, false, centre, black), "labMinX_Sec",
+              508, 669, 60, 20, L | B, false);
     m_labMaxX_Sec->setFont(small);
     m_labMinX_Sec->setFont(small);
-    m_pbSlidePrior = place(new QPushButton(QStringLiteral("Prior"), rr), "pbSlidePrior", 794, 689,
-                           40, 16, L | B, true);
-    m_pbSlideNext = place(new QPushButton(QStringLiteral("Next"), rr), "pbSlideNext", 843, 689, 40,
-                          16, L | B, true);
+    m_pbSlidePrior = place(new QPushButton(QStringLiteral("Prior"), rr), "pbSlidePrior", 794,
+                           689, 40, 16, L | B, true);
+    m_pbSlideNext = place(new QPushButton(QStringLiteral("Next"), rr), "pbSlideNext", 843, 689,
+                          40, 16, L | B, true);
     m_pbSlidePrior->setFont(small);
     m_pbSlideNext->setFont(small);
-    m_pbQuit = place(new QPushButton(QStringLiteral("Quit"), this), "pbQuit", 910, 687, 69, 20,
-                     R | B, true);
+    m_pbQuit =
+        place(new QPushButton(QStringLiteral("Quit"), this), "pbQuit", 910, 687, 69, 20, R | B,
+              true);
     m_lzLevelStep1 = place(makeLabel(this, QStringLiteral("1. Open Vornskel Print File"),
                                      kHeadingPixelSize, false, left, black),
                            "lzLevelStep1", 38, 18, 340, 32, L | T, true);
@@ -124,17 +128,18 @@ void winMain::CreateControls()
         place(makeLabel(this, QStringLiteral("3. Print"), kHeadingPixelSize, false, left, black),
               "lzLevelStep3", 38, 677, 80, 32, L | B, true);
     m_lzLevelStep3->setAutoFillBackground(true);
-    m_pbOpenFile = place(new QPushButton(QStringLiteral("Open File"), this), "pbOpenFile", 224, 67,
-                         80, 20, L | T, false);
+    m_pbOpenFile = place(new QPushButton(QStringLiteral("Open File"), this), "pbOpenFile", 224,
+                         67, 80, 20, L | T, false);
     m_pbOpenFile->setToolTip(
-        QStringLiteral("This button will only open VSPF that have the extension .txt") + kLineEnd +
+        QStringLiteral("This button will only open VSPF that have the extension .txt") +
+        kLineEnd +
         QStringLiteral("If they do not have this extension, you will have to use the Open File "
                        "(Any) button"));
-    m_pbPrint = place(new QPushButton(QStringLiteral("Print"), this), "pbPrint", 122, 686, 140, 20,
-                      L | B, true);
-    m_lzDescription = place(
-        makeLabel(this, QStringLiteral("Description"), 0, false, left, QColor(0x66, 0x66, 0xFF)),
-        "lzDescription", 36, 97, 300, 180, L | T, true);
+    m_pbPrint = place(new QPushButton(QStringLiteral("Print"), this), "pbPrint", 122, 686, 140,
+                      20, L | B, true);
+    m_lzDescription = place(makeLabel(this, QStringLiteral("Description"), 0, false, left,
+                                      QColor(0x66, 0x66, 0xFF)),
+                            "lzDescription", 36, 97, 300, 180, L | T, true);
     m_lzDescription->setWordWrap(true);
     m_lzDescription->setAutoFillBackground(true);
     m_lzDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -168,34 +173,34 @@ void winMain::CreateControls()
                                 "labPrintParameter", 38, 309, 272, 32, L | T, true);
     m_labHelpCrossSection = place(makeLabel(this, QStringLiteral("?"), 18, true, centre, orange),
                                   "labHelpCrossSection", 434, 680, 23, 29, L | B, false);
-    m_rbStern = place(new QRadioButton(QStringLiteral("Stern"), this), "rbStern", 701, 110, 60, 20,
-                      L | T, true);
-    m_rbBow = place(new QRadioButton(QStringLiteral("Bow"), this), "rbBow", 639, 110, 60, 20, L | T,
-                    true);
+    m_rbStern = place(new QRadioButton(QStringLiteral("Stern"), this), "rbStern", 701, 110, 60,
+                      20, L | T, true);
+    m_rbBow = place(new QRadioButton(QStringLiteral("Bow"), this), "rbBow", 639, 110, 60, 20,
+                    L | T, true);
     m_rbBow->setChecked(true);
     m_labLocXS = place(makeLabel(this, QStringLiteral("Location XS"), 18, true, left, black),
                        "labLocXS", 538, 109, 59, 20, L | T, false);
     m_labLocXS->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_labLocXS->setAutoFillBackground(true);
-    m_labLocation =
-        place(makeLabel(this, QStringLiteral("Location:"), 0, false, Qt::AlignRight, black),
-              "labLocation", 473, 110, 60, 20, L | T, true);
+    m_labLocation = place(makeLabel(this, QStringLiteral("Location:"), 0, false, Qt::AlignRight,
+                                    black),
+                          "labLocation", 473, 110, 60, 20, L | T, true);
     m_labHelpGridSize = place(makeLabel(this, QStringLiteral("?"), 18, true, centre, orange),
                               "labHelpGridSize", 943, 104, 23, 29, T | R, false);
     auto* printIcon = new BackdropCanvas(this);
     printIcon->backdrop = VornPrint_Icon1();
     m_cnPrintIcon = place(printIcon, "cnPrintIcon", 415, 20, 171, 70, L | T, true);
     m_cnPrintIcon->setEnabled(false);
-    m_pbPrintOld = place(new QPushButton(QStringLiteral("PrintOld"), this), "pbPrintOld", 609, 12,
-                         80, 20, L | T, false);
-    m_pbPrintNew = place(new QPushButton(QStringLiteral("PrintNew"), this), "pbPrintNew", 609, 35,
-                         80, 20, L | T, false);
+    m_pbPrintOld = place(new QPushButton(QStringLiteral("PrintOld"), this), "pbPrintOld", 609,
+                         12, 80, 20, L | T, false);
+    m_pbPrintNew = place(new QPushButton(QStringLiteral("PrintNew"), this), "pbPrintNew", 609,
+                         35, 80, 20, L | T, false);
     m_cnShowCase =
         place(new cnIsotropic(this), "cnShowCase", 469, 140, 508, 515, L | T | R | B, true);
-    m_pbDrawLine = place(new QPushButton(QStringLiteral("DarwLine"), this), "pbDrawLine", 609, 58,
-                         80, 20, L | T, false);
-    m_pbForcePaint = place(new QPushButton(QStringLiteral("ForcePaint"), this), "pbForcePaint", 609,
-                           81, 80, 20, L | T, false);
+    m_pbDrawLine = place(new QPushButton(QStringLiteral("DarwLine"), this), "pbDrawLine", 609,
+                         58, 80, 20, L | T, false);
+    m_pbForcePaint = place(new QPushButton(QStringLiteral("ForcePaint"), this), "pbForcePaint",
+                           609, 81, 80, 20, L | T, false);
 }
 
 void winMain::fitCaptions()
@@ -228,14 +233,10 @@ void winMain::resizeEvent(QResizeEvent* event)
     if (m_contentTop > 0 && m_menuBar) m_menuBar->setGeometry(0, 0, width(), m_contentTop);
     for (const Anchor& a : m_anchors) {
         QRect g = a.start;
-        if ((a.locks & L) && (a.locks & R))
-            g.setWidth(g.width() + dx);
-        else if (a.locks & R)
-            g.translate(dx, 0);
-        if ((a.locks & T) && (a.locks & B))
-            g.setHeight(g.height() + dy);
-        else if (a.locks & B)
-            g.translate(0, dy);
+        if ((a.locks & L) && (a.locks & R)) g.setWidth(g.width() + dx);
+        else if (a.locks & R) g.translate(dx, 0);
+        if ((a.locks & T) && (a.locks & B)) g.setHeight(g.height() + dy);
+        else if (a.locks & B) g.translate(0, dy);
         a.control->setGeometry(g);
     }
     // Before the Open event nothing is loaded yet, though the kind is not set to "none" either.

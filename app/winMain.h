@@ -29,10 +29,9 @@ class cnIsotropic;
 class cnvsIsotropic;
 class RoundRectDecoration;
 
-class winMain : public QWidget, public DesignState, public PrinterState
-{
+class winMain : public QWidget, public DesignState, public PrinterState {
     Q_OBJECT
-  public:
+public:
     explicit winMain(QWidget* parent = nullptr);
     ~winMain() override;
 
@@ -87,13 +86,13 @@ class winMain : public QWidget, public DesignState, public PrinterState
     virtual void drawCentralSquare(QPainter& g, int inches);
     // ===== end of printing
 
-  protected:
+protected:
     void resizeEvent(QResizeEvent* event) override;
 
     // ---- Reading print files, the window's Open event and the station navigation
     // (app/winMain_reader.cpp, app/winMain_preview.cpp). Public so tests can drive them as
     // the platform and the controls do.
-  public:
+public:
     // The window's Open event: profile lists, loaded-file kind -1, control states (and the
     // printer set-up). Runs once, when the window is first shown, unless called before.
     void Event_Open();
@@ -121,15 +120,15 @@ class winMain : public QWidget, public DesignState, public PrinterState
     // The extents common to all stations, so every station previews at one scale.
     void MaxHtWthEstablish();
 
-  protected:
+protected:
     void showEvent(QShowEvent* event) override;
 
-  private:
+private:
     void wireReader();
     bool m_openEventDone = false;
     // ---- end of reading print files
 
-  private:
+private:
     void CreateControls();
     // Every caption shown whole, now and as it changes.
     void fitCaptions();
@@ -152,15 +151,8 @@ class winMain : public QWidget, public DesignState, public PrinterState
     // ===== end of printing
 
     // A control keeps its distance to the window edges it is locked to.
-    enum Lock
-    {
-        L = 1,
-        T = 2,
-        R = 4,
-        B = 8
-    };
-    struct Anchor
-    {
+    enum Lock { L = 1, T = 2, R = 4, B = 8 };
+    struct Anchor {
         QWidget* control;
         QRect start;
         int locks;
@@ -208,7 +200,7 @@ class winMain : public QWidget, public DesignState, public PrinterState
     // ---- Printer set-up, printer report, sheet tiling, shape builders and sheet description
     // (app/winMain_printer.cpp; the work is done in printing/). Public so tests can drive them
     // as the controls and the print drivers do.
-  public:
+public:
     virtual void printerSetHighestResolution();
     void pbChangePrintPara_Action();
     virtual void printerSetUpDialog();
@@ -250,7 +242,7 @@ class winMain : public QWidget, public DesignState, public PrinterState
     // The four copies of the sheet's description on the page `g` (the job's page gPrinter).
     virtual void drawDescription(const Ref<Graphics>& g, const QString& sDescription);
 
-  private:
+private:
     // Rewrites the printer report in taPrinter.
     void ShowUserPrintParameters();
     void wirePrinter();
@@ -258,7 +250,7 @@ class winMain : public QWidget, public DesignState, public PrinterState
 
     // ===== Application shell (app/winMain_help.cpp): the shared window, the menu bar and its
     // items, Quit, and the three help marks.
-  public:
+public:
     // The open main window, or a new one (which then opens).
     static winMain* sharedInstance();
     // The window's menu bar: the shared one, installed by Layout.
@@ -288,7 +280,7 @@ class winMain : public QWidget, public DesignState, public PrinterState
     QLabel* labPrintParameter() const { return m_labPrintParameter; }
     QWidget* cnPrintIcon() const { return m_cnPrintIcon; }
 
-  private:
+private:
     void Layout();
     void wireShell();
     QAction* menuItem(const char* name) const;

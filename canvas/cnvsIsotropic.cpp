@@ -275,8 +275,9 @@ template <class Draw> void eachD2ASegment(const Ref<Dou2Array>& d2a, Draw&& draw
 void cnvsIsotropic::DrawD2A()
 {
     guarded("DrawD2A", [&] {
-        eachD2ASegment(
-            D2A, [&](double x0, double y0, double x1, double y1) { DrawRealLine(x0, y0, x1, y1); });
+        eachD2ASegment(D2A, [&](double x0, double y0, double x1, double y1) {
+            DrawRealLine(x0, y0, x1, y1);
+        });
     });
 }
 
@@ -316,8 +317,9 @@ void cnvsIsotropic::DrawD2A_Opaque(double cx, double cy)
             DrawFillTriangle(cx, cy, x0, y0, x1, y1, kWhite);
         });
         graphics().setForeColor(kBlack);
-        eachD2ASegment(
-            D2A, [&](double x0, double y0, double x1, double y1) { DrawRealLine(x0, y0, x1, y1); });
+        eachD2ASegment(D2A, [&](double x0, double y0, double x1, double y1) {
+            DrawRealLine(x0, y0, x1, y1);
+        });
     });
 }
 

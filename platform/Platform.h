@@ -8,6 +8,7 @@
 
 class QWidget;
 
+
 namespace vp {
 
 class PrinterSetup;
@@ -16,9 +17,8 @@ class ReportGate;
 // The platform's line end, which joins the lines of a report and ends each dump line.
 inline const QString kLineEnd = QStringLiteral("\n");
 
-class Platform
-{
-  public:
+class Platform {
+public:
     virtual ~Platform() = default;
 
     // A modal message box showing plain text, centred on the window that raised it. Inside a

@@ -35,10 +35,7 @@ QPrinter& printerOf(PrinterSetup& setup)
 }
 } // namespace
 
-Platform& platform()
-{
-    return g_installed ? *g_installed : qtPlatform();
-}
+Platform& platform() { return g_installed ? *g_installed : qtPlatform(); }
 
 Platform* installPlatform(Platform* p)
 {
@@ -64,20 +61,11 @@ void QtPlatform::showMessageBox(const QString& text, QWidget* parent)
     makeMessageBox(text, parent)->exec();
 }
 
-void QtPlatform::writeDebugLog(const QString& line)
-{
-    qDebug().noquote() << line;
-}
+void QtPlatform::writeDebugLog(const QString& line) { qDebug().noquote() << line; }
 
-void QtPlatform::beep()
-{
-    QApplication::beep();
-}
+void QtPlatform::beep() { QApplication::beep(); }
 
-QDateTime QtPlatform::now()
-{
-    return QDateTime::currentDateTime();
-}
+QDateTime QtPlatform::now() { return QDateTime::currentDateTime(); }
 
 QString QtPlatform::documentsFolder()
 {
@@ -89,15 +77,9 @@ QString QtPlatform::desktopFolder()
     return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
 }
 
-QString QtPlatform::homeFolder()
-{
-    return QDir::homePath();
-}
+QString QtPlatform::homeFolder() { return QDir::homePath(); }
 
-QString QtPlatform::workingFolder()
-{
-    return QDir::currentPath();
-}
+QString QtPlatform::workingFolder() { return QDir::currentPath(); }
 
 std::unique_ptr<QFileDialog>
 QtPlatform::makeOpenFileDialog(const QString& title, const QString& folder, const QString& filter)
@@ -133,10 +115,7 @@ bool QtPlatform::pageSetupDialog(PrinterSetup& setup)
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool QtPlatform::openUrl(const QString& url)
-{
-    return QDesktopServices::openUrl(QUrl(url));
-}
+bool QtPlatform::openUrl(const QString& url) { return QDesktopServices::openUrl(QUrl(url)); }
 
 QRect QtPlatform::availableScreenGeometry()
 {

@@ -9,9 +9,8 @@ class QMessageBox;
 namespace vp {
 
 // The real desktop services.
-class QtPlatform : public Platform
-{
-  public:
+class QtPlatform : public Platform {
+public:
     // The box messageBox shows: plain text, its rows split at carriage returns too, a child
     // of `parent` (so centred on it), else of the active window.
     static std::unique_ptr<QMessageBox> makeMessageBox(const QString& text, QWidget* parent);

@@ -9,20 +9,14 @@ namespace {
 QString kindWord(Owner kind)
 {
     switch (kind) {
-    case Owner::Window:
-        return QStringLiteral("WINDOW");
-    case Owner::Class:
-        return QStringLiteral("CLASS");
-    case Owner::Module:
-        return QStringLiteral("MODULE");
+    case Owner::Window: return QStringLiteral("WINDOW");
+    case Owner::Class: return QStringLiteral("CLASS");
+    case Owner::Module: return QStringLiteral("MODULE");
     }
     return QStringLiteral("CLASS");
 }
 
-QString dotted(const QString& owner, const QString& member)
-{
-    return owner + u'.' + member;
-}
+QString dotted(const QString& owner, const QString& member) { return owner + u'.' + member; }
 } // namespace
 
 QString ownerLine(Owner kind, const QString& owner, bool spaced)
@@ -56,8 +50,8 @@ void boxedControlEvent(Owner kind, const QString& owner, const QString& control,
                 QStringLiteral("CONTROL: ") + control, QStringLiteral("EVENT: ") + event, path});
 }
 
-void boxedOwnEvent(Owner kind, const QString& owner, const QString& handler, const QString& event,
-                   const QString& logLine)
+void boxedOwnEvent(Owner kind, const QString& owner, const QString& handler,
+                   const QString& event, const QString& logLine)
 {
     emitReport(logLine, {QStringLiteral("--- Exception ---"), ownerLine(kind, owner),
                          QStringLiteral("EVENT HANDLER: ") + handler,
@@ -93,7 +87,8 @@ void oops(Owner kind, const QString& owner, const QString& member, const QString
     QStringList box{QStringLiteral("Oops! ") + dotted(owner, member), ownerLine(kind, owner),
                     memberLabel + QStringLiteral(": ") + member};
     if (withType) box << QStringLiteral("TYPE: ") + typeName;
-    emitReport(logLine.isEmpty() ? QStringLiteral("Exception - ") + dotted(owner, member) : logLine,
+    emitReport(logLine.isEmpty() ? QStringLiteral("Exception - ") + dotted(owner, member)
+                                 : logLine,
                box, /*boxFirst=*/true);
 }
 
@@ -105,10 +100,10 @@ void singleLine(const QString& owner, const QString& method, bool withLog)
 
 void classAndMethod(const QString& owner, const QString& method)
 {
-    emitReport(
-        QStringLiteral("Exception - ") + dotted(owner, method),
-        {QStringLiteral("Exception - CLASS: ") + owner + QStringLiteral(" * METHOD: ") + method,
-         dotted(owner, method)});
+    emitReport(QStringLiteral("Exception - ") + dotted(owner, method),
+               {QStringLiteral("Exception - CLASS: ") + owner + QStringLiteral(" * METHOD: ") +
+                    method,
+                dotted(owner, method)});
 }
 
 void appendPath(RuntimeException& e, const QString& path)

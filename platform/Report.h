@@ -12,12 +12,7 @@ class RuntimeException;
 namespace report {
 
 // Who owns the failing member, as the owner line names it.
-enum class Owner
-{
-    Window,
-    Class,
-    Module
-};
+enum class Owner { Window, Class, Module };
 
 // "WINDOW: name", "CLASS: name" or "MODULE: name" (spaced: " WINDOW : name" ...).
 QString ownerLine(Owner kind, const QString& owner, bool spaced = false);
@@ -40,8 +35,8 @@ void boxedControlEvent(Owner kind, const QString& owner, const QString& control,
 // Boxed, for a window's or the application's own event: the given log line (such as
 // "Exception: winMain winMain: Open"); box "--- Exception ---", "<OWNER>: owner",
 // "EVENT HANDLER: handler", "EVENT NAME: event", "owner.event".
-void boxedOwnEvent(Owner kind, const QString& owner, const QString& handler, const QString& event,
-                   const QString& logLine);
+void boxedOwnEvent(Owner kind, const QString& owner, const QString& handler,
+                   const QString& event, const QString& logLine);
 
 // The spaced boxed variant: log " Exception - owner.method"; box " - - - Exception - - - ",
 // " <OWNER> : owner", " METHOD : method", "owner.method".

@@ -16,9 +16,8 @@
 
 namespace vp {
 
-class FakePlatform : public Platform
-{
-  public:
+class FakePlatform : public Platform {
+public:
     FakePlatform();
     ~FakePlatform() override;
     FakePlatform(const FakePlatform&) = delete;
@@ -77,7 +76,7 @@ class FakePlatform : public Platform
     void showMessageBox(const QString& text, QWidget* parent) override;
     void writeDebugLog(const QString& line) override;
 
-  private:
+private:
     QTemporaryDir m_dir;
     Platform* m_previous = nullptr;
     PrinterSetupFactory m_previousFactory;

@@ -12,10 +12,9 @@
 
 using namespace vp;
 
-class TestWinMainSmoke : public QObject
-{
+class TestWinMainSmoke : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void controlsExistByName();
     void locksFollowTheWindow();
     void menuBarInsideTheWindowSitsAboveTheControls();
@@ -42,7 +41,7 @@ void TestWinMainSmoke::locksFollowTheWindow()
     const int top = w.contentTop();
     w.resize(1200, 830 + top);
     QCoreApplication::processEvents();
-    QCOMPARE(w.pbQuit()->geometry(), QRect(1110, 787 + top, 69, 20));      // R B: moves
+    QCOMPARE(w.pbQuit()->geometry(), QRect(1110, 787 + top, 69, 20));  // R B: moves
     QCOMPARE(w.cnShowCase()->geometry(), QRect(469, 140 + top, 708, 615)); // L T R B: grows
     QCOMPARE(w.pbOpenFileAny()->geometry(), QRect(36, 67 + top, 133, 20)); // L T: stays
 }
