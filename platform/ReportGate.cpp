@@ -3,9 +3,9 @@
 #include "platform/Platform.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QList>
 #include <QPointer>
-#include <QSet>
 #include <QTimer>
 #include <QWidget>
 
@@ -23,26 +23,26 @@ class ReportGate
 
     void box(const QString& text)
     {
-        if (!gathering()) {
+        if (m_depth == 0) {
             platform().showMessageBox(text, resolvedParent(nullptr));
             return;
         }
-        for (Report& r : m_pending) {
-            if (r.isBox && r.text == text) {
-                ++r.count;
-                return;
-            }
+        // Only the first of identical boxes waits in the queue; the others count.
+        if (const auto seen = m_boxCounts.find(text); seen != m_boxCounts.end()) {
+            ++*seen;
+            return;
         }
-        m_pending.append({true, text, 1, innermostWindow()});
+        m_boxCounts.insert(text, 1);
+        m_pending.append({true, text, innermostWindow()});
     }
 
     void log(const QString& line)
     {
-        if (!gathering()) {
+        if (m_depth == 0) {
             platform().writeDebugLog(line);
             return;
         }
-        m_pending.append({false, line, 1, nullptr});
+        m_pending.append({false, line, nullptr});
     }
 
     void openAction(QWidget* window)
@@ -67,16 +67,19 @@ class ReportGate
         if (m_depth == 0 && !m_flushing && !m_pending.isEmpty()) restartSettle();
     }
 
+    void settled()
+    {
+        // Inside an action the reports go out with that action's own, when it ends.
+        if (m_depth == 0 && !m_flushing) flush();
+    }
+
   private:
     struct Report
     {
         bool isBox;
         QString text;
-        int count;
         QPointer<QWidget> parent;
     };
-
-    bool gathering() const { return m_depth > 0; }
 
     void open(QWidget* window)
     {
@@ -99,8 +102,7 @@ class ReportGate
 
     static QWidget* resolvedParent(QWidget* parent)
     {
-        if (parent) return parent->window();
-        return QApplication::activeWindow();
+        return parent ? parent->window() : QApplication::activeWindow();
     }
 
     void restartSettle()
@@ -118,36 +120,30 @@ class ReportGate
         m_settle->start();
     }
 
-  public:
-    void settled()
-    {
-        // Inside an action the reports go out with that action's own, when it ends.
-        if (m_depth == 0 && !m_flushing) flush();
-    }
-
-  private:
     // Shows what was gathered, in order. A box's own event loop may deliver paints and
-    // resizes that add reports; they join the queue, and a text already shown is not shown
-    // again until the queue has run dry.
+    // resizes that add reports: they join the queue, and a text already shown in this action
+    // is not shown again.
     void flush()
     {
         if (m_settle) m_settle->stop();
         m_flushing = true;
-        QSet<QString> shown;
-        struct Reset
+        struct Done
         {
-            bool& flag;
-            ~Reset() { flag = false; }
-        } reset{m_flushing};
+            ReportGate& gate;
+            ~Done()
+            {
+                gate.m_flushing = false;
+                gate.m_boxCounts.clear();
+            }
+        } done{*this};
         while (!m_pending.isEmpty()) {
             const Report r = m_pending.takeFirst();
             if (!r.isBox) {
                 platform().writeDebugLog(r.text);
                 continue;
             }
-            if (shown.contains(r.text)) continue;
-            shown.insert(r.text);
-            const QString text = r.count > 1 ? r.text + kLineEnd + shownTimesLine(r.count) : r.text;
+            const int count = m_boxCounts.value(r.text, 1);
+            const QString text = count > 1 ? r.text + kLineEnd + shownTimesLine(count) : r.text;
             platform().showMessageBox(text, resolvedParent(r.parent));
         }
     }
@@ -156,8 +152,22 @@ class ReportGate
     bool m_flushing = false;
     QList<QPointer<QWidget>> m_windows;
     QList<Report> m_pending;
+    // How often each box text came in the action under way.
+    QHash<QString, int> m_boxCounts;
     QPointer<QTimer> m_settle;
 };
+
+namespace {
+// Ending a scope may show boxes: one that cannot be shown must not take the program down from
+// a destructor.
+void closeScope(void (ReportGate::*close)()) noexcept
+{
+    try {
+        (ReportGate::instance().*close)();
+    } catch (...) {
+    }
+}
+} // namespace
 
 QString shownTimesLine(int count)
 {
@@ -181,11 +191,7 @@ ActionScope::ActionScope(QWidget* window)
 
 ActionScope::~ActionScope()
 {
-    // A box that cannot be shown must not take the program down from a destructor.
-    try {
-        ReportGate::instance().closeAction();
-    } catch (...) {
-    }
+    closeScope(&ReportGate::closeAction);
 }
 
 RedrawScope::RedrawScope(QWidget* window)
@@ -195,10 +201,7 @@ RedrawScope::RedrawScope(QWidget* window)
 
 RedrawScope::~RedrawScope()
 {
-    try {
-        ReportGate::instance().closeRedraw();
-    } catch (...) {
-    }
+    closeScope(&ReportGate::closeRedraw);
 }
 
 void settleRedrawReports()

@@ -2,13 +2,11 @@
 // platform's): the three step headings at one size, the layout's or the largest at which all
 // three fit; every other label and button at the largest size up to its own at which its
 // caption fits, captions set while the program runs included.
-#include "app/winMain.h"
 #include "model/PrintFileTypes.h"
-#include "platform/testing/FakePlatform.h"
 #include "tests/support/PrintFileSamples.h"
+#include "tests/support/ShownMainWindow.h"
 
 #include <QAbstractButton>
-#include <QDir>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -58,24 +56,8 @@ void verifyWhole(const QWidget& control)
     QVERIFY2(fm.tightBoundingRect(text).height() <= control.height(), qPrintable(name));
 }
 
-struct Harness
+struct Harness : testing::ShownMainWindow
 {
-    FakePlatform fake;
-    winMain w;
-    Harness()
-    {
-        w.show();
-        QCoreApplication::processEvents();
-    }
-    void open(const QByteArray& bytes)
-    {
-        const QString path = QDir(fake.documents).filePath("fileVSPF.txt");
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) qFatal("cannot write");
-        f.close();
-        fake.openFileAnswers << path;
-        w.pbOpenFileAny()->click();
-    }
     // Draws the window as the user sees it, then checks every caption shown.
     void verifyAllWhole()
     {
@@ -137,7 +119,7 @@ void TestWinMainCaptions::captionsWholeWithLongPositions()
     Harness h;
     samples::CrossSection file;
     file.positions = {"-1000000", "2000000"};
-    h.open(file.bytes());
+    h.open("xsVSPF.txt", file.bytes());
     QCOMPARE(h.w.labLocXS()->text(), QString("-1000000"));
     h.verifyAllWhole();
     h.w.pbSlideNext()->click();
@@ -148,7 +130,7 @@ void TestWinMainCaptions::captionsWholeWithLongPositions()
 void TestWinMainCaptions::captionsWholeWithBowAndStern()
 {
     Harness h;
-    h.open(samples::profile("Bow & Stern", {"0\t40\t-10"}, {"90\t30\t-12"}));
+    h.open("pfVSPF.txt", samples::profile("Bow & Stern", {"0\t40\t-10"}, {"90\t30\t-12"}));
     QVERIFY(h.w.pbPrintStern()->isVisible());
     h.verifyAllWhole();
 }

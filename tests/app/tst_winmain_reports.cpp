@@ -1,14 +1,12 @@
 // The reports of the main window as the user meets them: one box per text for each action the
 // user starts through the controls, with its count; nothing inside a resize, and a run of
 // resizes reporting once when it settles; every box centred on the main window.
-#include "app/winMain.h"
 #include "canvas/cnvsIsotropic.h"
 #include "model/PrintFileTypes.h"
 #include "platform/ReportGate.h"
-#include "platform/testing/FakePlatform.h"
 #include "tests/support/PrintFileSamples.h"
+#include "tests/support/ShownMainWindow.h"
 
-#include <QDir>
 #include <QPushButton>
 #include <QtTest>
 
@@ -21,26 +19,8 @@ const QString kGet2 = QStringLiteral("Exception: Dou3Array get2");
 const QString kGet3 = QStringLiteral("Exception: Dou3Array get3");
 const QString kGet1 = QStringLiteral("Exception: Dou3Array get1");
 
-struct Harness
+struct Harness : testing::ShownMainWindow
 {
-    FakePlatform fake;
-    winMain w;
-    Harness()
-    {
-        w.show();
-        QCoreApplication::processEvents();
-        fake.clear();
-    }
-    // Opens a file as the user does: the button, then the scripted dialog.
-    void open(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = QDir(fake.documents).filePath(name);
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) qFatal("cannot write");
-        f.close();
-        fake.openFileAnswers << path;
-        w.pbOpenFileAny()->click();
-    }
     bool allOnTheWindow() const
     {
         for (QWidget* parent : fake.boxParents)
