@@ -122,13 +122,14 @@ void winHelp::makeEditMenuBar()
     m_editMenuBar->setObjectName(QStringLiteral("HelpMenuBar"));
     QMenu* edit = m_editMenuBar->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("EditMenu"));
-    auto item = [this, edit](const char* name, const QString& caption, const QString& shortcut,
-                             bool (HelpViewer::*operation)()) {
+    HelpViewer* viewer = m_hvHelpInfo;
+    auto item = [edit, viewer](const char* name, const QString& caption, const QString& shortcut,
+                               bool (HelpViewer::*operation)()) {
         QAction* action = edit->addAction(caption);
         action->setObjectName(QLatin1String(name));
         action->setShortcut(QKeySequence(shortcut));
-        connect(action, &QAction::triggered, this,
-                [this, operation] { (m_hvHelpInfo->*operation)(); });
+        QObject::connect(action, &QAction::triggered, viewer,
+                         [viewer, operation] { (viewer->*operation)(); });
     };
     item("EditCopy", QStringLiteral("&Copy"), QStringLiteral("Ctrl+C"), &HelpViewer::editCopy);
     item("EditSelectAll", QStringLiteral("Select &All"), QStringLiteral("Ctrl+A"),
