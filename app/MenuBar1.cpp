@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
+#include <QStyleOptionMenuItem>
 
 namespace vp {
 
@@ -21,9 +22,15 @@ void MenuBar1::Constructor()
     Untitled1();
 }
 
+void PlainSeparatorMenu::initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const
+{
+    QMenu::initStyleOption(option, action);
+    if (action && action->isSeparator()) option->text.clear();
+}
+
 QMenu* MenuBar1::buildMenu(const char* name, const QString& caption)
 {
-    auto* menu = new QMenu(caption, this);
+    auto* menu = new PlainSeparatorMenu(caption, this);
     menu->setObjectName(QLatin1String(name));
     menu->menuAction()->setObjectName(QLatin1String(name));
     menu->menuAction()->setVisible(true);

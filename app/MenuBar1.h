@@ -1,13 +1,24 @@
 #pragma once
 // The program's one menu bar: a File menu (About, Quit) and an Edit menu (the standard editing
 // items). One shared instance serves the application and the main window.
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 
 class QAction;
-class QMenu;
+class QStyleOptionMenuItem;
 
 namespace vp {
+
+// A menu whose separators keep their caption ("-") as items but are drawn as plain lines: some
+// styles would print a separator's caption as a heading.
+class PlainSeparatorMenu : public QMenu
+{
+    Q_OBJECT
+  public:
+    using QMenu::QMenu;
+    void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override;
+};
 
 class MenuBar1 : public QMenuBar
 {

@@ -3,6 +3,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Platform.h"
 #include "platform/Report.h"
+#include "platform/ReportGate.h"
 
 #include <QMouseEvent>
 
@@ -92,9 +93,10 @@ void StaticURL::Event_MouseUp(int x, int y)
         // Only a release strictly inside the label counts.
         if (x > 0 && y > 0 && x < width() && y < height()) {
             const QString address = URL.isEmpty() ? text() : URL;
+            // With no browser to take it, the user is told so; nothing has failed in here.
             if (!platform().openUrl(address))
-                throw RuntimeException(QStringLiteral("The address could not be opened: ") +
-                                       address);
+                platform().messageBox(QStringLiteral("The address could not be opened: ") +
+                                      address);
         }
         setTextColor(kBlue);
     } catch (RuntimeException& e) {
@@ -148,6 +150,7 @@ void StaticURL::mouseReleaseEvent(QMouseEvent* event)
     }
     m_pressClaimed = false;
     const QPoint p = event->position().toPoint();
+    const ActionScope action(window());
     fromEventLoop([this, p] { Event_MouseUp(p.x(), p.y()); });
     event->accept();
 }

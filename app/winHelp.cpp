@@ -5,6 +5,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -82,8 +85,9 @@ void winHelp::_CreateControls0()
 {
     m_hvHelpInfo = new HelpViewer(this);
     m_hvHelpInfo->setObjectName(QStringLiteral("hvHelpInfo"));
-    m_hvHelpInfo->setGeometry(20, 20, 460, 228);
     bindEditItems();
+    makeEditMenuBar();
+    m_hvHelpInfo->setGeometry(20, 20 + m_contentTop, 460, 228 - m_contentTop);
 
     m_pbDismiss = new QPushButton(QStringLiteral("Done"), this);
     m_pbDismiss->setObjectName(QStringLiteral("pbDismiss"));
@@ -111,13 +115,38 @@ void winHelp::bindEditItems()
     bind("EditSelectAll", [](HelpViewer& v) { return v.editSelectAll(); });
 }
 
+void winHelp::makeEditMenuBar()
+{
+    if (MenuBar1::instance()->isNativeMenuBar()) return;
+    m_editMenuBar = new QMenuBar(this);
+    m_editMenuBar->setObjectName(QStringLiteral("HelpMenuBar"));
+    QMenu* edit = m_editMenuBar->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("EditMenu"));
+    HelpViewer* viewer = m_hvHelpInfo;
+    auto item = [edit, viewer](const char* name, const QString& caption, const QString& shortcut,
+                               bool (HelpViewer::*operation)()) {
+        QAction* action = edit->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(QKeySequence(shortcut));
+        QObject::connect(action, &QAction::triggered, viewer,
+                         [viewer, operation] { (viewer->*operation)(); });
+    };
+    item("EditCopy", QStringLiteral("&Copy"), QStringLiteral("Ctrl+C"), &HelpViewer::editCopy);
+    item("EditSelectAll", QStringLiteral("Select &All"), QStringLiteral("Ctrl+A"),
+         &HelpViewer::editSelectAll);
+    m_contentTop = m_editMenuBar->sizeHint().height();
+    m_editMenuBar->setGeometry(0, 0, width(), m_contentTop);
+}
+
 void winHelp::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    // Viewer locked to all four edges, the button to the right and bottom ones.
+    // Viewer locked to all four edges, the button to the right and bottom ones; a menu bar of
+    // the window's own runs along its top, and the viewer starts below it.
     const int w = width();
     const int h = height();
-    m_hvHelpInfo->setGeometry(20, 20, w - 40, h - 72);
+    if (m_editMenuBar) m_editMenuBar->setGeometry(0, 0, w, m_contentTop);
+    m_hvHelpInfo->setGeometry(20, 20 + m_contentTop, w - 40, h - 72 - m_contentTop);
     m_pbDismiss->setGeometry(w - 90, h - 40, 70, 20);
 }
 

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QTextBrowser>
 
+class QMenuBar;
 class QPushButton;
 
 namespace vp {
@@ -31,6 +32,11 @@ class winHelp : public QDialog
 
     HelpViewer* hvHelpInfo() const { return m_hvHelpInfo; }
     QPushButton* pbDismiss() const { return m_pbDismiss; }
+    // The window's own Edit menu (Copy, Select All), made where the desktop has no menu bar
+    // of its own: the main window's bar cannot be reached while help is modal. Else nullptr.
+    QMenuBar* editMenuBar() const { return m_editMenuBar; }
+    // Height of that menu bar above the controls; 0 without it.
+    int contentTop() const { return m_contentTop; }
     void pbDismiss_Action();
 
     // The help window that is open, or a new one (deleted when it closes).
@@ -45,9 +51,12 @@ class winHelp : public QDialog
     void _CreateControls0();
     // The Edit menu's items reach the viewer while this window is the active one.
     void bindEditItems();
+    void makeEditMenuBar();
 
     HelpViewer* m_hvHelpInfo = nullptr;
     QPushButton* m_pbDismiss = nullptr;
+    QMenuBar* m_editMenuBar = nullptr;
+    int m_contentTop = 0;
 };
 
 } // namespace vp

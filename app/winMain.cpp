@@ -1,11 +1,13 @@
 #include "app/winMain.h"
 
+#include "app/CaptionFit.h"
 #include "app/Decorations.h"
 #include "app/PrintIcon.h"
 #include "canvas/cnIsotropic.h"
 #include "canvas/cnvsIsotropic.h"
 #include "platform/Platform.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -18,6 +20,7 @@ namespace vp {
 namespace {
 constexpr int kStartWidth = 1000;
 constexpr int kStartHeight = 730;
+constexpr int kHeadingPixelSize = 24;
 
 QLabel* makeLabel(QWidget* parent, const QString& text, int pointSize, bool bold,
                   Qt::Alignment align, const QColor& color)
@@ -46,6 +49,9 @@ winMain::winMain(QWidget* parent) : QWidget(parent)
     setMinimumSize(kStartWidth, kStartHeight + m_contentTop);
     setMaximumSize(2500, 3000 + m_contentTop);
     CreateControls();
+    fitCaptions();
+    // Nothing is drawn over the menu bar.
+    if (m_menuBar) m_menuBar->raise();
     wireReader();
     wirePrinter();
     wirePrint();
@@ -62,6 +68,12 @@ W* winMain::place(W* control, const char* name, int left, int top, int width, in
     QPoint origin;
     if (control->parentWidget() && control->parentWidget() != this)
         origin = control->parentWidget()->geometry().topLeft();
+    if (top < 0 && m_contentTop > 0) {
+        // A control reaching above the content would lie over the menu bar and take its
+        // clicks: it starts below the bar and keeps its bottom edge.
+        height += top;
+        top = 0;
+    }
     control->setGeometry(left - origin.x(), top + m_contentTop - origin.y(), width, height);
     control->setVisible(shown);
     if (!control->parentWidget() || control->parentWidget() == this)
@@ -108,12 +120,12 @@ void winMain::CreateControls()
     m_pbQuit =
         place(new QPushButton(QStringLiteral("Quit"), this), "pbQuit", 910, 687, 69, 20, R | B,
               true);
-    m_lzLevelStep1 = place(makeLabel(this, QStringLiteral("1. Open Vornskel Print File"), 24,
-                                     false, left, black),
+    m_lzLevelStep1 = place(makeLabel(this, QStringLiteral("1. Open Vornskel Print File"),
+                                     kHeadingPixelSize, false, left, black),
                            "lzLevelStep1", 38, 18, 340, 32, L | T, true);
     m_lzLevelStep1->setAutoFillBackground(true);
     m_lzLevelStep3 =
-        place(makeLabel(this, QStringLiteral("3. Print"), 24, false, left, black),
+        place(makeLabel(this, QStringLiteral("3. Print"), kHeadingPixelSize, false, left, black),
               "lzLevelStep3", 38, 677, 80, 32, L | B, true);
     m_lzLevelStep3->setAutoFillBackground(true);
     m_pbOpenFile = place(new QPushButton(QStringLiteral("Open File"), this), "pbOpenFile", 224,
@@ -156,9 +168,9 @@ void winMain::CreateControls()
     m_cnShow = place(new cnvsIsotropic(this), "cnShow", 765, 12, 173, 100, L | T | R, true);
     m_labHelpOverview = place(makeLabel(this, QStringLiteral("?"), 36, true, centre, orange),
                               "labHelpOverview", 3, -3, 35, 50, L | T, true);
-    m_labPrintParameter =
-        place(makeLabel(this, QStringLiteral("2. Set Printer Parameters"), 24, false, left, black),
-              "labPrintParameter", 38, 309, 272, 32, L | T, true);
+    m_labPrintParameter = place(makeLabel(this, QStringLiteral("2. Set Printer Parameters"),
+                                          kHeadingPixelSize, false, left, black),
+                                "labPrintParameter", 38, 309, 272, 32, L | T, true);
     m_labHelpCrossSection = place(makeLabel(this, QStringLiteral("?"), 18, true, centre, orange),
                                   "labHelpCrossSection", 434, 680, 23, 29, L | B, false);
     m_rbStern = place(new QRadioButton(QStringLiteral("Stern"), this), "rbStern", 701, 110, 60,
@@ -191,8 +203,30 @@ void winMain::CreateControls()
                            609, 81, 80, 20, L | T, false);
 }
 
+void winMain::fitCaptions()
+{
+    // The three step headings read as one set: they share the layout's size, or the largest
+    // at which all three fit.
+    const QList<QLabel*> headings{m_lzLevelStep1, m_labPrintParameter, m_lzLevelStep3};
+    int size = kHeadingPixelSize;
+    for (const QLabel* heading : headings)
+        size = std::min(size, caption::fittingPixelSize(*heading, heading->text(), heading->font(),
+                                                        kHeadingPixelSize));
+    for (QLabel* heading : headings) {
+        QFont f = heading->font();
+        f.setPixelSize(size);
+        heading->setFont(f);
+    }
+    for (QLabel* label : findChildren<QLabel*>())
+        if (!headings.contains(label)) caption::keepWhole(label);
+    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+        if (!m_menuBar || !m_menuBar->isAncestorOf(button)) caption::keepWhole(button);
+}
+
 void winMain::resizeEvent(QResizeEvent* event)
 {
+    // What the redraw reports waits until the resizing has settled.
+    const RedrawScope redraw(this);
     QWidget::resizeEvent(event);
     const int dx = width() - kStartWidth;
     const int dy = height() - m_contentTop - kStartHeight;

@@ -2,6 +2,7 @@
 // The main window: it owns the loaded design and the printer state, carries every control the
 // user works with, and hands the work to the reader, the preview and the printing.
 #include "model/DesignState.h"
+#include "platform/ReportGate.h"
 #include "platform/Shapes.h"
 #include "printing/PrinterState.h"
 #include "printing/SheetTiling.h"
@@ -97,6 +98,8 @@ public:
     void Event_Open();
     // Chooses a print file (flag 0: any file, else plain text) and reads it.
     virtual void OpenFileStoreContents(int flag);
+    // Where the open dialog starts: Documents, or the home folder when there is none.
+    QString openDialogFolder();
     void pbOpenFileAny_Action();
     void pbOpenFile_Action();
     // Makes the bow (1, or any other value) or the stern (2) profile the working profile.
@@ -127,6 +130,17 @@ private:
 
 private:
     void CreateControls();
+    // Every caption shown whole, now and as it changes.
+    void fitCaptions();
+    // A control's handler run as one user action: what it reports is shown when it ends, each
+    // text once, centred on this window.
+    template <class Handler> auto asAction(Handler handler)
+    {
+        return [this, handler] {
+            const ActionScope action(this);
+            handler();
+        };
+    }
 
     // ===== Printing (app/winMain_print.cpp)
     void wirePrint();

@@ -53,10 +53,11 @@ struct PageRelease
 
 void winMain::wirePrint()
 {
-    connect(pbPrint(), &QPushButton::clicked, this, [this] { pbPrint_Action(); });
-    connect(pbPrintStern(), &QPushButton::clicked, this, [this] { pbPrintStern_Action(); });
-    connect(pbPrintOld(), &QPushButton::clicked, this, [this] { pbPrintOld_Action(); });
-    connect(pbPrintNew(), &QPushButton::clicked, this, [this] { pbPrintNew_Action(); });
+    connect(pbPrint(), &QPushButton::clicked, this, asAction([this] { pbPrint_Action(); }));
+    connect(pbPrintStern(), &QPushButton::clicked, this,
+            asAction([this] { pbPrintStern_Action(); }));
+    connect(pbPrintOld(), &QPushButton::clicked, this, asAction([this] { pbPrintOld_Action(); }));
+    connect(pbPrintNew(), &QPushButton::clicked, this, asAction([this] { pbPrintNew_Action(); }));
     connect(pbDrawLine(), &QPushButton::clicked, this, [this] { pbDrawLine_Action(); });
     connect(pbForcePaint(), &QPushButton::clicked, this, [this] { pbForcePaint_Action(); });
 }

@@ -15,7 +15,7 @@ namespace vp {
 void winMain::wirePrinter()
 {
     connect(m_pbChangePrintPara, &QPushButton::clicked, this,
-            [this] { pbChangePrintPara_Action(); });
+            asAction([this] { pbChangePrintPara_Action(); }));
 }
 
 void winMain::printerSetHighestResolution()

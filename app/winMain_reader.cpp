@@ -3,6 +3,7 @@
 
 #include "model/PrintFileReader.h"
 #include "model/PrintFileTypes.h"
+#include "platform/Exceptions.h"
 #include "platform/Platform.h"
 #include "platform/PrinterSetup.h"
 #include "platform/Report.h"
@@ -39,19 +40,24 @@ QString renamedWithTxt(const QString& path)
 
 void winMain::wireReader()
 {
-    connect(pbOpenFileAny(), &QPushButton::clicked, this, [this] { pbOpenFileAny_Action(); });
-    connect(pbOpenFile(), &QPushButton::clicked, this, [this] { pbOpenFile_Action(); });
-    connect(slLocXS(), &QSlider::valueChanged, this, [this] { slLocXS_ValueChanged(); });
-    connect(pbSlidePrior(), &QPushButton::clicked, this, [this] { pbSlidePrior_Action(); });
-    connect(pbSlideNext(), &QPushButton::clicked, this, [this] { pbSlideNext_Action(); });
-    connect(rbBow(), &QRadioButton::clicked, this, [this] { rbBow_Action(); });
-    connect(rbStern(), &QRadioButton::clicked, this, [this] { rbStern_Action(); });
+    connect(pbOpenFileAny(), &QPushButton::clicked, this,
+            asAction([this] { pbOpenFileAny_Action(); }));
+    connect(pbOpenFile(), &QPushButton::clicked, this, asAction([this] { pbOpenFile_Action(); }));
+    connect(slLocXS(), &QSlider::valueChanged, this, asAction([this] { slLocXS_ValueChanged(); }));
+    connect(pbSlidePrior(), &QPushButton::clicked, this,
+            asAction([this] { pbSlidePrior_Action(); }));
+    connect(pbSlideNext(), &QPushButton::clicked, this, asAction([this] { pbSlideNext_Action(); }));
+    connect(rbBow(), &QRadioButton::clicked, this, asAction([this] { rbBow_Action(); }));
+    connect(rbStern(), &QRadioButton::clicked, this, asAction([this] { rbStern_Action(); }));
 }
 
 void winMain::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!m_openEventDone) Event_Open();
+    if (!m_openEventDone) {
+        const ActionScope action(this);
+        Event_Open();
+    }
 }
 
 void winMain::Event_Open()
@@ -94,12 +100,13 @@ void winMain::pbOpenFile_Action()
 
 void winMain::OpenFileStoreContents(int flag)
 {
+    // What the reader says went wrong, as the failure report's last line.
+    QString readerReason;
     try {
         const Ref<FileType> type =
             flag != 0 ? PrintFileTypes::ftPlainText() : PrintFileTypes::ftAnyFile();
-        QString path =
-            platform().openFileDialog(QStringLiteral("Select a VSPF file"),
-                                      platform().documentsFolder(), deref(type).dialogFilter());
+        QString path = platform().openFileDialog(QStringLiteral("Select a VSPF file"),
+                                                 openDialogFolder(), deref(type).dialogFilter());
         if (path.isEmpty()) {
             crossSecOrProfile = -1;
             UI_AfterSelection();
@@ -119,7 +126,15 @@ void winMain::OpenFileStoreContents(int flag)
         }
         if (!endsInTxt) path = renamedWithTxt(path);
 
-        PrintFileLines in(PrintFileLines::readFileBytes(path));
+        QByteArray bytes;
+        try {
+            bytes = PrintFileLines::readFileBytes(path);
+        } catch (const RuntimeException& e) {
+            readerReason = e.message();
+            throw;
+        }
+        PrintFileLines in(bytes);
+        bytes.clear();
         const PrintFileKind kind = printFileKind(in.linesLeft() > 0 ? in.readLine() : QString());
         if (kind == PrintFileKind::Other) {
             crossSecOrProfile = -1;
@@ -133,11 +148,14 @@ void winMain::OpenFileStoreContents(int flag)
         // been read, so a file that fails part way leaves nothing half loaded.
         DesignState loaded = designStateForLoad(*this);
         QString description;
-        if (kind == PrintFileKind::CrossSection) {
-            description = readCrossSectionBody(in, loaded);
-        } else {
+        if (kind == PrintFileKind::Profile)
             deref(pbPrint()).setText(QStringLiteral("Print Profile"));
-            description = readProfileBody(in, loaded);
+        try {
+            description = kind == PrintFileKind::CrossSection ? readCrossSectionBody(in, loaded)
+                                                              : readProfileBody(in, loaded);
+        } catch (const std::exception& e) {
+            readerReason = in.failureReason(e);
+            throw;
         }
         adoptLoadedDesign(*this, loaded);
 
@@ -160,12 +178,19 @@ void winMain::OpenFileStoreContents(int flag)
         UI_AfterSelection();
         if (numberXSEC == 1) ShowX_Sec(indexShowCrossSec);
     } catch (const std::exception&) {
-        report::boxedMethod(report::Owner::Class, kWinMain,
-                            QStringLiteral("OpenFileStoreContents"));
+        report::boxedMethod(report::Owner::Class, kWinMain, QStringLiteral("OpenFileStoreContents"),
+                            readerReason);
         // Nothing half read may be previewed or printed.
         crossSecOrProfile = -1;
         UI_AfterSelection();
     }
+}
+
+QString winMain::openDialogFolder()
+{
+    // A Documents folder that does not exist would be offered as the name of a file.
+    const QString documents = platform().documentsFolder();
+    return QFileInfo(documents).isDir() ? documents : platform().homeFolder();
 }
 
 void winMain::BowSternProfileUse(int which)

@@ -5,6 +5,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Platform.h"
 #include "platform/Report.h"
+#include "platform/ReportGate.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -258,6 +259,7 @@ void cnIsotropic::Event_Paint(QPainter& g, const QRegion& /*areas*/)
 
 void cnIsotropic::paintEvent(QPaintEvent* event)
 {
+    const RedrawScope redraw(this);
     QPainter painter(this);
     // An exception must not cross the event loop: whatever Event_Paint lets through is
     // reported here in the same form.

@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/Report.h"
+#include "platform/ReportGate.h"
 
 #include <QPainter>
 
@@ -98,6 +99,7 @@ void cnvsIsotropic::Event_Paint(QPainter& g)
 
 void cnvsIsotropic::paintEvent(QPaintEvent*)
 {
+    const RedrawScope redraw(this);
     QPainter g(this);
     Event_Paint(g);
 }

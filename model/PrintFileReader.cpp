@@ -2,8 +2,8 @@
 
 #include "platform/Exceptions.h"
 #include "platform/Platform.h"
+#include "platform/RegularFile.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -119,20 +119,24 @@ PrintFileLines::PrintFileLines(const QByteArray& bytes)
 
 QByteArray PrintFileLines::readFileBytes(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw IOException(QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()));
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw IOException(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
-    return bytes;
+    return readRegularFile(path, kMaxPrintFileBytes);
 }
 
 QString PrintFileLines::readLine()
 {
     if (m_next >= m_lines.size())
-        throw IOException(QStringLiteral("The file ends after line %1").arg(m_lines.size()));
+        throw IOException(QStringLiteral("Line %1: missing, the file ends after line %2")
+                              .arg(m_lines.size() + 1)
+                              .arg(m_lines.size()));
     return m_lines.at(m_next++);
+}
+
+QString PrintFileLines::failureReason(const std::exception& e) const
+{
+    const auto* ours = dynamic_cast<const RuntimeException*>(&e);
+    const QString message = ours ? ours->message() : exceptionTypeName(e);
+    if (message.startsWith(QLatin1String("Line "))) return message;
+    return QStringLiteral("Line %1: %2").arg(m_next).arg(message);
 }
 
 PrintFileKind printFileKind(const QString& line1)
@@ -161,13 +165,17 @@ double number(const QString& text, int lineNumber, const char* what, bool emptyI
     return v;
 }
 
-double leadingNumber(const QString& text, int lineNumber, const char* what)
+std::optional<int> descriptionInteger(const QString& text)
 {
     static const QRegularExpression re(
         QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
     const QRegularExpressionMatch m = re.match(text);
-    if (!m.hasMatch()) return 0.0;
-    return number(m.captured(0), lineNumber, what);
+    if (!m.hasMatch()) return 0;
+    bool ok = false;
+    const double t = std::trunc(m.captured(0).trimmed().toDouble(&ok));
+    if (!ok || !(t >= std::numeric_limits<int>::min() && t <= std::numeric_limits<int>::max()))
+        return std::nullopt;
+    return static_cast<int>(t);
 }
 
 int truncated(double value, int lineNumber, const char* what)
@@ -195,8 +203,9 @@ QString readCrossSectionBody(PrintFileLines& in, DesignState& state)
     d += QStringLiteral("File Creation Date/Time: ") + state.sCreateDateTime + kCR;
     state.fSkin = in.readLine() == QLatin1String("SKIN YES");
     const QString thickness = in.readLine();
-    if (printfile::truncated(printfile::leadingNumber(thickness, in.lineNumber(), "skin thickness"),
-                             in.lineNumber(), "skin thickness") > 0)
+    // A thickness that is no Integer is shown as it stands.
+    const std::optional<int> skin = printfile::descriptionInteger(thickness);
+    if (!skin || *skin > 0)
         d += QStringLiteral("Skin Thickness: ") + thickness + QStringLiteral("mm") + kCR;
     else
         d += QStringLiteral("No Skin Specified") + kCR;
@@ -205,9 +214,7 @@ QString readCrossSectionBody(PrintFileLines& in, DesignState& state)
     state.numberXSEC = n;
     in.readLine();
     const QString intervalLine = in.readLine();
-    const int interval =
-        printfile::truncated(printfile::leadingNumber(intervalLine, in.lineNumber(), "interval"),
-                             in.lineNumber(), "interval");
+    const std::optional<int> interval = printfile::descriptionInteger(intervalLine);
     in.readLine();
     const QString scale = in.readLine();
     in.readLine();
@@ -226,7 +233,8 @@ QString readCrossSectionBody(PrintFileLines& in, DesignState& state)
     } else {
         d += QStringLiteral("Multiple Cross-Sections: ") + QString::number(n) + kCR;
         d += QStringLiteral("Scale: ") + scale + kCR;
-        d += QStringLiteral("Interval: ") + QString::number(interval) + QStringLiteral(" cm") + kCR;
+        d += QStringLiteral("Interval: ") + (interval ? QString::number(*interval) : intervalLine) +
+             QStringLiteral(" cm") + kCR;
         state.xSecPosition.redim(n - 1);
         QString all;
         QString firstFour;

@@ -3,17 +3,23 @@
 // line by line into a design state. It works on bytes, not on a window, so that a load can be
 // read into a fresh state and adopted only once the whole file has been read.
 //
-// Every fault of the file's contents is a thrown RuntimeException whose message names the
-// line: a file that ends early (IOException), a count, position or point value that is not a
-// number or not finite, or a count out of range (InvalidArgumentException), a point line with
-// too few fields (OutOfBoundsException).
+// Every fault of the file's contents is a thrown RuntimeException whose message starts "Line "
+// and the line's number: a file that ends early (IOException), a count, position or point value
+// that is not a number or not finite, or a count out of range (InvalidArgumentException), a point
+// line with too few fields (OutOfBoundsException).
 #include "model/DesignState.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
+#include <exception>
+#include <optional>
+
 namespace vp {
+
+// The largest print file read: the largest real one is a small fraction of it.
+inline constexpr qint64 kMaxPrintFileBytes = 100LL * 1024 * 1024;
 
 // The lines of a print file, split at LF, CRLF or CR. Bytes that are valid UTF-8 read as
 // UTF-8 (a byte-order mark is dropped), anything else as Latin-1.
@@ -22,8 +28,13 @@ class PrintFileLines
   public:
     explicit PrintFileLines(const QByteArray& bytes);
 
-    // The whole file; IOException when it cannot be opened or read.
+    // The whole file; IOException, saying why, when it cannot be opened or read, or is not a
+    // regular file of at most kMaxPrintFileBytes.
     static QByteArray readFileBytes(const QString& path);
+
+    // A failure of the reading in the reader's own words, starting "Line " and the number of
+    // the line where it happened.
+    QString failureReason(const std::exception& e) const;
 
     // The next line without its line end; IOException past the last line.
     QString readLine();
@@ -72,8 +83,9 @@ namespace printfile {
 // decimal number fails. `emptyIsZero` lets an empty field read as 0.
 double number(const QString& text, int lineNumber, const char* what, bool emptyIsZero = false);
 // A value shown only in the description (skin thickness, interval): the leading number of
-// the text, 0 when it has none; a leading number that is not finite fails.
-double leadingNumber(const QString& text, int lineNumber, const char* what);
+// the text truncated, 0 when it has none; nothing when that number is not a finite value
+// within the Integer range, so that the description shows the text as it stands.
+std::optional<int> descriptionInteger(const QString& text);
 // Truncated toward zero; a value outside the Integer range fails.
 int truncated(double value, int lineNumber, const char* what);
 } // namespace printfile

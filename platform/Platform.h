@@ -6,10 +6,13 @@
 #include <QRect>
 #include <QString>
 
+class QWidget;
+
 
 namespace vp {
 
 class PrinterSetup;
+class ReportGate;
 
 // The platform's line end, which joins the lines of a report and ends each dump line.
 inline const QString kLineEnd = QStringLiteral("\n");
@@ -18,15 +21,18 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
-    // A modal message box showing plain text; returns when the user dismisses it.
-    virtual void messageBox(const QString& text) = 0;
-    // One line of the system debug log.
-    virtual void debugLog(const QString& line) = 0;
+    // A modal message box showing plain text, centred on the window that raised it. Inside a
+    // user action or a redraw (platform/ReportGate.h) it waits, with the action's other
+    // reports, until the action ends; elsewhere it shows at once and returns when dismissed.
+    void messageBox(const QString& text);
+    // One line of the system debug log, kept in order with the message boxes around it.
+    void debugLog(const QString& line);
     virtual void beep() = 0;
     virtual QDateTime now() = 0;
 
     virtual QString documentsFolder() = 0;
     virtual QString desktopFolder() = 0;
+    virtual QString homeFolder() = 0;
     // The folder that relative names such as "DeBug" are resolved against.
     virtual QString workingFolder() = 0;
 
@@ -45,6 +51,13 @@ public:
     virtual bool openUrl(const QString& url) = 0;
     // The main screen's available area.
     virtual QRect availableScreenGeometry() = 0;
+
+  protected:
+    // The services behind messageBox and debugLog, called by the gate when a report is due.
+    // `parent` is the window the box is centred on; nullptr for the active window.
+    virtual void showMessageBox(const QString& text, QWidget* parent) = 0;
+    virtual void writeDebugLog(const QString& line) = 0;
+    friend class ReportGate;
 };
 
 // The platform in use: the one installed last, else the Qt one.

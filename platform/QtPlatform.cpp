@@ -44,16 +44,24 @@ Platform* installPlatform(Platform* p)
     return previous;
 }
 
-void QtPlatform::messageBox(const QString& text)
+std::unique_ptr<QMessageBox> QtPlatform::makeMessageBox(const QString& text, QWidget* parent)
 {
-    QMessageBox box(QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText); // file names and file text never render as markup
-    box.setText(text);
-    box.setIcon(QMessageBox::NoIcon);
-    box.exec();
+    auto box = std::make_unique<QMessageBox>(parent ? parent : QApplication::activeWindow());
+    box->setTextFormat(Qt::PlainText); // file names and file text never render as markup
+    // Rows that end in a carriage return show as lines of their own.
+    box->setText(QString(text)
+                     .replace(QLatin1String("\r\n"), QLatin1String("\n"))
+                     .replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    box->setIcon(QMessageBox::NoIcon);
+    return box;
 }
 
-void QtPlatform::debugLog(const QString& line) { qDebug().noquote() << line; }
+void QtPlatform::showMessageBox(const QString& text, QWidget* parent)
+{
+    makeMessageBox(text, parent)->exec();
+}
+
+void QtPlatform::writeDebugLog(const QString& line) { qDebug().noquote() << line; }
 
 void QtPlatform::beep() { QApplication::beep(); }
 
@@ -69,12 +77,30 @@ QString QtPlatform::desktopFolder()
     return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
 }
 
+QString QtPlatform::homeFolder() { return QDir::homePath(); }
+
 QString QtPlatform::workingFolder() { return QDir::currentPath(); }
+
+std::unique_ptr<QFileDialog>
+QtPlatform::makeOpenFileDialog(const QString& title, const QString& folder, const QString& filter)
+{
+    auto dialog =
+        std::make_unique<QFileDialog>(QApplication::activeWindow(), title, QString(), filter);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    // The folder alone: given as a path, a missing folder would fill in its name as the file.
+    dialog->setDirectory(folder);
+    dialog->selectFile(QString());
+    return dialog;
+}
 
 QString QtPlatform::openFileDialog(const QString& title, const QString& folder,
                                    const QString& filter)
 {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
+    const auto dialog = makeOpenFileDialog(title, folder, filter);
+    if (dialog->exec() != QDialog::Accepted) return {};
+    const QStringList chosen = dialog->selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.first();
 }
 
 bool QtPlatform::printDialog(PrinterSetup& setup)

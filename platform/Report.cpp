@@ -33,11 +33,12 @@ void emitReport(const QString& logLine, const QStringList& boxLines, bool boxFir
     if (boxFirst && !logLine.isEmpty()) p.debugLog(logLine);
 }
 
-void boxedMethod(Owner kind, const QString& owner, const QString& method)
+void boxedMethod(Owner kind, const QString& owner, const QString& method, const QString& detail)
 {
-    emitReport(QStringLiteral("Exception - ") + dotted(owner, method),
-               {QStringLiteral("--- Exception ---"), ownerLine(kind, owner),
-                QStringLiteral("METHOD: ") + method, dotted(owner, method)});
+    QStringList box{QStringLiteral("--- Exception ---"), ownerLine(kind, owner),
+                    QStringLiteral("METHOD: ") + method, dotted(owner, method)};
+    if (!detail.isEmpty()) box << detail;
+    emitReport(QStringLiteral("Exception - ") + dotted(owner, method), box);
 }
 
 void boxedControlEvent(Owner kind, const QString& owner, const QString& control,

@@ -22,8 +22,9 @@ QString ownerLine(Owner kind, const QString& owner, bool spaced = false);
 void emitReport(const QString& logLine, const QStringList& boxLines, bool boxFirst = false);
 
 // Boxed, for a method: log "Exception - owner.method"; box "--- Exception ---",
-// "<OWNER>: owner", "METHOD: method", "owner.method".
-void boxedMethod(Owner kind, const QString& owner, const QString& method);
+// "<OWNER>: owner", "METHOD: method", "owner.method", and `detail` as one more line when given.
+void boxedMethod(Owner kind, const QString& owner, const QString& method,
+                 const QString& detail = {});
 
 // Boxed, for a control's event: log "Exception: owner.control.event"; box
 // "--- Exception ---", "WINDOW: owner", "CONTROL: control", "EVENT: event",

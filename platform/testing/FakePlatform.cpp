@@ -1,5 +1,6 @@
 #include "platform/testing/FakePlatform.h"
 
+#include "platform/ReportGate.h"
 #include "platform/testing/FakePrinterSetup.h"
 
 #include <QDir>
@@ -9,8 +10,10 @@ namespace vp {
 FakePlatform::FakePlatform()
 {
     QDir root(m_dir.path());
-    for (const char* name : {"Documents", "Desktop", "work"}) root.mkpath(QLatin1String(name));
+    for (const char* name : {"Documents", "Desktop", "work", "home"})
+        root.mkpath(QLatin1String(name));
     documents = root.filePath(QStringLiteral("Documents"));
+    home = root.filePath(QStringLiteral("home"));
     desktop = root.filePath(QStringLiteral("Desktop"));
     working = root.filePath(QStringLiteral("work"));
     m_previous = installPlatform(this);
@@ -20,6 +23,7 @@ FakePlatform::FakePlatform()
 
 FakePlatform::~FakePlatform()
 {
+    settleRedrawReports();
     installPrinterSetupFactory(std::move(m_previousFactory));
     installPlatform(m_previous);
 }
@@ -28,18 +32,20 @@ void FakePlatform::clear()
 {
     events.clear();
     boxes.clear();
+    boxParents.clear();
     logs.clear();
     urls.clear();
     beeps = 0;
 }
 
-void FakePlatform::messageBox(const QString& text)
+void FakePlatform::showMessageBox(const QString& text, QWidget* parent)
 {
     events << QStringLiteral("box: ") + text;
     boxes << text;
+    boxParents << parent;
 }
 
-void FakePlatform::debugLog(const QString& line)
+void FakePlatform::writeDebugLog(const QString& line)
 {
     events << QStringLiteral("log: ") + line;
     logs << line;

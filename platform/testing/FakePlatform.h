@@ -2,7 +2,9 @@
 // The test double of the platform: records every box, log line, beep, dialog and URL in order,
 // answers dialogs from a script, keeps a fixed clock, and gives Documents, Desktop and the
 // working folder as folders inside one temporary folder. Constructing it installs it;
-// destroying it restores the platform that was there before.
+// destroying it shows what redrawing still holds (so it is recorded here), then restores the
+// platform that was there before. It records the boxes as the user would see them: held to the
+// end of their action and shown once with their count (platform/ReportGate.h).
 #include "platform/Platform.h"
 #include "platform/PrinterSetup.h"
 
@@ -26,6 +28,8 @@ public:
     // "print", "pagesetup", "url: <address>".
     QStringList events;
     QStringList boxes;
+    // The window each box was centred on, beside `boxes`.
+    QList<QWidget*> boxParents;
     QStringList logs;
     int beeps = 0;
     QStringList urls;
@@ -52,14 +56,14 @@ public:
     QString documents;
     QString desktop;
     QString working;
+    QString home;
 
     // Platform
-    void messageBox(const QString& text) override;
-    void debugLog(const QString& line) override;
     void beep() override;
     QDateTime now() override { return fixedNow; }
     QString documentsFolder() override { return documents; }
     QString desktopFolder() override { return desktop; }
+    QString homeFolder() override { return home; }
     QString workingFolder() override { return working; }
     QString openFileDialog(const QString& title, const QString& folder,
                            const QString& filter) override;
@@ -67,6 +71,10 @@ public:
     bool pageSetupDialog(PrinterSetup& setup) override;
     bool openUrl(const QString& url) override;
     QRect availableScreenGeometry() override { return screen; }
+
+  protected:
+    void showMessageBox(const QString& text, QWidget* parent) override;
+    void writeDebugLog(const QString& line) override;
 
 private:
     QTemporaryDir m_dir;

@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QtTest>
 
 using namespace vp;
@@ -34,6 +36,7 @@ class TestHelpTopics : public QObject
     void returnPressesDone();
     void resizingKeepsViewerAndButtonLocked();
     void editItemsReachViewer();
+    void ownEditMenuWithoutDesktopMenuBar();
     void viewerFollowsNoLinks();
 };
 
@@ -218,10 +221,12 @@ void TestHelpTopics::resizingKeepsViewerAndButtonLocked()
     FakePlatform fake;
     winHelp w;
     w.show();
-    QCOMPARE(w.hvHelpInfo()->geometry(), QRect(20, 20, 460, 228));
+    // A menu bar of the window's own, where there is one, takes the top of the viewer's place.
+    const int top = w.contentTop();
+    QCOMPARE(w.hvHelpInfo()->geometry(), QRect(20, 20 + top, 460, 228 - top));
     QCOMPARE(w.pbDismiss()->geometry(), QRect(410, 260, 70, 20));
     w.resize(700, 500);
-    QCOMPARE(w.hvHelpInfo()->geometry(), QRect(20, 20, 660, 428));
+    QCOMPARE(w.hvHelpInfo()->geometry(), QRect(20, 20 + top, 660, 428 - top));
     QCOMPARE(w.pbDismiss()->geometry(), QRect(610, 460, 70, 20));
     w.resize(100, 100);
     QCOMPARE(w.size(), QSize(200, 150));
@@ -246,6 +251,41 @@ void TestHelpTopics::editItemsReachViewer()
         w.pbDismiss()->click();
     });
     Help::LaunchHelp(QStringLiteral("GRID_SIZE"));
+    QVERIFY(allSelected);
+    QCOMPARE(copied, QStringLiteral("The grid overlying the shown cross-section is 2 cm in size."));
+}
+
+// Without a menu bar of the desktop's, the main window's bar cannot be reached while help is
+// modal: the help window carries an Edit menu of its own, acting on its viewer.
+void TestHelpTopics::ownEditMenuWithoutDesktopMenuBar()
+{
+    FakePlatform fake;
+    if (MenuBar1::instance()->isNativeMenuBar()) QSKIP("the desktop shows the menu bar itself");
+    HelpSeen seen;
+    QStringList captions;
+    QRect barArea;
+    QString copied;
+    bool allSelected = false;
+    HelpAnswerer answer(seen, [&](winHelp& w) {
+        QMenuBar* bar = w.editMenuBar();
+        if (!bar) return w.pbDismiss()->click();
+        barArea = bar->geometry();
+        const QList<QAction*> menus = bar->actions();
+        QMenu* edit = menus.isEmpty() ? nullptr : menus.first()->menu();
+        if (!edit) return w.pbDismiss()->click();
+        captions << menus.first()->text();
+        for (QAction* item : edit->actions())
+            captions << item->text() + "|" + item->shortcut().toString();
+        edit->actions().at(1)->trigger(); // Select All
+        allSelected = w.hvHelpInfo()->textCursor().selectedText() == w.hvHelpInfo()->toPlainText();
+        edit->actions().at(0)->trigger(); // Copy
+        copied = QGuiApplication::clipboard()->text();
+        w.pbDismiss()->click();
+    });
+    Help::LaunchHelp(QStringLiteral("GRID_SIZE"));
+    QCOMPARE(captions, (QStringList{"&Edit", "&Copy|Ctrl+C", "Select &All|Ctrl+A"}));
+    QCOMPARE(barArea, QRect(0, 0, seen.frame.width(), barArea.height()));
+    QVERIFY(barArea.height() > 0);
     QVERIFY(allSelected);
     QCOMPARE(copied, QStringLiteral("The grid overlying the shown cross-section is 2 cm in size."));
 }

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QStyleOptionMenuItem>
 #include <QTimer>
 #include <QtTest>
 
@@ -19,6 +20,7 @@ class TestMenuBar1 : public QObject
     void menusAndItemsInOrder_data();
     void menusAndItemsInOrder();
     void menusHoldTheirItemsInOrder();
+    void separatorsDrawnWithoutCaption();
     void sharedInstanceIsOneObject();
     void mainWindowShowsTheSharedBar();
     void windowItemAccessors();
@@ -130,6 +132,30 @@ void TestMenuBar1::menusHoldTheirItemsInOrder()
              (QStringList{"EditUndo", "UntitledMenu1", "EditCut", "EditCopy", "EditPaste",
                           "EditClear", "UntitledMenu0", "EditSelectAll"}));
     QVERIFY(!bar->item("NoSuchItem"));
+}
+
+// The separators keep their caption "-" as items, and are laid out and drawn as a plain
+// separator is, with no text.
+void TestMenuBar1::separatorsDrawnWithoutCaption()
+{
+    MenuBar1* bar = MenuBar1::instance();
+    auto* edit = qobject_cast<PlainSeparatorMenu*>(bar->menuNamed("EditMenu"));
+    QVERIFY(edit);
+    QMenu plain;
+    plain.addAction(QStringLiteral("Item"));
+    QAction* bare = plain.addSeparator();
+    plain.addAction(QStringLiteral("Item"));
+    plain.ensurePolished();
+    edit->ensurePolished();
+    for (const char* name : {"UntitledMenu0", "UntitledMenu1"}) {
+        QAction* separator = bar->item(QLatin1String(name));
+        QCOMPARE(separator->text(), QStringLiteral("-"));
+        QStyleOptionMenuItem option;
+        edit->initStyleOption(&option, separator);
+        QCOMPARE(option.menuItemType, QStyleOptionMenuItem::Separator);
+        QCOMPARE(option.text, QString());
+        QCOMPARE(edit->actionGeometry(separator).height(), plain.actionGeometry(bare).height());
+    }
 }
 
 void TestMenuBar1::sharedInstanceIsOneObject()

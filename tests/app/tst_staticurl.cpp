@@ -24,7 +24,7 @@ class TestStaticURL : public QObject
     void openStylesThenRaisesOpen();
     void openWithoutHandlerStillStyles();
     void realMouseClickOpens();
-    void failedOpenIsReRaisedWithPath();
+    void failedOpenSaysSo();
     void failureInOpenHandlerIsReRaisedWithPath();
 };
 
@@ -129,23 +129,26 @@ void TestStaticURL::realMouseClickOpens()
     QCOMPARE(link.textColor(), kBlue);
 }
 
-void TestStaticURL::failedOpenIsReRaisedWithPath()
+// Without a browser to take the address the user is told so, plainly, on the link's window;
+// nothing is raised to the event loop.
+void TestStaticURL::failedOpenSaysSo()
 {
     FakePlatform fake;
     fake.openUrlResult = false;
-    StaticURL link;
-    link.resize(100, 14);
-    link.Event_MouseEnter();
-    try {
-        link.Event_MouseUp(5, 5);
-        QFAIL("no exception");
-    } catch (const RuntimeException& e) {
-        QVERIFY(e.message().endsWith(QStringLiteral("\rStaticURL.MouseUp")));
-    }
-    // The failure skipped the colour change, and reported nothing itself.
-    QCOMPARE(link.textColor(), kMagenta);
-    QCOMPARE(fake.boxes, QStringList{});
+    QWidget window;
+    window.resize(300, 60);
+    auto* link = new StaticURL(&window);
+    link->setText(QStringLiteral("https://click.example.org/"));
+    link->setGeometry(10, 10, 200, 20);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(50, 10));
+    QCOMPARE(fake.urls, QStringList{"https://click.example.org/"});
+    QCOMPARE(fake.boxes,
+             QStringList{"The address could not be opened: https://click.example.org/"});
+    QCOMPARE(fake.boxParents, QList<QWidget*>{&window});
     QCOMPARE(fake.logs, QStringList{});
+    QCOMPARE(link->textColor(), kBlue);
 }
 
 void TestStaticURL::failureInOpenHandlerIsReRaisedWithPath()

@@ -14,6 +14,9 @@
 #include <QSlider>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace vp;
 
 namespace {
@@ -32,10 +35,12 @@ class WatchingPlatform : public FakePlatform
 {
   public:
     std::function<void()> onBox;
-    void messageBox(const QString& text) override
+
+  protected:
+    void showMessageBox(const QString& text, QWidget* parent) override
     {
         if (onBox) onBox();
-        FakePlatform::messageBox(text);
+        FakePlatform::showMessageBox(text, parent);
     }
 };
 
@@ -112,7 +117,9 @@ class TestWinMainReader : public QObject
     void malformedKeepsEarlierDesign_data();
     void malformedKeepsEarlierDesign();
     void failedCrossSectionKeepsProfiles();
-    void unreadableFile();
+    void refusedFiles_data();
+    void refusedFiles();
+    void openDialogStartsInDocumentsElseHome();
     void sliderChoosesStation_data();
     void sliderChoosesStation();
     void priorAndNext();
@@ -497,10 +504,12 @@ void TestWinMainReader::profileAfterOneStationDrawsNothing()
     QVERIFY(h.fake.boxes.isEmpty());
 }
 
-// A bad file after a good one: the failure report, kind -1, and the good design kept whole.
+// A bad file after a good one: the failure report with the reader's own words on the line and
+// what is wrong there, kind -1, and the good design kept whole.
 void TestWinMainReader::malformedKeepsEarlierDesign_data()
 {
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
     samples::CrossSection bad = stations({"10", "20"});
     bad.name = "Bad Boat";
     const QByteArray xs = bad.bytes();
@@ -509,27 +518,47 @@ void TestWinMainReader::malformedKeepsEarlierDesign_data()
         lines[lineNumber - 1] = text;
         return lines.join('\n');
     };
-    QTest::newRow("truncated") << xs.left(xs.size() - 12);
-    QTest::newRow("non-numeric position") << withLine(xs, 13, "ten");
-    QTest::newRow("zero stations") << withLine(xs, 7, "0");
-    QTest::newRow("negative stations") << withLine(xs, 7, "-3");
-    QTest::newRow("huge stations") << withLine(xs, 7, "99999999");
-    QTest::newRow("negative hull count") << withLine(xs, 18, "-1");
-    QTest::newRow("huge deck count") << withLine(xs, 23, "1e9");
-    QTest::newRow("empty point line") << withLine(xs, 19, "");
-    QTest::newRow("non-numeric point") << withLine(xs, 19, "0\tx");
+    QTest::newRow("truncated") << xs.left(xs.size() - 12)
+                               << "Line 34: deck point count 2 is more than the 1 lines left";
+    QTest::newRow("ends in the header")
+        << xs.split('\n').mid(0, 12).join('\n') << "Line 13: missing, the file ends after line 12";
+    QTest::newRow("non-numeric position")
+        << withLine(xs, 13, "ten") << "Line 13: position \"ten\" is not a number";
+    QTest::newRow("zero stations") << withLine(xs, 7, "0") << "Line 7: station count 0 is below 1";
+    QTest::newRow("negative stations")
+        << withLine(xs, 7, "-3") << "Line 7: station count -3 is below 1";
+    QTest::newRow("huge stations")
+        << withLine(xs, 7, "99999999")
+        << "Line 7: station count 99999999 is more than the 29 lines left";
+    QTest::newRow("negative hull count")
+        << withLine(xs, 18, "-1") << "Line 18: hull point count -1 is below 0";
+    QTest::newRow("huge deck count")
+        << withLine(xs, 23, "1e9")
+        << "Line 23: deck point count 1000000000 is more than the 13 lines left";
+    QTest::newRow("empty point line")
+        << withLine(xs, 19, "") << "Line 19: point line has 1 fields, needs 2";
+    QTest::newRow("non-numeric point")
+        << withLine(xs, 19, "0\tx") << "Line 19: point value \"x\" is not a number";
     bad.skinLine = "SKIN YES";
-    QTest::newRow("too few fields with skin") << bad.bytes();
-    QTest::newRow("profile truncated") << samples::profile("Bow", {"1\t2\t3", "4\t5\t6"}).left(60);
-    QTest::newRow("profile huge count") << samples::profile("Bow", {"1\t2\t3"}, {}, "2147483647");
-    QTest::newRow("profile negative count") << samples::profile("Bow", {}, {}, "-1");
-    QTest::newRow("profile empty point line") << samples::profile("Stern", {"1\t2\t3", ""});
-    QTest::newRow("profile two fields") << samples::profile("Bow & Stern", {"1\t2\t3"}, {"4\t5"});
+    QTest::newRow("too few fields with skin")
+        << bad.bytes() << "Line 19: point line has 2 fields, needs 4";
+    QTest::newRow("profile truncated") << samples::profile("Bow", {"1\t2\t3", "4\t5\t6"}).left(60)
+                                       << "Line 11: point line has 2 fields, needs 3";
+    QTest::newRow("profile huge count")
+        << samples::profile("Bow", {"1\t2\t3"}, {}, "2147483647")
+        << "Line 8: point count 2147483647 is more than the 3 lines left";
+    QTest::newRow("profile negative count")
+        << samples::profile("Bow", {}, {}, "-1") << "Line 8: point count -1 is below 0";
+    QTest::newRow("profile empty point line") << samples::profile("Stern", {"1\t2\t3", ""})
+                                              << "Line 12: point line has 1 fields, needs 3";
+    QTest::newRow("profile two fields") << samples::profile("Bow & Stern", {"1\t2\t3"}, {"4\t5"})
+                                        << "Line 13: point line has 2 fields, needs 3";
 }
 
 void TestWinMainReader::malformedKeepsEarlierDesign()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
     Harness h;
     samples::CrossSection good = stations({"100", "150", "200"});
     good.skinLine = "SKIN YES";
@@ -546,7 +575,7 @@ void TestWinMainReader::malformedKeepsEarlierDesign()
     h.open(h.put("badVSPF.txt", bytes));
     QCOMPARE(h.fake.events,
              (QStringList{h.openEvent(), "log: Exception - winMain.OpenFileStoreContents",
-                          "box: " + kFailure}));
+                          "box: " + kFailure + "\n" + reason}));
     QCOMPARE(h.w.crossSecOrProfile, -1);
     QVERIFY(h.w.pbPrint()->isHidden());
     QVERIFY(h.w.slLocXS()->isHidden());
@@ -573,7 +602,7 @@ void TestWinMainReader::failedCrossSectionKeepsProfiles()
     samples::CrossSection bad = stations({"1", "2"});
     bad.skinLine = "SKIN YES";
     h.open(h.put("xsVSPF.txt", bad.bytes()));
-    QCOMPARE(h.fake.boxes, QStringList{kFailure});
+    QCOMPARE(h.fake.boxes, QStringList{kFailure + "\nLine 19: point line has 2 fields, needs 4"});
     QCOMPARE(h.w.crossSecOrProfile, -1);
     QCOMPARE(row(*h.w.profile_Pos_Ht_Dpth, 0), (QList<double>{0, 400, -100}));
     QCOMPARE(row(*h.w.profileHoldStern, 0), (QList<double>{5, 300, -120}));
@@ -581,21 +610,80 @@ void TestWinMainReader::failedCrossSectionKeepsProfiles()
     QCOMPARE(h.w.pbPrint()->text(), QString("Print Bow Profile"));
 }
 
-void TestWinMainReader::unreadableFile()
+void TestWinMainReader::openDialogStartsInDocumentsElseHome()
 {
     Harness h;
-    h.open(QDir(h.fake.documents).filePath("goneVSPF.txt"));
-    QCOMPARE(h.fake.boxes, QStringList{kFailure});
+    h.w.pbOpenFileAny_Action();
+    QCOMPARE(h.fake.events, QStringList{"open: Select a VSPF file|" + h.fake.documents + "|"});
+    h.fake.clear();
+    QVERIFY(QDir(h.fake.documents).removeRecursively());
+    h.w.pbOpenFileAny_Action();
+    QCOMPARE(h.fake.events, QStringList{"open: Select a VSPF file|" + h.fake.home + "|"});
+}
+
+// Anything but a regular file of at most 100 MB is refused at once, with the reason; a pipe
+// that nothing writes to must not keep the program waiting.
+void TestWinMainReader::refusedFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("missing") << "missing"
+                             << "goneVSPF.txt"
+                             << "No such file or directory";
+    QTest::newRow("dangling link") << "dangling"
+                                   << "linkVSPF.txt"
+                                   << "No such file or directory";
+    QTest::newRow("folder") << "folder"
+                            << "folderVSPF.txt"
+                            << "it is a folder, not a file";
+    QTest::newRow("folder without .txt") << "folder"
+                                         << "dirVSPF"
+                                         << "it is a folder, not a file";
+    QTest::newRow("pipe") << "fifo"
+                          << "pipeVSPF.txt"
+                          << "it is a pipe, not a file";
+    QTest::newRow("device") << "device"
+                            << "zeroVSPF.txt"
+                            << "it is a device, not a file";
+    QTest::newRow("over 100 MB") << "large"
+                                 << "bigVSPF.txt"
+                                 << "it is larger than 100 MB";
+    QTest::newRow("unreadable") << "unreadable"
+                                << "lockedVSPF.txt"
+                                << "Permission denied";
+}
+
+void TestWinMainReader::refusedFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, name);
+    QFETCH(QString, why);
+    Harness h;
+    const QString path = QDir(h.fake.documents).filePath(name);
+    const QByteArray local = QFile::encodeName(path);
+    if (kind == "dangling") {
+        QVERIFY(QFile::link(QDir(h.fake.documents).filePath("nothing"), path));
+    } else if (kind == "folder") {
+        QVERIFY(QDir(h.fake.documents).mkdir(name));
+    } else if (kind == "fifo") {
+        QCOMPARE(::mkfifo(local.constData(), 0600), 0);
+    } else if (kind == "device") {
+        QVERIFY(QFile::link("/dev/zero", path));
+    } else if (kind == "large") {
+        h.put(name, stations({"1", "2"}).bytes());
+        QFile big(path);
+        QVERIFY(big.resize(100LL * 1024 * 1024 + 1)); // sparse: no disk is used
+    } else if (kind == "unreadable") {
+        if (::geteuid() == 0) QSKIP("the superuser reads every file");
+        h.put(name, stations({"1", "2"}).bytes());
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    }
+    h.open(path);
+    QCOMPARE(h.fake.boxes, QStringList{kFailure + "\nCannot open " + path + ": " + why});
     QCOMPARE(h.w.crossSecOrProfile, -1);
-    h.fake.clear();
-    QDir(h.fake.documents).mkdir("folderVSPF.txt");
-    h.open(QDir(h.fake.documents).filePath("folderVSPF.txt"));
-    QCOMPARE(h.fake.boxes, QStringList{kFailure});
-    h.fake.clear();
-    QDir(h.fake.documents).mkdir("dirVSPF"); // only files are renamed
-    h.open(QDir(h.fake.documents).filePath("dirVSPF"));
-    QCOMPARE(h.fake.boxes, QStringList{kFailure});
-    QVERIFY(QFileInfo(QDir(h.fake.documents).filePath("dirVSPF")).isDir());
+    // Only a regular file gets ".txt" added to its name.
+    if (kind == "folder") QVERIFY(QFileInfo(path).isDir());
     QVERIFY(!QFileInfo::exists(QDir(h.fake.documents).filePath("dirVSPF.txt")));
 }
 

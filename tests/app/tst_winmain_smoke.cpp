@@ -60,8 +60,21 @@ void TestWinMainSmoke::menuBarInsideTheWindowSitsAboveTheControls()
     QCOMPARE(bar->geometry(), QRect(0, 0, w.width(), w.contentTop()));
     QCOMPARE(w.size(), QSize(1000, 730 + w.contentTop()));
     QCOMPARE(w.minimumSize(), QSize(1000, 730 + w.contentTop()));
-    // The topmost control starts at the bar's lower edge.
-    QCOMPARE(w.labHelpOverview()->geometry().top(), w.contentTop() - 3);
+    // The topmost control starts at the bar's lower edge, keeping its own lower edge.
+    QCOMPARE(w.labHelpOverview()->geometry(), QRect(3, w.contentTop(), 35, 47));
+    // No control covers any part of the bar, and a click anywhere on it reaches the bar.
+    for (QWidget* control : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control == bar || !control->isVisible()) continue;
+        QVERIFY2(!control->geometry().intersects(bar->geometry()),
+                 qPrintable(control->objectName()));
+    }
+    for (int y = 0; y < w.contentTop(); ++y) {
+        for (int x = 0; x < w.width(); x += 7) {
+            QWidget* hit = w.childAt(x, y);
+            QVERIFY2(hit == bar || bar->isAncestorOf(hit),
+                     qPrintable(QString("%1,%2").arg(x).arg(y)));
+        }
+    }
 }
 
 QTEST_MAIN(TestWinMainSmoke)

@@ -1234,7 +1234,8 @@ void TestCnIsotropic::failureReports()
     FakePlatform fake;
     auto c = makeCanvas(50, 50);
     call(*c);
-    QCOMPARE(fake.events, events);
+    // What a paint event raises is shown once redrawing has settled.
+    QTRY_COMPARE(fake.events, events);
 }
 
 void TestCnIsotropic::mirroredOutlineRendersSymmetric()

@@ -411,10 +411,13 @@ void TestCnvsIsotropicModel::paintFailureNamesTheEvent()
     c.resize(30, 20);
     c.myPict.reset();
     (void)c.grab();
-    QCOMPARE(fake.events,
-             QStringList({QStringLiteral("log: Exception - cnvsIsotropic: Paint"),
-                          QStringLiteral("box: --- Exception ---\nCustom Control: cnvsIsotropic\n"
-                                         "Event Name: Paint")}));
+    // No box opens inside the paint event: the report comes once redrawing has settled.
+    QVERIFY(fake.events.isEmpty());
+    QTRY_COMPARE(
+        fake.events,
+        QStringList({QStringLiteral("log: Exception - cnvsIsotropic: Paint"),
+                     QStringLiteral("box: --- Exception ---\nCustom Control: cnvsIsotropic\n"
+                                    "Event Name: Paint")}));
 }
 
 void TestCnvsIsotropicModel::everyOperationReportsUnderItsName_data()

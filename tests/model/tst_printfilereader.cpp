@@ -90,6 +90,27 @@ void TestPrintFileReader::crossSectionDescription_data()
                                          "Multiple Cross-Sections: 6" + CR + "Scale: 1:10" + CR +
                                          "Interval: 50 cm" + CR +
                                          "Positions: 0, 50, 100, 150 ...250" + CR;
+    // Values shown only in the description that are no Integer load, shown as they stand.
+    QTest::newRow("thickness and interval beyond Integer")
+        << QStringList{"0", "50"} << "9e99"
+        << "1e999"
+        << head + "Skin Thickness: 9e99mm" + CR + "Multiple Cross-Sections: 2" + CR +
+               "Scale: 1:10" + CR + "Interval: 1e999 cm" + CR + "Positions: 0, 50" + CR;
+    QTest::newRow("negative thickness beyond Integer, interval below it")
+        << QStringList{"0", "50"} << "-3e10"
+        << "-2147483649"
+        << head + "Skin Thickness: -3e10mm" + CR + "Multiple Cross-Sections: 2" + CR +
+               "Scale: 1:10" + CR + "Interval: -2147483649 cm" + CR + "Positions: 0, 50" + CR;
+    QTest::newRow("no number reads as 0")
+        << QStringList{"0", "50"} << "thin"
+        << "-"
+        << head + "No Skin Specified" + CR + "Multiple Cross-Sections: 2" + CR + "Scale: 1:10" +
+               CR + "Interval: 0 cm" + CR + "Positions: 0, 50" + CR;
+    QTest::newRow("Integer limits truncate")
+        << QStringList{"0", "50"} << "2147483647.9"
+        << "-2147483648.9"
+        << head + "Skin Thickness: 2147483647.9mm" + CR + "Multiple Cross-Sections: 2" + CR +
+               "Scale: 1:10" + CR + "Interval: -2147483648 cm" + CR + "Positions: 0, 50" + CR;
 }
 
 void TestPrintFileReader::crossSectionDescription()
@@ -397,9 +418,9 @@ void TestPrintFileReader::malformed_data()
     // Line 7 is the station count, 13 to 15 the positions, 19 the first hull count, 20 and 21
     // its points.
     QTest::newRow("xs ends in header") << truncatedAfter(xs, 5) << "IOException"
-                                       << "The file ends after line 5";
+                                       << "Line 6: missing, the file ends after line 5";
     QTest::newRow("xs ends in points") << truncatedAfter(xs, 40) << "IOException"
-                                       << "The file ends after line 40";
+                                       << "Line 41: missing, the file ends after line 40";
     QTest::newRow("xs station count text") << withLine(xs, 7, "three") << "InvalidArgumentException"
                                            << "Line 7: station count \"three\" is not a number";
     QTest::newRow("xs station count empty") << withLine(xs, 7, "") << "InvalidArgumentException"
@@ -434,8 +455,6 @@ void TestPrintFileReader::malformed_data()
     QTest::newRow("xs point overflow")
         << withLine(xs, 21, "200\t1e999") << "InvalidArgumentException"
         << "Line 21: point value \"1e999\" is not a number";
-    QTest::newRow("xs interval infinite") << withLine(xs, 9, "1e999") << "InvalidArgumentException"
-                                          << "Line 9: interval \"1e999\" is not a number";
     // A file cut inside a UTF-8 character is not UTF-8: it reads as Latin-1, so the stray
     // byte stays part of the last value instead of vanishing.
     QTest::newRow("xs ends inside a character")
@@ -443,9 +462,6 @@ void TestPrintFileReader::malformed_data()
         << "InvalidArgumentException"
         << QStringLiteral("Line 48: point value \"50") + QChar(0xC3) +
                QStringLiteral("\" is not a number");
-    QTest::newRow("xs skin thickness beyond Integer")
-        << withLine(xs, 5, "9e99") << "InvalidArgumentException"
-        << "Line 5: skin thickness 9e+99 is outside the Integer range";
 
     samples::CrossSection skin = good;
     skin.skinLine = "SKIN YES";
@@ -458,7 +474,7 @@ void TestPrintFileReader::malformed_data()
         samples::profile("Bow & Stern", {"0\t1\t2", "3\t4\t5"}, {"6\t7\t8", "9\t10\t11"});
     // Line 8 is the count, 11 and 12 the bow, 13 the line between, 14 and 15 the stern.
     QTest::newRow("pf ends in stern") << truncatedAfter(pf, 14) << "IOException"
-                                      << "The file ends after line 14";
+                                      << "Line 15: missing, the file ends after line 14";
     QTest::newRow("pf count text") << withLine(pf, 8, "two") << "InvalidArgumentException"
                                    << "Line 8: point count \"two\" is not a number";
     QTest::newRow("pf count negative") << withLine(pf, 8, "-1") << "InvalidArgumentException"
@@ -510,8 +526,9 @@ void TestPrintFileReader::numbers()
     QFETCH(QString, text);
     QFETCH(double, value);
     QCOMPARE(printfile::number(text, 1, "n"), value);
-    QCOMPARE(printfile::leadingNumber(text + "mm", 1, "n"), value);
-    QCOMPARE(printfile::leadingNumber("mm", 1, "n"), 0.0);
+    QCOMPARE(printfile::descriptionInteger(text + "mm"), std::optional<int>(int(value)));
+    QCOMPARE(printfile::descriptionInteger("mm"), std::optional<int>(0));
+    QCOMPARE(printfile::descriptionInteger("1e400mm"), std::optional<int>());
     QCOMPARE(printfile::number("", 1, "n", true), 0.0);
     QCOMPARE(printfile::truncated(-2.9, 1, "n"), -2);
     QVERIFY_THROWS_EXCEPTION(InvalidArgumentException, printfile::number("1,5", 1, "n"));

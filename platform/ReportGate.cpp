@@ -1,0 +1,212 @@
+#include "platform/ReportGate.h"
+
+#include "platform/Platform.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+namespace vp {
+
+// Holds the reports of the action under way and lets them through when it ends.
+class ReportGate
+{
+  public:
+    static ReportGate& instance()
+    {
+        static ReportGate gate;
+        return gate;
+    }
+
+    void box(const QString& text)
+    {
+        if (m_depth == 0) {
+            platform().showMessageBox(text, resolvedParent(nullptr));
+            return;
+        }
+        // Only the first of identical boxes waits in the queue; the others count.
+        if (const auto seen = m_boxCounts.find(text); seen != m_boxCounts.end()) {
+            ++*seen;
+            return;
+        }
+        m_boxCounts.insert(text, 1);
+        m_pending.append({true, text, innermostWindow()});
+    }
+
+    void log(const QString& line)
+    {
+        if (m_depth == 0) {
+            platform().writeDebugLog(line);
+            return;
+        }
+        m_pending.append({false, line, nullptr});
+    }
+
+    void openAction(QWidget* window)
+    {
+        // A redraw that settled while nothing else ran is an action of its own: it is shown
+        // before this one begins.
+        if (m_depth == 0 && !m_flushing && !m_pending.isEmpty()) flush();
+        open(window);
+    }
+
+    void closeAction()
+    {
+        close();
+        if (m_depth == 0 && !m_flushing) flush();
+    }
+
+    void openRedraw(QWidget* window) { open(window); }
+
+    void closeRedraw()
+    {
+        close();
+        if (m_depth == 0 && !m_flushing && !m_pending.isEmpty()) restartSettle();
+    }
+
+    void settled()
+    {
+        // Inside an action the reports go out with that action's own, when it ends.
+        if (m_depth == 0 && !m_flushing) flush();
+    }
+
+  private:
+    struct Report
+    {
+        bool isBox;
+        QString text;
+        QPointer<QWidget> parent;
+    };
+
+    void open(QWidget* window)
+    {
+        ++m_depth;
+        m_windows.append(window);
+    }
+
+    void close()
+    {
+        --m_depth;
+        if (!m_windows.isEmpty()) m_windows.removeLast();
+    }
+
+    QWidget* innermostWindow() const
+    {
+        for (auto it = m_windows.crbegin(); it != m_windows.crend(); ++it)
+            if (*it) return it->data();
+        return nullptr;
+    }
+
+    static QWidget* resolvedParent(QWidget* parent)
+    {
+        return parent ? parent->window() : QApplication::activeWindow();
+    }
+
+    void restartSettle()
+    {
+        if (!QCoreApplication::instance()) {
+            flush();
+            return;
+        }
+        if (!m_settle) {
+            m_settle = new QTimer(QCoreApplication::instance());
+            m_settle->setSingleShot(true);
+            m_settle->setInterval(kRedrawSettleMs);
+            QObject::connect(m_settle, &QTimer::timeout, m_settle, [this] { settled(); });
+        }
+        m_settle->start();
+    }
+
+    // Shows what was gathered, in order. A box's own event loop may deliver paints and
+    // resizes that add reports: they join the queue, and a text already shown in this action
+    // is not shown again.
+    void flush()
+    {
+        if (m_settle) m_settle->stop();
+        m_flushing = true;
+        struct Done
+        {
+            ReportGate& gate;
+            ~Done()
+            {
+                gate.m_flushing = false;
+                gate.m_boxCounts.clear();
+            }
+        } done{*this};
+        while (!m_pending.isEmpty()) {
+            const Report r = m_pending.takeFirst();
+            if (!r.isBox) {
+                platform().writeDebugLog(r.text);
+                continue;
+            }
+            const int count = m_boxCounts.value(r.text, 1);
+            const QString text = count > 1 ? r.text + kLineEnd + shownTimesLine(count) : r.text;
+            platform().showMessageBox(text, resolvedParent(r.parent));
+        }
+    }
+
+    int m_depth = 0;
+    bool m_flushing = false;
+    QList<QPointer<QWidget>> m_windows;
+    QList<Report> m_pending;
+    // How often each box text came in the action under way.
+    QHash<QString, int> m_boxCounts;
+    QPointer<QTimer> m_settle;
+};
+
+namespace {
+// Ending a scope may show boxes: one that cannot be shown must not take the program down from
+// a destructor.
+void closeScope(void (ReportGate::*close)()) noexcept
+{
+    try {
+        (ReportGate::instance().*close)();
+    } catch (...) {
+    }
+}
+} // namespace
+
+QString shownTimesLine(int count)
+{
+    return QStringLiteral("(shown %1 times)").arg(count);
+}
+
+void Platform::messageBox(const QString& text)
+{
+    ReportGate::instance().box(text);
+}
+
+void Platform::debugLog(const QString& line)
+{
+    ReportGate::instance().log(line);
+}
+
+ActionScope::ActionScope(QWidget* window)
+{
+    ReportGate::instance().openAction(window);
+}
+
+ActionScope::~ActionScope()
+{
+    closeScope(&ReportGate::closeAction);
+}
+
+RedrawScope::RedrawScope(QWidget* window)
+{
+    ReportGate::instance().openRedraw(window);
+}
+
+RedrawScope::~RedrawScope()
+{
+    closeScope(&ReportGate::closeRedraw);
+}
+
+void settleRedrawReports()
+{
+    ReportGate::instance().settled();
+}
+
+} // namespace vp

@@ -1,0 +1,46 @@
+#pragma once
+// When reports reach the user. A report raised inside one user action (an open, a slider step,
+// a print) is held until the action ends; the action's boxes then show in the order they came,
+// each text once, the first of several identical ones with a last line "(shown N times)". The
+// debug log keeps every line, in order with the boxes. No box opens inside a paint or resize
+// event: what those raise waits until redrawing has settled, about 200 ms after the last of
+// them, and then shows the same way. Each box is centred on the window that raised it.
+//
+// The windows open the scopes: a handler of a user action holds an ActionScope, a paint or
+// resize event a RedrawScope. Scopes nest; the outermost one decides when the reports show.
+#include <QString>
+
+class QWidget;
+
+namespace vp {
+
+class ActionScope
+{
+  public:
+    // `window` is the window whose handler runs the action; its boxes are centred on it.
+    explicit ActionScope(QWidget* window);
+    ~ActionScope();
+    ActionScope(const ActionScope&) = delete;
+    ActionScope& operator=(const ActionScope&) = delete;
+};
+
+class RedrawScope
+{
+  public:
+    explicit RedrawScope(QWidget* window);
+    ~RedrawScope();
+    RedrawScope(const RedrawScope&) = delete;
+    RedrawScope& operator=(const RedrawScope&) = delete;
+};
+
+// How long redrawing must be quiet before what it raised is shown.
+inline constexpr int kRedrawSettleMs = 200;
+
+// Shows at once what redrawing has gathered, unless an action is under way (whose end shows
+// it). The scripted platform calls it before it goes, so that no report outlives it.
+void settleRedrawReports();
+
+// The last line of a box that came `count` times in one action.
+QString shownTimesLine(int count);
+
+} // namespace vp

@@ -1,0 +1,207 @@
+// When reports reach the user: at once outside any action; held to the end of a user action
+// and shown there in order, each text once with its count; held past paint and resize events
+// until redrawing settles; the debug log keeping every line in order; each box on its window.
+#include "platform/ReportGate.h"
+#include "platform/testing/FakePlatform.h"
+
+#include <QWidget>
+#include <QtTest>
+
+using namespace vp;
+
+namespace {
+
+// Raises one report in the Boxed form's order: a log line, then its box.
+void report(const QString& text)
+{
+    platform().debugLog("log " + text);
+    platform().messageBox(text);
+}
+
+// Shows its boxes as a real one does: while a box is up, the event loop runs and a redraw may
+// raise reports of its own.
+class NestingPlatform : public FakePlatform
+{
+  public:
+    std::function<void()> whileShown;
+
+  protected:
+    void showMessageBox(const QString& text, QWidget* parent) override
+    {
+        FakePlatform::showMessageBox(text, parent);
+        if (auto run = std::exchange(whileShown, {})) run();
+    }
+};
+
+} // namespace
+
+class TestReportGate : public QObject
+{
+    Q_OBJECT
+  private slots:
+    void outsideAnyActionShowsAtOnce();
+    void actionShowsAtItsEndEachTextOnce();
+    void nestedScopesEndWithTheOutermost();
+    void boxesCentreOnTheActionsWindow();
+    void redrawWaitsUntilSettled();
+    void eachRedrawRestartsTheWait();
+    void settledRedrawComesBeforeTheNextAction();
+    void redrawInsideAnActionEndsWithIt();
+    void reportsWhileABoxIsUpAreNotShownTwice();
+};
+
+void TestReportGate::outsideAnyActionShowsAtOnce()
+{
+    FakePlatform fake;
+    report("A");
+    report("A");
+    QCOMPARE(fake.events, (QStringList{"log: log A", "box: A", "log: log A", "box: A"}));
+}
+
+// One action repeating a report: every log line stays, in order; each box text shows once,
+// where it first came, the first of several with its count.
+void TestReportGate::actionShowsAtItsEndEachTextOnce()
+{
+    FakePlatform fake;
+    {
+        const ActionScope action(nullptr);
+        for (int i = 0; i < 16; ++i) {
+            report("A");
+            if (i == 2) report("B");
+        }
+        QVERIFY(fake.events.isEmpty());
+    }
+    QStringList expected{"log: log A", "box: A\n(shown 16 times)"};
+    expected << "log: log A"
+             << "log: log A"
+             << "log: log B"
+             << "box: B";
+    for (int i = 3; i < 16; ++i)
+        expected << "log: log A";
+    QCOMPARE(fake.events, expected);
+    QCOMPARE(fake.logs.size(), 17);
+
+    // The next action starts afresh.
+    fake.clear();
+    {
+        const ActionScope action(nullptr);
+        report("A");
+    }
+    QCOMPARE(fake.boxes, QStringList{"A"});
+}
+
+void TestReportGate::nestedScopesEndWithTheOutermost()
+{
+    FakePlatform fake;
+    {
+        const ActionScope outer(nullptr);
+        report("A");
+        {
+            const ActionScope inner(nullptr);
+            report("A");
+        }
+        QVERIFY(fake.events.isEmpty());
+    }
+    QCOMPARE(fake.boxes, QStringList{"A\n(shown 2 times)"});
+}
+
+void TestReportGate::boxesCentreOnTheActionsWindow()
+{
+    FakePlatform fake;
+    QWidget window;
+    auto* child = new QWidget(&window);
+    {
+        const ActionScope action(&window);
+        report("A");
+        const RedrawScope redraw(child); // a control of the window
+        report("B");
+    }
+    QCOMPARE(fake.boxParents, (QList<QWidget*>{&window, &window}));
+}
+
+void TestReportGate::redrawWaitsUntilSettled()
+{
+    FakePlatform fake;
+    QWidget window;
+    {
+        const RedrawScope redraw(&window);
+        report("A");
+        report("A");
+    }
+    QVERIFY(fake.events.isEmpty());
+    QTRY_COMPARE(fake.events, (QStringList{"log: log A", "box: A\n(shown 2 times)", "log: log A"}));
+    QCOMPARE(fake.boxParents, QList<QWidget*>{&window});
+}
+
+// A run of redraws is one action: its reports wait until the last redraw has been quiet for
+// the settling time, then show once.
+void TestReportGate::eachRedrawRestartsTheWait()
+{
+    FakePlatform fake;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastRedraw = 0;
+    for (int i = 0; i < 4; ++i) {
+        {
+            const RedrawScope redraw(nullptr);
+            report("A");
+        }
+        lastRedraw = clock.elapsed();
+        QTest::qWait(kRedrawSettleMs / 2);
+        if (clock.elapsed() - lastRedraw >= kRedrawSettleMs) QSKIP("the machine is too slow");
+        QVERIFY(fake.boxes.isEmpty());
+    }
+    QTRY_COMPARE(fake.boxes, QStringList{"A\n(shown 4 times)"});
+    QVERIFY(clock.elapsed() - lastRedraw >= kRedrawSettleMs);
+}
+
+void TestReportGate::settledRedrawComesBeforeTheNextAction()
+{
+    FakePlatform fake;
+    {
+        const RedrawScope redraw(nullptr);
+        report("A");
+    }
+    {
+        const ActionScope action(nullptr);
+        QCOMPARE(fake.boxes, QStringList{"A"}); // the redraw is an action of its own
+        report("A");
+    }
+    QCOMPARE(fake.boxes, (QStringList{"A", "A"}));
+}
+
+void TestReportGate::redrawInsideAnActionEndsWithIt()
+{
+    FakePlatform fake;
+    {
+        const ActionScope action(nullptr);
+        {
+            const RedrawScope redraw(nullptr);
+            report("A");
+        }
+        report("A");
+    }
+    QCOMPARE(fake.boxes, QStringList{"A\n(shown 2 times)"});
+}
+
+void TestReportGate::reportsWhileABoxIsUpAreNotShownTwice()
+{
+    NestingPlatform fake;
+    fake.whileShown = [] {
+        const RedrawScope redraw(nullptr);
+        report("A");
+        report("B");
+    };
+    {
+        const ActionScope action(nullptr);
+        report("A");
+    }
+    // The redraw's reports go out with the action's: "A" was shown already, "B" is new.
+    QCOMPARE(fake.events,
+             (QStringList{"log: log A", "box: A", "log: log A", "log: log B", "box: B"}));
+    QTest::qWait(kRedrawSettleMs * 2);
+    QCOMPARE(fake.boxes.size(), 2);
+}
+
+QTEST_MAIN(TestReportGate)
+#include "tst_reportgate.moc"
