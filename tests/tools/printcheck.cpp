@@ -43,14 +43,16 @@ class RecordingPlatform : public FakePlatform
 
     bool open() { return m_file.open(QIODevice::WriteOnly | QIODevice::Truncate); }
 
-    void messageBox(const QString& text) override
+  protected:
+    // Boxes as they were shown (once each, with their count) and every log line.
+    void showMessageBox(const QString& text, QWidget* parent) override
     {
-        FakePlatform::messageBox(text);
+        FakePlatform::showMessageBox(text, parent);
         write(QStringLiteral("box: "), text);
     }
-    void debugLog(const QString& line) override
+    void writeDebugLog(const QString& line) override
     {
-        FakePlatform::debugLog(line);
+        FakePlatform::writeDebugLog(line);
         write(QStringLiteral("log: "), line);
     }
 
