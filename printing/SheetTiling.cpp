@@ -206,17 +206,14 @@ int riRequiredRowCol(int paperSize, int drawingSize)
 QString rsGridID(int col, int row)
 {
     try {
-        auto character = [](qint64 code) {
-            // A code that is no character of its own (outside the basic plane or half of a
-            // surrogate pair) cannot be printed.
-            if (code < 0 || code > 0xFFFF || (code >= 0xD800 && code <= 0xDFFF))
-                throw InvalidArgumentException(QStringLiteral("No character of code %1").arg(code));
-            return QChar(char16_t(code));
-        };
-        QString id;
-        id += character(64 + qint64(col));
-        id += character(48 + qint64(row));
-        return id;
+        if (col < 1 || row < 1)
+            throw InvalidArgumentException(
+                QStringLiteral("No sheet in column %1, row %2").arg(col).arg(row));
+        // Columns are lettered as in a spreadsheet: A to Z, then AA, AB, ... ZZ, AAA, ...
+        QString letters;
+        for (qint64 n = col; n > 0; n = (n - 1) / 26)
+            letters.prepend(QChar(char16_t(u'A' + (n - 1) % 26)));
+        return letters + QString::number(row);
     } catch (...) {
         report::boxedMethod(report::Owner::Class, kWindow, QStringLiteral("rsGridID"));
     }

@@ -30,9 +30,9 @@ struct TilingInput
 // integer range, is a reported failure giving 0.
 int riRequiredRowCol(int paperSize, int drawingSize);
 
-// The sheet id: the character of code 64 + col, then that of code 48 + row. Codes go on past
-// "Z" and "9" unchecked ("[1", "A:"); one that is no character at all is a reported failure
-// giving "".
+// The sheet id: the column's letters, then the row's number, as in a spreadsheet ("A1" top
+// left; columns after "Z" are "AA", "AB", ..., rows after 9 are 10, 11, ...). A column or row
+// below 1 has no sheet: a reported failure giving "".
 QString rsGridID(int col, int row);
 
 // The origin of sheet (col, row) of a numCol × numRow grid, in printer pixels of that sheet.

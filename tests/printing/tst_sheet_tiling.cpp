@@ -68,7 +68,7 @@ class TestSheetTiling : public QObject
     void sheetCountFailures();
     void gridId_data();
     void gridId();
-    void gridIdWithoutCharacter();
+    void gridIdOfNoSheet();
     void layouts_data();
     void layouts();
     void neighboursAlwaysOverlap_data();
@@ -134,8 +134,16 @@ void TestSheetTiling::gridId_data()
     QTest::newRow("right of it") << 2 << 1 << "B1";
     QTest::newRow("below it") << 1 << 2 << "A2";
     QTest::newRow("last letter and digit") << 26 << 9 << "Z9";
-    QTest::newRow("27th column") << 27 << 1 << "[1";
-    QTest::newRow("10th row") << 1 << 10 << "A:";
+    // Past Z and 9 the ids read as a spreadsheet's cells.
+    QTest::newRow("27th column") << 27 << 1 << "AA1";
+    QTest::newRow("28th column") << 28 << 1 << "AB1";
+    QTest::newRow("52nd column") << 52 << 1 << "AZ1";
+    QTest::newRow("53rd column") << 53 << 1 << "BA1";
+    QTest::newRow("702nd column") << 702 << 1 << "ZZ1";
+    QTest::newRow("703rd column") << 703 << 1 << "AAA1";
+    QTest::newRow("10th row") << 1 << 10 << "A10";
+    QTest::newRow("11th row of the 27th column") << 27 << 11 << "AA11";
+    QTest::newRow("largest") << INT_MAX << INT_MAX << "FXSHRXW2147483647";
 }
 
 void TestSheetTiling::gridId()
@@ -148,13 +156,14 @@ void TestSheetTiling::gridId()
     QVERIFY(fake.events.isEmpty());
 }
 
-void TestSheetTiling::gridIdWithoutCharacter()
+void TestSheetTiling::gridIdOfNoSheet()
 {
     FakePlatform fake;
     QCOMPARE(rsGridID(-100, 1), QString());
-    QCOMPARE(rsGridID(1, INT_MAX), QString());
-    QCOMPARE(fake.logs,
-             QStringList({"Exception - winMain.rsGridID", "Exception - winMain.rsGridID"}));
+    QCOMPARE(rsGridID(0, 1), QString());
+    QCOMPARE(rsGridID(1, 0), QString());
+    QCOMPARE(fake.logs, QStringList({"Exception - winMain.rsGridID", "Exception - winMain.rsGridID",
+                                     "Exception - winMain.rsGridID"}));
     QCOMPARE(fake.boxes.first(),
              QString("--- Exception ---\nCLASS: winMain\nMETHOD: rsGridID\nwinMain.rsGridID"));
 }
