@@ -169,11 +169,10 @@ void TestWinMainPrint::unexpectedKindAfterAPage()
     fake.clear();
     fake.printAnswers << true;
     w.pbPrint_Action();
-    // The dialog opens whatever is loaded; the kind is reported once a page is there, and a job
-    // without a sheet says so and leaves nothing behind.
+    // The dialog opens whatever is loaded; the kind is reported once a page is there, and the
+    // job leaves nothing behind. That box says why nothing printed: no second one follows.
     QCOMPARE(fake.events.first(), QString("print"));
-    QVERIFY(fake.boxes.contains("Problem in winMain.pbPrint.Action"));
-    QCOMPARE(fake.boxes.last(), kNothingPrinted);
+    QCOMPARE(fake.boxes, QStringList{"Problem in winMain.pbPrint.Action"});
     QCOMPARE(setup->jobsBegun, 0);
     QVERIFY(!w.gPrinter);
 }
