@@ -8,6 +8,7 @@
 #include "platform/testing/FakePrinterSetup.h"
 #include "printing/PrintJobs.h"
 #include "printing/PrinterSetupActions.h"
+#include "tests/support/Outlines.h"
 
 #include <QPageLayout>
 #include <QPainter>
@@ -22,14 +23,6 @@ using namespace vp;
 using namespace vp::test;
 
 namespace {
-Ref<Dou3Array> profile(std::initializer_list<std::array<double, 3>> points)
-{
-    auto p = std::make_shared<Dou3Array>();
-    for (const auto& r : points)
-        p->append(r[0], r[1], r[2]);
-    return p;
-}
-
 // A window with a bow-and-stern design loaded and a test printer of 300 dpi.
 Ref<FakePrinterSetup> loadBowAndStern(winMain& w)
 {
@@ -39,19 +32,11 @@ Ref<FakePrinterSetup> loadBowAndStern(winMain& w)
     w.sKayakName = QStringLiteral("Sea Otter");
     w.sCreateDateTime = QStringLiteral("02/14/26  18:30");
     w.crossSecOrProfile = 3;
-    w.profileHoldBow = profile({{0, 150, -80}, {150, 120, -60}});   // one sheet
-    w.profileHoldStern = profile({{0, 150, -80}, {300, 100, -40}}); // two sheets
-    w.profile_Pos_Ht_Dpth = profile({{0, 0, 0}});
+    w.profileHoldBow = profileRows({{0, 150, -80}, {150, 120, -60}});   // one sheet
+    w.profileHoldStern = profileRows({{0, 150, -80}, {300, 100, -40}}); // two sheets
+    w.profile_Pos_Ht_Dpth = profileRows({{0, 0, 0}});
     w.rbStern()->setChecked(true);
     return setup;
-}
-
-Ref<Dou2Array> rows(const QList<QPointF>& points)
-{
-    auto list = std::make_shared<Dou2Array>();
-    for (const QPointF& p : points)
-        list->append(p.x(), p.y());
-    return list;
 }
 
 // Gives the window `count` stations of the same outline at positions 100, 200, ...
@@ -219,7 +204,7 @@ void TestWinMainPrint::oneProfileLeavesTheRadioButtonsAlone()
     winMain w;
     auto setup = loadBowAndStern(w);
     w.crossSecOrProfile = 2;
-    w.profile_Pos_Ht_Dpth = profile({{0, 150, -80}, {150, 120, -60}});
+    w.profile_Pos_Ht_Dpth = profileRows({{0, 150, -80}, {150, 120, -60}});
     fake.clear();
     fake.printAnswers << true;
     w.pbPrint()->click();
@@ -308,7 +293,7 @@ void TestWinMainPrint::paperChosenInTheDialogIsAdopted()
     winMain w;
     auto setup = loadBowAndStern(w);
     w.crossSecOrProfile = 2;
-    w.profile_Pos_Ht_Dpth = profile({{0, 100, -60}, {250, 80, -40}});
+    w.profile_Pos_Ht_Dpth = profileRows({{0, 100, -60}, {250, 80, -40}});
     const QString before = w.taPrinter()->toPlainText();
     QCOMPARE(w.paperWthPix, 2400);
     // The user turns the paper and picks a printer of 1200 dpi in the dialog.
@@ -528,7 +513,7 @@ void TestWinMainPrint::jobThatCannotBeginSaysWhy()
 
     // A profile that cannot begin reports in its own words, with the same line.
     w.crossSecOrProfile = 2;
-    w.profile_Pos_Ht_Dpth = profile({{0, 150, -80}, {150, 120, -60}});
+    w.profile_Pos_Ht_Dpth = profileRows({{0, 150, -80}, {150, 120, -60}});
     fake.clear();
     fake.printAnswers << true;
     w.pbPrint()->click();

@@ -10,6 +10,7 @@
 #include "printing/PrintJobs.h"
 #include "printing/PrinterSetupActions.h"
 #include "printing/ProfileSheet.h"
+#include "tests/support/Outlines.h"
 
 #include <QPageLayout>
 #include <QPainter>
@@ -21,14 +22,6 @@ using namespace vp;
 using namespace vp::test;
 
 namespace {
-Ref<Dou2Array> rows(const QList<QPointF>& points)
-{
-    auto list = std::make_shared<Dou2Array>();
-    for (const QPointF& p : points)
-        list->append(p.x(), p.y());
-    return list;
-}
-
 // The worked station: seam half-width 300 mm, deck 200 mm, hull -150 mm; at 300 dpi on a
 // printable 2400 by 3150 pixels it takes three columns and two rows.
 void addStation(DesignState& ds, int position, double seam = 300, double deck = 200,

@@ -10,6 +10,7 @@
 #include "printing/PrintJobs.h"
 #include "printing/ProfileSheet.h"
 #include "printing/SheetGeometry.h"
+#include "tests/support/Outlines.h"
 #include "tests/support/RecordingPrinter.h"
 
 #include <QFile>
@@ -21,45 +22,10 @@ using namespace vp::test;
 Q_DECLARE_METATYPE(vp::DesignState)
 
 namespace {
-using Rows = QList<QPointF>;
-
-Ref<Dou2Array> rows(const Rows& points)
-{
-    auto list = std::make_shared<Dou2Array>();
-    for (const QPointF& p : points)
-        list->append(p.x(), p.y());
-    return list;
-}
-
-Ref<Dou3Array> profile(std::initializer_list<std::array<double, 3>> points)
-{
-    auto p = std::make_shared<Dou3Array>();
-    for (const auto& r : points)
-        p->append(r[0], r[1], r[2]);
-    return p;
-}
-
-DesignState station(const Rows& hull, const Rows& deck, const Rows& hullSkin = {},
-                    const Rows& deckSkin = {})
-{
-    DesignState ds;
-    ds.crossSecOrProfile = 0;
-    ds.xSecHullShell = {rows(hull)};
-    ds.xSecDeckShell = {rows(deck)};
-    ds.fSkin = !hullSkin.isEmpty();
-    if (ds.fSkin) {
-        ds.xSecHullSkin = {rows(hullSkin)};
-        ds.xSecDeckSkin = {rows(deckSkin)};
-    }
-    ds.xSecPosition = {100};
-    ds.numberXSEC = 1;
-    return ds;
-}
-
 // The worked station of three columns and two rows at 300 dpi: seam half-width 300 mm, deck
 // 200 mm, hull -150 mm.
-const Rows kHull{{0, -150}, {180, -105}, {285, -30}, {300, 40}};
-const Rows kDeck{{0, 200}, {150, 180}, {300, 40}};
+const QList<QPointF> kHull{{0, -150}, {180, -105}, {285, -30}, {300, 40}};
+const QList<QPointF> kDeck{{0, 200}, {150, 180}, {300, 40}};
 
 PrinterState printer300(const RecordingPrinter& printer)
 {
@@ -354,7 +320,7 @@ void TestRecordedSheets::profileOutlineVerticesAreExact()
     FakePlatform fake;
     RecordingPrinter printer;
     PrinterState ps = printer300(printer);
-    const Ref<Dou3Array> p = profile({{0, 100, -60}, {150, 80, -50}, {300, 50, -20}});
+    const Ref<Dou3Array> p = profileRows({{0, 100, -60}, {150, 80, -50}, {300, 50, -20}});
     const Recording r = recorded(ps, printer, [&] {
         drawProfile(ps.gPrinter->painter(), 300, 300, 100, 1500, p, ps.polyPoint);
     });
