@@ -285,9 +285,9 @@ SheetGrid sheetGridCrossSec(const TilingInput& in, int width, int height, const 
     return sheetGrid(in, false, width, height, drawing);
 }
 
-SheetGrid sheetGridProfile(const TilingInput& in, int width, int height, const QString& drawing)
+SheetGrid sheetGridProfile(const TilingInput& in, int width, int height)
 {
-    return sheetGrid(in, true, width, height, drawing);
+    return sheetGrid(in, true, width, height, {});
 }
 
 QString tooManySheetsMessage(const SheetGrid& grid, const QString& drawing)

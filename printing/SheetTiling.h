@@ -70,16 +70,16 @@ SheetGrid plannedGridCrossSec(const TilingInput& in, int width, int height);
 SheetGrid plannedGridProfile(const TilingInput& in, int width, int height);
 
 // The same grid for printing: a failed count is reported (riRequiredRowCol) and gives an empty
-// grid, and a drawing that would need more than kMaxSheets sheets is refused with a message and
-// gives an empty grid. `drawing` names the drawing in that message ("The station at position
-// 210", in a job that prints others); without a name it is "This drawing", and the message adds
-// that nothing was printed. Origins that cannot be worked out throw to the caller.
+// grid, and a drawing that would need more than kMaxSheets sheets is refused with
+// tooManySheetsMessage and gives an empty grid. Origins that cannot be worked out throw to the
+// caller.
 SheetGrid sheetGridCrossSec(const TilingInput& in, int width, int height,
                             const QString& drawing = {});
-SheetGrid sheetGridProfile(const TilingInput& in, int width, int height,
-                           const QString& drawing = {});
+SheetGrid sheetGridProfile(const TilingInput& in, int width, int height);
 
-// The message that refuses a drawing of `grid`, named as for sheetGridCrossSec.
+// The message that refuses a drawing of `grid`. `drawing` names it ("The station at position
+// 210", in a job that prints others); without a name it is "This drawing", and the message adds
+// that nothing was printed.
 QString tooManySheetsMessage(const SheetGrid& grid, const QString& drawing = {});
 
 // The pixels that sheets (col, row) and (col + 1, row), or (col, row) and (col, row + 1),
