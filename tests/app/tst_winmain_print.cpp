@@ -477,6 +477,10 @@ void TestWinMainPrint::jobThatCannotBeginSaysWhy_data()
     QTest::newRow("read-only folder") << "locked"
                                       << "locked/stations.pdf"
                                       << "its folder is read-only." << true;
+    // "notes.txt" is made a file, not a folder.
+    QTest::newRow("a file's name as its folder") << "notes.txt"
+                                                 << "notes.txt/stations.pdf"
+                                                 << "its folder is a file." << false;
 }
 
 void TestWinMainPrint::jobThatCannotBeginSaysWhy()
@@ -487,8 +491,24 @@ void TestWinMainPrint::jobThatCannotBeginSaysWhy()
     QFETCH(bool, readOnly);
     FakePlatform fake;
     QTemporaryDir dir;
-    if (folder != "missing") QVERIFY(QDir(dir.path()).mkdir(folder));
+    if (folder.endsWith(".txt")) {
+        QFile notes(dir.filePath(folder));
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+    } else if (folder != "missing") {
+        QVERIFY(QDir(dir.path()).mkdir(folder));
+    }
     const QString path = dir.filePath(file);
+    // The folder is made writable again however the test ends, so that it can be removed.
+    struct Writable
+    {
+        QString folder;
+        ~Writable()
+        {
+            if (!folder.isEmpty())
+                QFile::setPermissions(folder,
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+    } writable{readOnly ? dir.filePath(folder) : QString()};
     if (readOnly) {
         QFile::setPermissions(dir.filePath(folder), QFile::ReadOwner | QFile::ExeOwner);
         if (QFileInfo(dir.filePath(folder)).isWritable())
@@ -519,8 +539,6 @@ void TestWinMainPrint::jobThatCannotBeginSaysWhy()
     w.pbPrint()->click();
     QCOMPARE(fake.boxes, QStringList{notBegun("printProfile", line, false)});
     QVERIFY(!QFileInfo(path).isFile());
-    QFile::setPermissions(dir.filePath(folder),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 void TestWinMainPrint::testPagesPrintOnePage()
