@@ -467,20 +467,29 @@ void TestWinMainPrint::jobThatCannotBeginSaysWhy_data()
     QTest::addColumn<QString>("folder"); // under the temporary folder
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("why");
-    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("locked"); // made read-only: "folder", "file" or ""
     QTest::newRow("missing folder") << "missing"
                                     << "missing/stations.pdf"
-                                    << "its folder does not exist." << false;
+                                    << "its folder does not exist."
+                                    << "";
     QTest::newRow("a folder's name") << "taken.pdf"
                                      << "taken.pdf"
-                                     << "that name is a folder." << false;
+                                     << "that name is a folder."
+                                     << "";
     QTest::newRow("read-only folder") << "locked"
                                       << "locked/stations.pdf"
-                                      << "its folder is read-only." << true;
+                                      << "its folder is read-only."
+                                      << "folder";
+    // A file already at that path, which the job may not write over.
+    QTest::newRow("read-only file") << "kept"
+                                    << "kept/stations.pdf"
+                                    << "the file is read-only."
+                                    << "file";
     // "notes.txt" is made a file, not a folder.
     QTest::newRow("a file's name as its folder") << "notes.txt"
                                                  << "notes.txt/stations.pdf"
-                                                 << "its folder is a file." << false;
+                                                 << "its folder is a file."
+                                                 << "";
 }
 
 void TestWinMainPrint::jobThatCannotBeginSaysWhy()
@@ -488,7 +497,7 @@ void TestWinMainPrint::jobThatCannotBeginSaysWhy()
     QFETCH(QString, folder);
     QFETCH(QString, file);
     QFETCH(QString, why);
-    QFETCH(bool, readOnly);
+    QFETCH(QString, locked);
     FakePlatform fake;
     QTemporaryDir dir;
     if (folder.endsWith(".txt")) {
@@ -498,22 +507,32 @@ void TestWinMainPrint::jobThatCannotBeginSaysWhy()
         QVERIFY(QDir(dir.path()).mkdir(folder));
     }
     const QString path = dir.filePath(file);
-    // The folder is made writable again however the test ends, so that it can be removed.
+    const QByteArray before = "a file that was there";
+    if (locked == "file") {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(before);
+    }
+    // What is locked is made writable again however the test ends, so that it can be removed.
     struct Writable
     {
-        QString folder;
+        QString path;
         ~Writable()
         {
-            if (!folder.isEmpty())
-                QFile::setPermissions(folder,
-                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            if (!path.isEmpty())
+                QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }
-    } writable{readOnly ? dir.filePath(folder) : QString()};
-    if (readOnly) {
-        QFile::setPermissions(dir.filePath(folder), QFile::ReadOwner | QFile::ExeOwner);
-        if (QFileInfo(dir.filePath(folder)).isWritable())
-            QSKIP("this user may write into a read-only folder");
+    } writable{locked.isEmpty() ? QString() : locked == "file" ? path : dir.filePath(folder)};
+    if (!locked.isEmpty()) {
+        QFile::setPermissions(writable.path, QFile::ReadOwner | QFile::ExeOwner);
+        if (QFileInfo(writable.path).isWritable())
+            QSKIP("this user may write into what is read-only");
     }
+    auto unchanged = [&] {
+        if (locked != "file") return !QFileInfo(path).isFile();
+        QFile kept(path);
+        return kept.open(QIODevice::ReadOnly) && kept.readAll() == before;
+    };
     winMain w;
     loadBowAndStern(w);
     addStations(w, 2, 80, 100, -60);
@@ -528,7 +547,7 @@ void TestWinMainPrint::jobThatCannotBeginSaysWhy()
         QString("The PDF file \"%1\" could not be written: %2")
             .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), why);
     QCOMPARE(fake.boxes, QStringList{notBegun("printCrossSection", line, true)});
-    QVERIFY(!QFileInfo(path).isFile());
+    QVERIFY(unchanged());
     QVERIFY(!w.gPrinter);
 
     // A profile that cannot begin reports in its own words, with the same line.
@@ -538,7 +557,7 @@ void TestWinMainPrint::jobThatCannotBeginSaysWhy()
     fake.printAnswers << true;
     w.pbPrint()->click();
     QCOMPARE(fake.boxes, QStringList{notBegun("printProfile", line, false)});
-    QVERIFY(!QFileInfo(path).isFile());
+    QVERIFY(unchanged());
 }
 
 void TestWinMainPrint::testPagesPrintOnePage()
