@@ -208,9 +208,8 @@ public:
 
     virtual int riRequiredRowCol(int paperSize, int drawingSize);
     virtual QString rsGridID(int col, int row);
-    // The origin of sheet (col, row), from the printable size, rezY and the extents of the
-    // drawing being printed (currentDeckHt, currentHullDepth, and currentSeamHalfWidth or
-    // profileLength).
+    // The origin of sheet (col, row), from the printable size, rezY and how far the drawing
+    // being printed reaches (currentExtremes).
     virtual void getOffsetX_OffsetY_CrossSec(int numCol, int numRow, int col, int row, int& offX,
                                              int& offY);
     virtual void getOffsetX_OffsetY_Profile(int numCol, int numRow, int col, int row, int& offX,

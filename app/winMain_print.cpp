@@ -131,6 +131,7 @@ void winMain::pbPrint_Action()
             [this, last] {
                 switch (crossSecOrProfile) {
                 case 0:
+                    if (!crossSecJobFits(*this, *this)) break;
                     // Each station makes its own test of a cancelled job.
                     for (int i = 0; i <= last; ++i)
                         printCrossSection(i);
@@ -147,6 +148,7 @@ void winMain::pbPrint_Action()
                     break;
                 default:
                     platform().messageBox(QStringLiteral("Problem in winMain.pbPrint.Action"));
+                    jobSaidWhy = true;
                     break;
                 }
             });
@@ -181,10 +183,9 @@ void winMain::pbPrintStern_Action()
 
 Ref<Graphics> winMain::openTestPrintJob()
 {
-    PrinterSetup& setup = deref(thePrinterSetup);
-    if (!platform().printDialog(setup)) return nullptr;
+    if (!acceptPrintDialog(*this)) return nullptr;
     adoptPrintDialogSettings();
-    return setup.beginJob();
+    return deref(thePrinterSetup).beginJob();
 }
 
 void winMain::pbPrintOld_Action()

@@ -63,10 +63,7 @@ TilingInput winMain::tilingInput() const
     in.paperWthPix = paperWthPix;
     in.paperHtPix = paperHtPix;
     in.rezY = rezY;
-    in.currentDeckHt = currentDeckHt;
-    in.currentHullDepth = currentHullDepth;
-    in.currentSeamHalfWidth = currentSeamHalfWidth;
-    in.profileLength = profileLength;
+    in.drawing = currentExtremes;
     return in;
 }
 

@@ -248,10 +248,11 @@ void cnIsotropic::Event_Open()
 void cnIsotropic::Event_Paint(QPainter& g, const QRegion& /*areas*/)
 {
     try {
-        deref(g2D_Draw).paint(g);
+        // On screen, outlines take the pixels right of and below their paths.
+        deref(g2D_Draw).paint(g, {}, PixelConvention::Raster);
         for (const Ref<Object2D>& s : ao2D_Stack)
-            deref(s).paint(g);
-        m_directLines.paint(g);
+            deref(s).paint(g, {}, PixelConvention::Raster);
+        m_directLines.paint(g, {}, PixelConvention::Raster);
     } catch (const RuntimeException& e) {
         reportOops(QStringLiteral("Paint"), e, QStringLiteral("EVENT NAME"));
     }

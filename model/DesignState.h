@@ -11,6 +11,19 @@
 
 namespace vp {
 
+// How far a printed drawing reaches over every outline it draws (a station's shell and skin, a
+// profile's deck and keel line), in millimetres from the drawing's origin: its highest and
+// lowest point (heights above the waterline positive) and its leftmost and rightmost point. A
+// station, mirrored about its centre line, reaches as far to the left as to the right.
+struct DrawingExtremes
+{
+    double top = 0.0;
+    double bottom = 0.0;
+    double left = 0.0;
+    double right = 0.0;
+    bool operator==(const DrawingExtremes&) const = default;
+};
+
 struct DesignState
 {
     // Loaded-file kind: -1 none, 0 cross-sections, 1 bow profile, 2 stern profile, 3 both.
@@ -21,6 +34,9 @@ struct DesignState
     double currentHullDepth = 0.0;
     double currentSeamHalfWidth = 0.0;
     double currentSeamHt = 0.0;
+    // The extremes of the station or profile being printed: its sheets are laid out by these,
+    // its grid and circles by the extents above.
+    DrawingExtremes currentExtremes;
     QString defaultPrinterName; // kept for the printer choice; nothing uses it yet
     // True when the cross-section file carries skin points (its line 4 is "SKIN YES").
     bool fSkin = false;

@@ -4,9 +4,36 @@
 #include "platform/PrinterSetup.h"
 #include "platform/Shapes.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPrinter>
 
 namespace vp {
+
+namespace {
+// One plain line saying why `printer` could not begin: the file or printer, and what is wrong.
+QString whyNotBegun(const QPrinter& printer)
+{
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        const QString path = printer.outputFileName();
+        if (path.isEmpty()) return QStringLiteral("No PDF file was named to print into.");
+        const QFileInfo file(path);
+        const QFileInfo folder(file.absolutePath());
+        const QString head = QStringLiteral("The PDF file \"%1\" could not be written: ")
+                                 .arg(QDir::toNativeSeparators(file.absoluteFilePath()));
+        if (file.isDir()) return head + QStringLiteral("that name is a folder.");
+        if (!folder.exists()) return head + QStringLiteral("its folder does not exist.");
+        if (!folder.isDir()) return head + QStringLiteral("its folder is a file.");
+        if (file.exists() && !file.isWritable())
+            return head + QStringLiteral("the file is read-only.");
+        if (!folder.isWritable()) return head + QStringLiteral("its folder is read-only.");
+        return head + QStringLiteral("it could not be opened.");
+    }
+    return QStringLiteral("The printer \"%1\" could not begin printing: it may be switched off, "
+                          "busy or no longer there.")
+        .arg(printer.printerName());
+}
+} // namespace
 
 QPainter& Graphics::painter()
 {
@@ -36,8 +63,7 @@ bool Graphics::beginOn(QPaintDevice* device)
 PrinterGraphics::PrinterGraphics(QPrinter& printer, Ref<PrinterSetup> keepAlive)
     : m_printer(printer), m_keepAlive(std::move(keepAlive))
 {
-    if (!beginOn(&m_printer))
-        throw IOException(QStringLiteral("The printer could not begin the job"));
+    if (!beginOn(&m_printer)) throw JobNotBegunException(whyNotBegun(m_printer));
 }
 
 PrinterGraphics::~PrinterGraphics()

@@ -3,6 +3,7 @@
 // the printable area, and the step to the next page. PrinterGraphics draws on a QPrinter (the
 // desktop's printers and Qt's PDF printer); ImageGraphics draws each page into an image, for
 // tests and for a look at a job without paper. The job ends when the last reference goes.
+#include "platform/Exceptions.h"
 #include "platform/Ref.h"
 
 #include <QImage>
@@ -17,6 +18,14 @@ namespace vp {
 
 class Object2D;
 class PrinterSetup;
+
+// A print job that could not begin. Its message is one plain line naming the file or printer
+// and what went wrong.
+class JobNotBegunException : public IOException
+{
+  public:
+    using IOException::IOException;
+};
 
 class Graphics
 {
@@ -53,7 +62,8 @@ class PrinterGraphics : public Graphics
 {
   public:
     // Begins the job on `printer`, which must outlive it; `keepAlive` is the set-up that owns
-    // the printer (may be Nil). Throws IOException when the printer cannot begin.
+    // the printer (may be Nil). Throws JobNotBegunException, saying why, when the printer cannot
+    // begin; a file that the printer would have written is then left as it was.
     PrinterGraphics(QPrinter& printer, Ref<PrinterSetup> keepAlive);
     ~PrinterGraphics() override;
     void NextPage() override;

@@ -35,6 +35,7 @@ PrinterSetupFactory installPrinterSetupFactory(PrinterSetupFactory f)
 Ref<Graphics> OpenPrinterDialog(PrinterSetup& setup)
 {
     if (!platform().printDialog(setup)) return nullptr;
+    setup.readChosenPrinter();
     return setup.beginJob();
 }
 

@@ -16,6 +16,15 @@ namespace vp {
 
 class Graphics;
 
+// The pages a print job would give: dots per inch on each axis and the printable area in pixels.
+struct JobPage
+{
+    int horizontalResolution = 0;
+    int verticalResolution = 0;
+    int width = 0;
+    int height = 0;
+};
+
 class PrinterSetup : public std::enable_shared_from_this<PrinterSetup>
 {
   public:
@@ -60,8 +69,16 @@ class PrinterSetup : public std::enable_shared_from_this<PrinterSetup>
     // The QPrinter behind a desktop set-up; nullptr for a set-up that has none (a test double).
     virtual QPrinter* qprinter() { return nullptr; }
 
-    // Starts a print job on the settings in force and returns its first page. Throws when no
-    // page can be had.
+    // Reads again what the printer now chosen offers (its highest resolutions) and applies the
+    // limits in force. The print dialog may choose another printer: the set-up learns what that
+    // one offers only through this call.
+    virtual void readChosenPrinter() = 0;
+
+    // The pages a job begun now would print on, found without beginning one.
+    virtual JobPage jobPage() const = 0;
+
+    // Starts a print job on the settings in force and returns its first page. Throws
+    // JobNotBegunException when the printer cannot begin.
     virtual Ref<Graphics> beginJob() = 0;
 };
 
@@ -73,8 +90,8 @@ Ref<PrinterSetup> newPrinterSetup();
 using PrinterSetupFactory = std::function<Ref<PrinterSetup>()>;
 PrinterSetupFactory installPrinterSetupFactory(PrinterSetupFactory factory);
 
-// The desktop's print dialog on `setup`: the first page of the job, or Nil when the user
-// cancels.
+// The desktop's print dialog on `setup`: the first page of the job, begun once the set-up has
+// read what the chosen printer offers, or Nil when the user cancels.
 Ref<Graphics> OpenPrinterDialog(PrinterSetup& setup);
 
 } // namespace vp

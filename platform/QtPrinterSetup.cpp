@@ -211,9 +211,20 @@ bool QtPrinterSetup::PageSetupDialog()
     return accepted;
 }
 
+void QtPrinterSetup::readChosenPrinter()
+{
+    settle();
+}
+
+JobPage QtPrinterSetup::jobPage() const
+{
+    // What the printer as a paint device will report once the job has begun.
+    const int r = m_printer->resolution();
+    return {r, r, m_printer->width(), m_printer->height()};
+}
+
 Ref<Graphics> QtPrinterSetup::beginJob()
 {
-    settle(); // the print dialog may have chosen another printer
     return std::make_shared<PrinterGraphics>(*m_printer, weak_from_this().lock());
 }
 

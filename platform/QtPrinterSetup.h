@@ -2,7 +2,10 @@
 // The desktop's printer set-up over a QPrinter in high-resolution mode. The highest resolution
 // a printer offers is what that mode gives it (1200 dpi for Qt's PDF printer) or the largest it
 // lists, whichever is more; the limits then bring it down, and the QPrinter is set to the
-// result, so pages are drawn in pixels of the resolution the set-up reports.
+// result, so pages are drawn in pixels of the resolution the set-up reports. What a printer
+// offers is read when the set-up is made, when its settings are written or changed in the
+// page-setup dialog, and when readChosenPrinter is called after the print dialog; a job begins
+// on the settings as they stand.
 #include "platform/PrinterSetup.h"
 
 #include <memory>
@@ -36,6 +39,8 @@ class QtPrinterSetup : public PrinterSetup
     void setSetupString(const QString& setup) override;
     bool PageSetupDialog() override;
     QPrinter* qprinter() override { return m_printer.get(); }
+    void readChosenPrinter() override;
+    JobPage jobPage() const override;
     Ref<Graphics> beginJob() override;
 
     // The highest resolution the current printer offers, limits aside.

@@ -17,6 +17,13 @@ QString kindWord(Owner kind)
 }
 
 QString dotted(const QString& owner, const QString& member) { return owner + u'.' + member; }
+
+// A report's box lines, with one more plain line where `detail` says what went wrong.
+QStringList withDetail(QStringList lines, const QString& detail)
+{
+    if (!detail.isEmpty()) lines << detail;
+    return lines;
+}
 } // namespace
 
 QString ownerLine(Owner kind, const QString& owner, bool spaced)
@@ -35,10 +42,10 @@ void emitReport(const QString& logLine, const QStringList& boxLines, bool boxFir
 
 void boxedMethod(Owner kind, const QString& owner, const QString& method, const QString& detail)
 {
-    QStringList box{QStringLiteral("--- Exception ---"), ownerLine(kind, owner),
-                    QStringLiteral("METHOD: ") + method, dotted(owner, method)};
-    if (!detail.isEmpty()) box << detail;
-    emitReport(QStringLiteral("Exception - ") + dotted(owner, method), box);
+    emitReport(QStringLiteral("Exception - ") + dotted(owner, method),
+               withDetail({QStringLiteral("--- Exception ---"), ownerLine(kind, owner),
+                           QStringLiteral("METHOD: ") + method, dotted(owner, method)},
+                          detail));
 }
 
 void boxedControlEvent(Owner kind, const QString& owner, const QString& control,
@@ -58,11 +65,12 @@ void boxedOwnEvent(Owner kind, const QString& owner, const QString& handler,
                          QStringLiteral("EVENT NAME: ") + event, dotted(owner, event)});
 }
 
-void spacedMethod(Owner kind, const QString& owner, const QString& method)
+void spacedMethod(Owner kind, const QString& owner, const QString& method, const QString& detail)
 {
     emitReport(QStringLiteral(" Exception - ") + dotted(owner, method),
-               {QStringLiteral(" - - - Exception - - - "), ownerLine(kind, owner, true),
-                QStringLiteral(" METHOD : ") + method, dotted(owner, method)});
+               withDetail({QStringLiteral(" - - - Exception - - - "), ownerLine(kind, owner, true),
+                           QStringLiteral(" METHOD : ") + method, dotted(owner, method)},
+                          detail));
 }
 
 void customControl(const QString& control, const QString& memberLabel, const QString& member,

@@ -22,7 +22,8 @@ QString ownerLine(Owner kind, const QString& owner, bool spaced = false);
 void emitReport(const QString& logLine, const QStringList& boxLines, bool boxFirst = false);
 
 // Boxed, for a method: log "Exception - owner.method"; box "--- Exception ---",
-// "<OWNER>: owner", "METHOD: method", "owner.method", and `detail` as one more line when given.
+// "<OWNER>: owner", "METHOD: method", "owner.method", and `detail` as one more line where given
+// (a plain line saying what went wrong).
 void boxedMethod(Owner kind, const QString& owner, const QString& method,
                  const QString& detail = {});
 
@@ -39,8 +40,9 @@ void boxedOwnEvent(Owner kind, const QString& owner, const QString& handler,
                    const QString& event, const QString& logLine);
 
 // The spaced boxed variant: log " Exception - owner.method"; box " - - - Exception - - - ",
-// " <OWNER> : owner", " METHOD : method", "owner.method".
-void spacedMethod(Owner kind, const QString& owner, const QString& method);
+// " <OWNER> : owner", " METHOD : method", "owner.method", and `detail` as for boxedMethod.
+void spacedMethod(Owner kind, const QString& owner, const QString& method,
+                  const QString& detail = {});
 
 // The custom-control form: log "Exception - control: member"; box "--- Exception ---",
 // "Custom Control: control", "<memberLabel>: member" with no dotted line. `memberLabel` is

@@ -83,15 +83,6 @@ class PaintScope
     QPainter& m_p;
 };
 
-// Filling covers the pixels whose centres lie inside, an outline the pixels right of and below
-// its path: so a box of whole pixels is filled as it lies and outlined through its outermost
-// pixels, and both come out centred on the same pixel.
-QRectF strokeBox(const QRect& box)
-{
-    return QRectF(box.left(), box.top(), std::max(box.width() - 1, 0),
-                  std::max(box.height() - 1, 0));
-}
-
 QRectF exactBox(const BoxShape& s, QPointF offset)
 {
     const double w = std::abs(s.Width);
@@ -102,6 +93,28 @@ QRectF exactBox(const BoxShape& s, QPointF offset)
 bool boxIsFinite(const BoxShape& s, QPointF offset)
 {
     return finite({s.X, s.Y, s.Width, s.Height, offset.x(), offset.y()});
+}
+
+// Where a box shape is filled and where its outline runs.
+struct Boxes
+{
+    QRectF fill; // empty: nothing to draw
+    QRectF stroke;
+};
+
+Boxes boxes(const BoxShape& s, QPointF offset, PixelConvention convention)
+{
+    if (convention == PixelConvention::Exact) {
+        if (!boxIsFinite(s, offset)) return {};
+        const QRectF box = exactBox(s, offset);
+        return {box, box};
+    }
+    // Filling covers the pixels whose centres lie inside, an outline the pixels right of and
+    // below its path: so a box of whole pixels is filled as it lies and outlined through its
+    // outermost pixels, and both come out centred on the same pixel.
+    const QRect box = s.pixelBox(offset);
+    return {QRectF(box), QRectF(box.left(), box.top(), std::max(box.width() - 1, 0),
+                                std::max(box.height() - 1, 0))};
 }
 
 constexpr double kRadToQtDegrees = 180.0 / std::numbers::pi;
@@ -132,6 +145,13 @@ bool paintsWholePixels(const QPainter& painter)
     const QTransform m = painter.deviceTransform();
     return m.type() <= QTransform::TxTranslate && m.dx() == std::floor(m.dx()) &&
            m.dy() == std::floor(m.dy());
+}
+
+// Whether a line of `pen` is set pixel by pixel here: by the Raster convention, thin, on a
+// surface painted one for one.
+bool setsPixels(const QPainter& painter, const QPen& pen, PixelConvention convention)
+{
+    return convention == PixelConvention::Raster && isThin(pen) && paintsWholePixels(painter);
 }
 
 // The device's pixels in the painter's coordinates, one pixel wider all round. A widget that
@@ -242,7 +262,7 @@ CurveShape::CurveShape()
     Border = 100.0;
 }
 
-void CurveShape::paint(QPainter& painter, QPointF offset) const
+void CurveShape::draw(QPainter& painter, QPointF offset, PixelConvention convention) const
 {
     if (!finite({X, Y, X2, Y2, offset.x(), offset.y()})) return;
     const QPen pen = outlinePen(*this);
@@ -250,7 +270,7 @@ void CurveShape::paint(QPainter& painter, QPointF offset) const
     PaintScope scope(painter);
     const QPointF a(X + offset.x(), Y + offset.y());
     const QPointF b(X2 + offset.x(), Y2 + offset.y());
-    if (isThin(pen) && paintsWholePixels(painter)) {
+    if (setsPixels(painter, pen, convention)) {
         QVector<QPoint> pixels;
         thinLinePixels(a, b, paintArea(painter), pixels);
         drawPixels(painter, pen, pixels);
@@ -287,18 +307,18 @@ bool BoxShape::sameBox(const BoxShape& o) const
     return sameStyle(o) && Width == o.Width && Height == o.Height;
 }
 
-void RectShape::paint(QPainter& painter, QPointF offset) const
+void RectShape::draw(QPainter& painter, QPointF offset, PixelConvention convention) const
 {
-    const QRect box = pixelBox(offset);
-    if (box.isEmpty()) return;
+    const Boxes box = boxes(*this, offset, convention);
+    if (box.fill.isEmpty()) return;
     PaintScope scope(painter);
     const QBrush brush = fillBrush(*this);
-    if (brush.style() != Qt::NoBrush) painter.fillRect(box, brush);
+    if (brush.style() != Qt::NoBrush) painter.fillRect(box.fill, brush);
     const QPen pen = outlinePen(*this);
     if (pen.style() != Qt::NoPen) {
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(strokeBox(box));
+        painter.drawRect(box.stroke);
     }
 }
 
@@ -313,22 +333,22 @@ bool RectShape::equals(const Object2D& other) const
     return o && sameBox(*o);
 }
 
-void OvalShape::paint(QPainter& painter, QPointF offset) const
+void OvalShape::draw(QPainter& painter, QPointF offset, PixelConvention convention) const
 {
-    const QRect box = pixelBox(offset);
-    if (box.isEmpty()) return;
+    const Boxes box = boxes(*this, offset, convention);
+    if (box.fill.isEmpty()) return;
     PaintScope scope(painter);
     const QBrush brush = fillBrush(*this);
     if (brush.style() != Qt::NoBrush) {
         QPainterPath inside;
-        inside.addEllipse(QRectF(box.left(), box.top(), box.width(), box.height()));
+        inside.addEllipse(box.fill);
         painter.fillPath(inside, brush);
     }
     const QPen pen = outlinePen(*this);
     if (pen.style() != Qt::NoPen) {
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(strokeBox(box));
+        painter.drawEllipse(box.stroke);
     }
 }
 
@@ -343,11 +363,11 @@ bool OvalShape::equals(const Object2D& other) const
     return o && sameBox(*o);
 }
 
-void ArcShape::paint(QPainter& painter, QPointF offset) const
+void ArcShape::draw(QPainter& painter, QPointF offset, PixelConvention convention) const
 {
     if (!finite({StartAngle, ArcAngle})) return;
-    const QRect box = pixelBox(offset);
-    if (box.isEmpty()) return;
+    const Boxes box = boxes(*this, offset, convention);
+    if (box.fill.isEmpty()) return;
     // Our angles turn clockwise on the page, Qt's counter-clockwise.
     auto pie = [this](const QRectF& r) {
         QPainterPath path;
@@ -358,10 +378,9 @@ void ArcShape::paint(QPainter& painter, QPointF offset) const
     };
     PaintScope scope(painter);
     const QBrush brush = fillBrush(*this);
-    if (brush.style() != Qt::NoBrush)
-        painter.fillPath(pie(QRectF(box.left(), box.top(), box.width(), box.height())), brush);
+    if (brush.style() != Qt::NoBrush) painter.fillPath(pie(box.fill), brush);
     const QPen pen = outlinePen(*this);
-    if (pen.style() != Qt::NoPen) painter.strokePath(pie(strokeBox(box)), pen);
+    if (pen.style() != Qt::NoPen) painter.strokePath(pie(box.stroke), pen);
 }
 
 std::shared_ptr<Object2D> ArcShape::clone() const
@@ -382,7 +401,7 @@ void FigureShape::AddLine(float x1, float y1, float x2, float y2)
     Lines.append(FigureLine{x1, y1, x2, y2});
 }
 
-void FigureShape::paint(QPainter& painter, QPointF offset) const
+void FigureShape::draw(QPainter& painter, QPointF offset, PixelConvention convention) const
 {
     if (Lines.isEmpty() || !finite({X, Y, offset.x(), offset.y()})) return;
     const double dx = X + offset.x();
@@ -399,12 +418,12 @@ void FigureShape::paint(QPainter& painter, QPointF offset) const
     }
     PaintScope scope(painter);
     const QPen pen = outlinePen(*this);
-    const bool rasterOutline =
-        pen.style() != Qt::NoPen && isThin(pen) && paintsWholePixels(painter);
+    const bool rasterOutline = pen.style() != Qt::NoPen && setsPixels(painter, pen, convention);
     const QBrush brush = fillBrush(*this);
-    // The thin outline sets the pixel whose upper-left corner a point of the chain is; the fill
-    // takes the same pixels as its points, half a pixel down and right of the path, so it
-    // stays inside that outline on every side and a mirrored figure fills as a mirror image.
+    // A thin outline set pixel by pixel takes the pixel whose upper-left corner a point of the
+    // chain is; the fill then takes the same pixels as its points, half a pixel down and right
+    // of the path, so it stays inside that outline on every side and a mirrored figure fills as
+    // a mirror image.
     if (brush.style() != Qt::NoBrush)
         painter.fillPath(rasterOutline ? path.translated(0.5, 0.5) : path, brush);
     if (pen.style() == Qt::NoPen) return;
@@ -528,7 +547,7 @@ QRectF StringShape::textBlock(QPainter& painter, QPointF offset) const
     return QRectF(left, top, width, height);
 }
 
-void StringShape::paint(QPainter& painter, QPointF offset) const
+void StringShape::draw(QPainter& painter, QPointF offset, PixelConvention /*convention*/) const
 {
     const int alpha = opacityAlpha(Fill);
     if (alpha == 0 || Text.isEmpty() || !finite({X, Y, offset.x(), offset.y()})) return;
@@ -577,7 +596,7 @@ bool StringShape::equals(const Object2D& other) const
 
 PixmapShape::PixmapShape(QImage picture) : Image(std::move(picture)) {}
 
-void PixmapShape::paint(QPainter& painter, QPointF offset) const
+void PixmapShape::draw(QPainter& painter, QPointF offset, PixelConvention /*convention*/) const
 {
     if (Image.isNull() || !finite({X, Y, offset.x(), offset.y()})) return;
     const int left = snap(X + offset.x() - (Image.width() - 1) / 2.0);
@@ -612,12 +631,12 @@ const Object2D& Group2D::Item(int index) const
     return *m_items[static_cast<std::size_t>(index)];
 }
 
-void Group2D::paint(QPainter& painter, QPointF offset) const
+void Group2D::draw(QPainter& painter, QPointF offset, PixelConvention convention) const
 {
     if (!finite({X, Y, offset.x(), offset.y()})) return;
     const QPointF at(offset.x() + X, offset.y() + Y);
     for (const auto& item : m_items)
-        item->paint(painter, at);
+        item->paint(painter, at, convention);
 }
 
 std::shared_ptr<Object2D> Group2D::clone() const

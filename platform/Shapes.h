@@ -22,8 +22,8 @@
 // opaque black line 1 pixel wide: so a background rectangle shows only its fill and a curve that
 // gets only its two ends still shows.
 //
-// Shapes are painted with antialiasing off: lines and edges land on whole pixels, so grids stay
-// crisp and an outline mirrored in whole pixels renders as an exact mirror image.
+// Shapes are painted with antialiasing off, by one of two pixel conventions (PixelConvention),
+// which the caller chooses for the surface it paints.
 #include "platform/Array.h"
 
 #include <QColor>
@@ -39,6 +39,22 @@ class QPainter;
 
 namespace vp {
 
+// How a shape's geometry becomes ink.
+//  - Exact, for printed sheets on every page device (a printer, a PDF, a test's image page):
+//    the geometry goes to the painter as it is. A line runs between its two points, an oval is
+//    the ellipse of its box (a circle of radius r about (cx, cy) is centred exactly there with
+//    exactly that radius), a figure's outline runs through its points; the device decides the
+//    pixels.
+//  - Raster, for the on-screen canvases only: an outline takes the pixels right of and below
+//    its path, so a box of whole pixels is outlined through its outermost pixels and filled as
+//    it lies; lines and figures of at most one pixel are set pixel by pixel, so that a mirrored
+//    outline renders as the exact mirror image of its pixels.
+enum class PixelConvention
+{
+    Exact,
+    Raster
+};
+
 class Object2D
 {
   public:
@@ -52,10 +68,14 @@ class Object2D
     double Fill = 100.0;
     QColor FillColor{0, 0, 0};
 
-    // Draws the shape with its position moved by `offset`, antialiasing off; the painter's other
-    // state is left as it was. A shape with a coordinate or size that is not a finite number
-    // draws nothing.
-    virtual void paint(QPainter& painter, QPointF offset = {}) const = 0;
+    // Draws the shape with its position moved by `offset`, antialiasing off, by `convention`;
+    // the painter's other state is left as it was. A shape with a coordinate or size that is not
+    // a finite number draws nothing.
+    void paint(QPainter& painter, QPointF offset = {},
+               PixelConvention convention = PixelConvention::Exact) const
+    {
+        draw(painter, offset, convention);
+    }
     virtual std::shared_ptr<Object2D> clone() const = 0;
     // Same kind and every member equal.
     virtual bool equals(const Object2D& other) const = 0;
@@ -65,6 +85,7 @@ class Object2D
     Object2D(const Object2D&) = default;
     Object2D& operator=(const Object2D&) = default;
     bool sameStyle(const Object2D& o) const;
+    virtual void draw(QPainter& painter, QPointF offset, PixelConvention convention) const = 0;
 };
 
 // A straight segment from (X, Y) to (X2, Y2). Order 0 is a straight segment; the curves of higher
@@ -77,9 +98,11 @@ class CurveShape : public Object2D
     double Y2 = 0.0;
     int Order = 0;
 
-    void paint(QPainter& painter, QPointF offset = {}) const override;
     std::shared_ptr<Object2D> clone() const override;
     bool equals(const Object2D& other) const override;
+
+  protected:
+    void draw(QPainter& painter, QPointF offset, PixelConvention convention) const override;
 };
 
 // The box shared by rectangles, ovals and arcs: Width x Height centred on (X, Y).
@@ -89,8 +112,9 @@ class BoxShape : public Object2D
     double Width = 0.0;
     double Height = 0.0;
 
-    // The whole pixels the box covers when painted at `offset`: each edge moves to the nearest
-    // pixel boundary (halves up), so a box of whole size covers exactly that many pixels.
+    // The whole pixels the box covers when painted at `offset` by the Raster convention: each
+    // edge moves to the nearest pixel boundary (halves up), so a box of whole size covers
+    // exactly that many pixels.
     QRect pixelBox(QPointF offset = {}) const;
 
   protected:
@@ -100,17 +124,21 @@ class BoxShape : public Object2D
 class RectShape : public BoxShape
 {
   public:
-    void paint(QPainter& painter, QPointF offset = {}) const override;
     std::shared_ptr<Object2D> clone() const override;
     bool equals(const Object2D& other) const override;
+
+  protected:
+    void draw(QPainter& painter, QPointF offset, PixelConvention convention) const override;
 };
 
 class OvalShape : public BoxShape
 {
   public:
-    void paint(QPainter& painter, QPointF offset = {}) const override;
     std::shared_ptr<Object2D> clone() const override;
     bool equals(const Object2D& other) const override;
+
+  protected:
+    void draw(QPainter& painter, QPointF offset, PixelConvention convention) const override;
 };
 
 class ArcShape : public BoxShape
@@ -119,9 +147,11 @@ class ArcShape : public BoxShape
     double StartAngle = 0.0;
     double ArcAngle = 0.0;
 
-    void paint(QPainter& painter, QPointF offset = {}) const override;
     std::shared_ptr<Object2D> clone() const override;
     bool equals(const Object2D& other) const override;
+
+  protected:
+    void draw(QPainter& painter, QPointF offset, PixelConvention convention) const override;
 };
 
 // One segment of a figure, in single precision as AddLine takes it.
@@ -142,9 +172,11 @@ class FigureShape : public Object2D
     Array<FigureLine> Lines;
     void AddLine(float x1, float y1, float x2, float y2);
 
-    void paint(QPainter& painter, QPointF offset = {}) const override;
     std::shared_ptr<Object2D> clone() const override;
     bool equals(const Object2D& other) const override;
+
+  protected:
+    void draw(QPainter& painter, QPointF offset, PixelConvention convention) const override;
 };
 
 // A text, one line or several joined by line ends.
@@ -171,9 +203,11 @@ class StringShape : public Object2D
     // The text block's rectangle when painted on `painter` at `offset`.
     QRectF textBlock(QPainter& painter, QPointF offset = {}) const;
 
-    void paint(QPainter& painter, QPointF offset = {}) const override;
     std::shared_ptr<Object2D> clone() const override;
     bool equals(const Object2D& other) const override;
+
+  protected:
+    void draw(QPainter& painter, QPointF offset, PixelConvention convention) const override;
 };
 
 // A picture drawn at its own size with its middle pixel on (X, Y): a picture n pixels wide
@@ -185,9 +219,11 @@ class PixmapShape : public Object2D
     explicit PixmapShape(QImage picture);
     QImage Image;
 
-    void paint(QPainter& painter, QPointF offset = {}) const override;
     std::shared_ptr<Object2D> clone() const override;
     bool equals(const Object2D& other) const override;
+
+  protected:
+    void draw(QPainter& painter, QPointF offset, PixelConvention convention) const override;
 };
 
 // An ordered list of shapes, drawn in the order they were appended, each moved by (X, Y).
@@ -212,9 +248,11 @@ class Group2D : public Object2D
     // Drops every member.
     void Clear() { m_items.clear(); }
 
-    void paint(QPainter& painter, QPointF offset = {}) const override;
     std::shared_ptr<Object2D> clone() const override;
     bool equals(const Object2D& other) const override;
+
+  protected:
+    void draw(QPainter& painter, QPointF offset, PixelConvention convention) const override;
 
   private:
     std::vector<std::shared_ptr<const Object2D>> m_items;

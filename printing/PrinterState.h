@@ -28,6 +28,9 @@ struct PrinterState
     bool pageWaitingToPrint = false;
     // True when the dialog was cancelled or the page went missing.
     bool cancelPrint = false;
+    // True once a box of the running job has said why something was not printed, so that a job
+    // that prints nothing does not need a box of its own to say so.
+    bool jobSaidWhy = false;
     // The outline and skin polygons of the sheet being drawn, in printer pixels.
     Array<int> polyPoint;
     Array<int> polySkinPoint;

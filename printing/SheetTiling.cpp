@@ -2,10 +2,12 @@
 
 #include "platform/Exceptions.h"
 #include "platform/Platform.h"
+#include "platform/Ref.h"
 #include "platform/Report.h"
 
 #include <QLocale>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <utility>
@@ -39,47 +41,48 @@ qint64 truncQuotient(qint64 numerator, qint64 denominator)
     return trunc64(double(numerator) / double(denominator));
 }
 
-// The drawing's extents in printer pixels, all scaled by rezY.
+// How far the drawing reaches in printer pixels, all scaled by rezY.
 struct Extents
 {
     qint64 t; // top, above the waterline
     qint64 v; // bottom, negative below the waterline
-    qint64 c; // a station's half-width or a profile's length
+    qint64 l; // leftmost, from the drawing's origin
+    qint64 r; // rightmost
 };
 
-Extents extents(const TilingInput& in, bool profile)
+Extents extents(const TilingInput& in)
 {
+    const DrawingExtremes& d = in.drawing;
     Extents e;
-    e.t = trunc64(in.currentDeckHt * in.rezY * kInchPerMm);
-    e.v = trunc64(in.currentHullDepth * in.rezY * kInchPerMm);
-    e.c = profile ? trunc64(double(qint64(in.profileLength) * in.rezY) * kInchPerMm)
-                  : trunc64(in.currentSeamHalfWidth * in.rezY * kInchPerMm);
+    e.t = trunc64(d.top * in.rezY * kInchPerMm);
+    e.v = trunc64(d.bottom * in.rezY * kInchPerMm);
+    e.l = trunc64(d.left * in.rezY * kInchPerMm);
+    e.r = trunc64(d.right * in.rezY * kInchPerMm);
     return e;
 }
 
 // Where sheet (col, row) puts the drawing's origin. The positions of a station and of a profile
-// differ only across.
+// differ only in a middle column, whose share a profile shows 2 pixels left of the middle.
 std::pair<int, int> origin(const TilingInput& in, bool profile, int numCol, int numRow, int col,
                            int row)
 {
-    const Extents e = extents(in, profile);
+    const Extents e = extents(in);
     const qint64 W = in.paperWthPix;
     const qint64 H = in.paperHtPix;
 
     const qint64 firstRow = e.t + 2;
     const qint64 lastRow = H + e.v - 2;
     const qint64 centredDown = e.t + (H - (e.t - e.v)) / 2;
-    const qint64 firstCol = profile ? 2 : e.c + 2;
-    const qint64 lastCol = W - e.c - 2;
-    // A station one sheet wide has its centre line on the sheet's middle; a profile is centred.
-    const qint64 centreAcross = profile ? (W - e.c) / 2 : W / 2;
+    const qint64 firstCol = 2 - e.l;
+    const qint64 lastCol = W - e.r - 2;
+    // A drawing one sheet wide is centred on it: a station's centre line on the sheet's middle.
+    const qint64 centreAcross = (W - e.l - e.r) / 2;
 
     auto ruleA = [&]() -> qint64 {
         if (col == 1) return firstCol;
         if (col == numCol) return lastCol;
-        const qint64 k = 2 * qint64(col) - 1;
-        if (profile) return (W / 2 - 2) - truncQuotient(e.c, 2 * qint64(numCol)) * k;
-        return e.c + W / 2 - truncQuotient(e.c, numCol) * k;
+        const qint64 share = truncQuotient(e.r - e.l, 2 * qint64(numCol)) * (2 * qint64(col) - 1);
+        return (profile ? W / 2 - 2 : W / 2) - e.l - share;
     };
     auto ruleB = [&]() -> qint64 {
         if (row == 1) return firstRow;
@@ -135,11 +138,19 @@ int overlapDown(const TilingInput& in, bool profile, int numCol, int numRow, int
     return toInt(qint64(in.paperHtPix) - (upper - lower));
 }
 
-SheetGrid sheetGrid(const TilingInput& in, bool profile, int width, int height)
+// Sheets along one direction; a paper size of 0 or less, or a count past the integer range,
+// throws.
+int requiredRowCol(int paperSize, int drawingSize)
 {
-    SheetGrid g{riRequiredRowCol(in.paperWthPix, width), riRequiredRowCol(in.paperHtPix, height)};
-    if (g.isEmpty()) return {};
+    if (drawingSize < paperSize) return 1;
+    if (paperSize <= 0)
+        throw InvalidArgumentException(QStringLiteral("Paper size %1").arg(paperSize));
+    return toInt(trunc64((double(drawingSize) - double(paperSize)) / double(paperSize) + 2.0));
+}
 
+// The counts `g` with the sheets added that overlap and holding the drawing need.
+SheetGrid settledGrid(const TilingInput& in, bool profile, SheetGrid g)
+{
     // Sheets that only touch, or leave a gap, cannot be lined up: add one and place them again.
     auto gapAcross = [&] {
         for (int col = 1; col < g.numCol; ++col)
@@ -151,14 +162,14 @@ SheetGrid sheetGrid(const TilingInput& in, bool profile, int width, int height)
             if (overlapDown(in, profile, g.numCol, g.numRow, row) < 1) return true;
         return false;
     };
-    // The one sheet of a direction must hold the drawing whole along it. Placed 2 pixels inside
-    // (the one column of three or more rows, the one row of several columns), a drawing within
-    // 2 pixels of the sheet's size would end past its far side: a second sheet takes that end.
-    const Extents e = extents(in, profile);
+    // The one sheet of a direction must hold the drawing whole. Placed 2 pixels inside (the one
+    // column of three or more rows, the one row of several columns), a drawing within 2 pixels
+    // of the sheet's size would end past its far side: a second sheet takes that end.
+    const Extents e = extents(in);
     auto spillsAcross = [&] {
         if (g.numCol != 1) return false;
         const qint64 x = origin(in, profile, 1, g.numRow, 1, 1).first;
-        return x + (profile ? 0 : -e.c) < 0 || x + e.c > qint64(in.paperWthPix) - 1;
+        return x + e.l < 0 || x + e.r > qint64(in.paperWthPix) - 1;
     };
     auto spillsDown = [&] {
         if (g.numRow != 1) return false;
@@ -175,28 +186,53 @@ SheetGrid sheetGrid(const TilingInput& in, bool profile, int width, int height)
         else
             break;
     }
+    return g;
+}
 
-    const qint64 sheets = qint64(g.numCol) * g.numRow;
-    if (sheets > kMaxSheets) {
-        const QLocale c(QLocale::English, QLocale::UnitedStates);
-        platform().messageBox(
-            QStringLiteral("This drawing would need %1 sheets (%2 across, %3 down), more than the "
-                           "%4 that can be printed at once. Nothing was printed.")
-                .arg(c.toString(sheets), c.toString(g.numCol), c.toString(g.numRow),
-                     c.toString(kMaxSheets)));
+SheetGrid plannedGrid(const TilingInput& in, bool profile, int width, int height)
+{
+    return settledGrid(
+        in, profile,
+        {requiredRowCol(in.paperWthPix, width), requiredRowCol(in.paperHtPix, height)});
+}
+
+SheetGrid sheetGrid(const TilingInput& in, bool profile, int width, int height,
+                    const QString& drawing)
+{
+    SheetGrid g{riRequiredRowCol(in.paperWthPix, width), riRequiredRowCol(in.paperHtPix, height)};
+    if (g.isEmpty()) return {};
+    g = settledGrid(in, profile, g);
+    if (g.sheets() > kMaxSheets) {
+        platform().messageBox(tooManySheetsMessage(g, drawing));
         return {};
     }
     return g;
 }
+
+// The extremes of points (x, y) given one at a time; none at all reach nowhere.
+struct ExtremesOf
+{
+    DrawingExtremes d;
+    bool any = false;
+    void add(double x, double y)
+    {
+        if (!any) {
+            d = {y, y, x, x};
+            any = true;
+            return;
+        }
+        d.top = std::max(d.top, y);
+        d.bottom = std::min(d.bottom, y);
+        d.left = std::min(d.left, x);
+        d.right = std::max(d.right, x);
+    }
+};
 } // namespace
 
 int riRequiredRowCol(int paperSize, int drawingSize)
 {
     try {
-        if (drawingSize < paperSize) return 1;
-        if (paperSize <= 0)
-            throw InvalidArgumentException(QStringLiteral("Paper size %1").arg(paperSize));
-        return toInt(trunc64((double(drawingSize) - double(paperSize)) / double(paperSize) + 2.0));
+        return requiredRowCol(paperSize, drawingSize);
     } catch (...) {
         report::boxedMethod(report::Owner::Class, kWindow, QStringLiteral("riRequiredRowCol"));
     }
@@ -206,17 +242,14 @@ int riRequiredRowCol(int paperSize, int drawingSize)
 QString rsGridID(int col, int row)
 {
     try {
-        auto character = [](qint64 code) {
-            // A code that is no character of its own (outside the basic plane or half of a
-            // surrogate pair) cannot be printed.
-            if (code < 0 || code > 0xFFFF || (code >= 0xD800 && code <= 0xDFFF))
-                throw InvalidArgumentException(QStringLiteral("No character of code %1").arg(code));
-            return QChar(char16_t(code));
-        };
-        QString id;
-        id += character(64 + qint64(col));
-        id += character(48 + qint64(row));
-        return id;
+        if (col < 1 || row < 1)
+            throw InvalidArgumentException(
+                QStringLiteral("No sheet in column %1, row %2").arg(col).arg(row));
+        // Columns are lettered as in a spreadsheet: A to Z, then AA, AB, ... ZZ, AAA, ...
+        QString letters;
+        for (qint64 n = col; n > 0; n = (n - 1) / 26)
+            letters.prepend(QChar(char16_t(u'A' + (n - 1) % 26)));
+        return letters + QString::number(row);
     } catch (...) {
         report::boxedMethod(report::Owner::Class, kWindow, QStringLiteral("rsGridID"));
     }
@@ -237,14 +270,66 @@ void getOffsetX_OffsetY_Profile(const TilingInput& in, int numCol, int numRow, i
                   QStringLiteral("getOffsetX_OffsetY_Profile"));
 }
 
-SheetGrid sheetGridCrossSec(const TilingInput& in, int width, int height)
+SheetGrid plannedGridCrossSec(const TilingInput& in, int width, int height)
 {
-    return sheetGrid(in, false, width, height);
+    return plannedGrid(in, false, width, height);
+}
+
+SheetGrid plannedGridProfile(const TilingInput& in, int width, int height)
+{
+    return plannedGrid(in, true, width, height);
+}
+
+SheetGrid sheetGridCrossSec(const TilingInput& in, int width, int height, const QString& drawing)
+{
+    return sheetGrid(in, false, width, height, drawing);
 }
 
 SheetGrid sheetGridProfile(const TilingInput& in, int width, int height)
 {
-    return sheetGrid(in, true, width, height);
+    return sheetGrid(in, true, width, height, {});
+}
+
+QString tooManySheetsMessage(const SheetGrid& grid, const QString& drawing)
+{
+    const QLocale c(QLocale::English, QLocale::UnitedStates);
+    const QString need =
+        QStringLiteral(" would need %1 sheets (%2 across, %3 down), more than the %4 that can be "
+                       "printed at once")
+            .arg(c.toString(grid.sheets()), c.toString(grid.numCol), c.toString(grid.numRow),
+                 c.toString(kMaxSheets));
+    if (drawing.isEmpty())
+        return QStringLiteral("This drawing") + need + QStringLiteral(". Nothing was printed.");
+    return drawing + need + QStringLiteral(", so it was not printed.");
+}
+
+DrawingExtremes crossSecExtremes(const DesignState& ds, int index)
+{
+    ExtremesOf all;
+    auto add = [&all](const Ref<Dou2Array>& list) {
+        Dou2Array& rows = deref(list);
+        for (int i = 0; i <= rows.uBound(); ++i)
+            all.add(std::abs(rows.get1(i)), rows.get2(i));
+    };
+    add(ds.xSecHullShell(index));
+    add(ds.xSecDeckShell(index));
+    if (ds.fSkin) {
+        add(ds.xSecHullSkin(index));
+        add(ds.xSecDeckSkin(index));
+    }
+    // Mirrored about the centre line: as far to the left as to the right.
+    all.d.left = -all.d.right;
+    return all.d;
+}
+
+DrawingExtremes profileExtremes(Dou3Array& profile)
+{
+    ExtremesOf all;
+    for (int i = 0; i <= profile.uBound(); ++i) {
+        all.add(profile.get1(i), profile.get2(i));
+        all.add(profile.get1(i), profile.get3(i));
+    }
+    return all.d;
 }
 
 int overlapAcrossCrossSec(const TilingInput& in, int numCol, int numRow, int col)

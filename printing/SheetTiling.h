@@ -7,32 +7,38 @@
 // A driver asks sheetGridCrossSec / sheetGridProfile for the grid once, then for every sheet
 // (row by row from the top, left to right) the origin and the id. Every function reports its
 // own failure in the main window's words and returns its default (0, "", outputs untouched).
+#include "model/DesignState.h"
+
 #include <QString>
 
 namespace vp {
 
 // What the origins are worked out from: the printable size and the resolution of the printer
-// state, and the extents of the drawing being printed (millimetres; heights above the
-// waterline positive, the bottom negative below it).
+// state, and how far the drawing being printed reaches.
 struct TilingInput
 {
     int paperWthPix = 0;
     int paperHtPix = 0;
     int rezY = 0;
-    double currentDeckHt = 0;
-    double currentHullDepth = 0;
-    double currentSeamHalfWidth = 0; // a station's half-width at the seam
-    int profileLength = 0;           // a profile's length
+    DrawingExtremes drawing;
 };
+
+// The extremes of station `index`: over the points of its hull and deck shells and, when the
+// file has skin, of its skins; across, its largest half-breadth to either side. Throws for a
+// station or outline that is not there.
+DrawingExtremes crossSecExtremes(const DesignState& ds, int index);
+// The extremes of a profile: from its smallest to its largest position, and over the heights of
+// its deck and keel lines. A profile without rows reaches nowhere.
+DrawingExtremes profileExtremes(Dou3Array& profile);
 
 // Sheets along one direction: 1 for a drawing smaller than the paper, otherwise one more than
 // the number of whole paper sizes it spans. A paper size of 0 or less, or a count past the
 // integer range, is a reported failure giving 0.
 int riRequiredRowCol(int paperSize, int drawingSize);
 
-// The sheet id: the character of code 64 + col, then that of code 48 + row. Codes go on past
-// "Z" and "9" unchecked ("[1", "A:"); one that is no character at all is a reported failure
-// giving "".
+// The sheet id: the column's letters, then the row's number, as in a spreadsheet ("A1" top
+// left; columns after "Z" are "AA", "AB", ..., rows after 9 are 10, 11, ...). A column or row
+// below 1 has no sheet: a reported failure giving "".
 QString rsGridID(int col, int row);
 
 // The origin of sheet (col, row) of a numCol × numRow grid, in printer pixels of that sheet.
@@ -42,7 +48,8 @@ void getOffsetX_OffsetY_CrossSec(const TilingInput& in, int numCol, int numRow, 
 void getOffsetX_OffsetY_Profile(const TilingInput& in, int numCol, int numRow, int col, int row,
                                 int& offX, int& offY);
 
-// The most sheets one drawing may take; a larger one is refused before any page is used.
+// The most sheets one print job may take, and so one drawing; a larger one is refused before any
+// page is used.
 inline constexpr int kMaxSheets = 2000;
 
 struct SheetGrid
@@ -50,16 +57,30 @@ struct SheetGrid
     int numCol = 0;
     int numRow = 0;
     bool isEmpty() const { return numCol <= 0 || numRow <= 0; }
+    qint64 sheets() const { return isEmpty() ? 0 : qint64(numCol) * numRow; }
 };
 
 // The grid a drawing of `width` × `height` printer pixels prints on: the counts of
 // riRequiredRowCol, with a sheet added in a direction wherever neighbouring sheets would share
 // less than one pixel, so that sheets always overlap, or where the one sheet of a direction
-// would not hold the drawing whole along it. A drawing that would need more than
-// kMaxSheets sheets is refused with a message and gives an empty grid, as does a failed count.
-// Origins that cannot be worked out throw to the caller.
-SheetGrid sheetGridCrossSec(const TilingInput& in, int width, int height);
+// would not hold the drawing whole along it. Worked out silently: a count or origin that cannot
+// be had throws, and a grid of more than kMaxSheets sheets is given as it is, for the caller to
+// refuse.
+SheetGrid plannedGridCrossSec(const TilingInput& in, int width, int height);
+SheetGrid plannedGridProfile(const TilingInput& in, int width, int height);
+
+// The same grid for printing: a failed count is reported (riRequiredRowCol) and gives an empty
+// grid, and a drawing that would need more than kMaxSheets sheets is refused with
+// tooManySheetsMessage and gives an empty grid. Origins that cannot be worked out throw to the
+// caller.
+SheetGrid sheetGridCrossSec(const TilingInput& in, int width, int height,
+                            const QString& drawing = {});
 SheetGrid sheetGridProfile(const TilingInput& in, int width, int height);
+
+// The message that refuses a drawing of `grid`. `drawing` names it ("The station at position
+// 210", in a job that prints others); without a name it is "This drawing", and the message adds
+// that nothing was printed.
+QString tooManySheetsMessage(const SheetGrid& grid, const QString& drawing = {});
 
 // The pixels that sheets (col, row) and (col + 1, row), or (col, row) and (col, row + 1),
 // have in common; below 1 they leave a gap. Throws like the origins.

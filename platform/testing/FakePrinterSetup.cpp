@@ -38,6 +38,15 @@ int FakePrinterSetup::VerticalResolution() const
     return resolve(offeredVertical, acceptedVertical, maxV);
 }
 
+JobPage FakePrinterSetup::pageAt(int horizontal, int vertical) const
+{
+    const int pageWidth = px(landscape ? paperHeightInch : paperWidthInch, horizontal);
+    const int pageHeight = px(landscape ? paperWidthInch : paperHeightInch, vertical);
+    return {horizontal, vertical,
+            pageWidth - px(marginLeftInch, horizontal) - px(marginRightInch, horizontal),
+            pageHeight - px(marginTopInch, vertical) - px(marginBottomInch, vertical)};
+}
+
 int FakePrinterSetup::PageWidth() const
 {
     return px(landscape ? paperHeightInch : paperWidthInch, HorizontalResolution());
@@ -50,14 +59,12 @@ int FakePrinterSetup::PageHeight() const
 
 int FakePrinterSetup::Width() const
 {
-    const int r = HorizontalResolution();
-    return PageWidth() - px(marginLeftInch, r) - px(marginRightInch, r);
+    return pageAt(HorizontalResolution(), VerticalResolution()).width;
 }
 
 int FakePrinterSetup::Height() const
 {
-    const int r = VerticalResolution();
-    return PageHeight() - px(marginTopInch, r) - px(marginBottomInch, r);
+    return pageAt(HorizontalResolution(), VerticalResolution()).height;
 }
 
 int FakePrinterSetup::PageLeft() const
@@ -100,10 +107,34 @@ void FakePrinterSetup::setSetupString(const QString& setup)
     maxV = o.value("maxV").toInt(-1);
 }
 
+void FakePrinterSetup::choosePrinter(int horizontal, int vertical)
+{
+    m_chosenHorizontal = horizontal;
+    m_chosenVertical = vertical;
+}
+
+void FakePrinterSetup::readChosenPrinter()
+{
+    ++printerReads;
+    if (m_chosenHorizontal <= 0) return;
+    offeredHorizontal = m_chosenHorizontal;
+    offeredVertical = m_chosenVertical;
+    m_chosenHorizontal = m_chosenVertical = 0;
+}
+
+JobPage FakePrinterSetup::jobPage() const
+{
+    if (printsAtResolution > 0) return pageAt(printsAtResolution, printsAtResolution);
+    if (m_chosenHorizontal <= 0) return pageAt(HorizontalResolution(), VerticalResolution());
+    return pageAt(resolve(m_chosenHorizontal, acceptedHorizontal, maxH),
+                  resolve(m_chosenVertical, acceptedVertical, maxV));
+}
+
 Ref<Graphics> FakePrinterSetup::beginJob()
 {
     ++jobsBegun;
-    lastJob = std::make_shared<ImageGraphics>(Width(), Height(), HorizontalResolution());
+    const JobPage page = jobPage();
+    lastJob = std::make_shared<ImageGraphics>(page.width, page.height, page.horizontalResolution);
     return lastJob;
 }
 

@@ -2,7 +2,9 @@
 // The test double of the printer set-up: a test chooses what the printer offers (its highest
 // resolution on each axis, and optionally the only resolutions it accepts) and the paper
 // (size, margins, orientation, in inches); the set-up works out its pixels at the resolution in
-// force, as a printer would. A print job draws its pages into images.
+// force, as a printer would. A print job draws its pages into images. Like the desktop set-up,
+// it learns what a printer chosen in the print dialog offers only when readChosenPrinter is
+// called.
 #include "platform/Graphics.h"
 #include "platform/PrinterSetup.h"
 
@@ -14,6 +16,7 @@ class FakePrinterSetup : public PrinterSetup
 {
   public:
     // --- the printer, chosen by the test
+    // What the set-up knows its printer offers: the highest resolution on each axis.
     int offeredHorizontal = 600;
     int offeredVertical = 600;
     // When not empty, the only resolutions the printer prints at on that axis: a limit gives the
@@ -30,9 +33,18 @@ class FakePrinterSetup : public PrinterSetup
     bool landscape = false;
     int maxH = -1;
     int maxV = -1;
+    // A printer whose pages come out at this resolution on both axes, whatever its set-up
+    // reports; 0 for pages as reported.
+    int printsAtResolution = 0;
+
+    // Another printer, offering `horizontal` × `vertical` dots per inch at most, chosen in the
+    // print dialog: a job begun now prints on it, while the set-up goes on reporting what it
+    // knew until readChosenPrinter.
+    void choosePrinter(int horizontal, int vertical);
 
     // --- what happened
     int jobsBegun = 0;
+    int printerReads = 0; // calls of readChosenPrinter
     Ref<ImageGraphics> lastJob;
 
     // PrinterSetup
@@ -52,7 +64,15 @@ class FakePrinterSetup : public PrinterSetup
     void setLandscape(bool value) override { landscape = value; }
     QString SetupString() const override;
     void setSetupString(const QString& setup) override;
+    void readChosenPrinter() override;
+    JobPage jobPage() const override;
     Ref<Graphics> beginJob() override;
+
+  private:
+    // The page at `horizontal` × `vertical` dots per inch.
+    JobPage pageAt(int horizontal, int vertical) const;
+    int m_chosenHorizontal = 0; // 0: no other printer chosen
+    int m_chosenVertical = 0;
 };
 
 } // namespace vp

@@ -140,19 +140,15 @@ void TestWinMainPrinter::buildersAndTilingThroughTheWindow()
     QCOMPARE(w.riRequiredRowCol(2400, 4800), 3);
     QCOMPARE(w.rsGridID(2, 3), QString("B3"));
 
-    // Origins from the window's own state.
+    // Origins from the window's own state: how far the drawing being printed reaches.
     w.rezY = 300;
     w.paperWthPix = 2400;
     w.paperHtPix = 3150;
-    w.currentSeamHalfWidth = 300;
-    w.currentDeckHt = 200;
-    w.currentHullDepth = -150;
+    w.currentExtremes = {200, -150, -300, 300};
     int x = 0, y = 0;
     w.getOffsetX_OffsetY_CrossSec(3, 2, 2, 2, x, y);
     QCOMPARE(QPoint(x, y), QPoint(1200, 1377));
-    w.profileLength = 1200;
-    w.currentDeckHt = 350;
-    w.currentHullDepth = -200;
+    w.currentExtremes = {350, -200, 0, 1200};
     w.getOffsetX_OffsetY_Profile(6, 3, 2, 2, x, y);
     QCOMPARE(QPoint(x, y), QPoint(-2345, 2460));
 }

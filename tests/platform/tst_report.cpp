@@ -57,6 +57,17 @@ void TestReport::forms_data()
         << QStringList{"log:  Exception - winMain.printCrossSection",
                        "box:  - - - Exception - - - \n CLASS : winMain\n METHOD : "
                        "printCrossSection\nwinMain.printCrossSection"};
+    // A plain line saying what went wrong comes last, in the box only.
+    QTest::newRow("spaced with a detail")
+        << F([] { spacedMethod(Owner::Class, "winMain", "printCrossSection", "No PDF file."); })
+        << QStringList{"log:  Exception - winMain.printCrossSection",
+                       "box:  - - - Exception - - - \n CLASS : winMain\n METHOD : "
+                       "printCrossSection\nwinMain.printCrossSection\nNo PDF file."};
+    QTest::newRow("boxed method with a detail")
+        << F([] { boxedMethod(Owner::Class, "winMain", "printProfile", "No PDF file."); })
+        << QStringList{"log: Exception - winMain.printProfile",
+                       "box: --- Exception ---\nCLASS: winMain\nMETHOD: printProfile\n"
+                       "winMain.printProfile\nNo PDF file."};
     QTest::newRow("custom control")
         << F([] { customControl("cnvsIsotropic", "Method Name", "ColorBackground"); })
         << QStringList{"log: Exception - cnvsIsotropic: ColorBackground",

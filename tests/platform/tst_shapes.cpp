@@ -1,6 +1,8 @@
-// The retained shapes: what a new shape looks like, where each kind lands in pixels, the
-// opacities, the group's order and offset, and that nothing odd reaches the painter.
+// The retained shapes: what a new shape looks like, where each kind lands in pixels by the
+// on-screen canvases' convention, what the exact convention of printed sheets hands the painter,
+// the opacities, the group's order and offset, and that nothing odd reaches the painter.
 #include "platform/Shapes.h"
+#include "tests/support/RecordingPrinter.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -16,12 +18,14 @@ namespace {
 constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kBlack = 0xFF000000;
 
-QImage render(const Object2D& shape, int w = 40, int h = 40, QPointF offset = {})
+// The shape on a white image, by the on-screen canvases' convention unless told otherwise.
+QImage render(const Object2D& shape, int w = 40, int h = 40, QPointF offset = {},
+              PixelConvention convention = PixelConvention::Raster)
 {
     QImage img(w, h, QImage::Format_ARGB32);
     img.fill(kWhite);
     QPainter p(&img);
-    shape.paint(p, offset);
+    shape.paint(p, offset, convention);
     p.end();
     return img;
 }
@@ -56,6 +60,7 @@ class TestShapes : public QObject
     void rectangleCoversItsPixels_data();
     void rectangleCoversItsPixels();
     void ovalIsCentred();
+    void exactConventionHandsTheGeometryOver();
     void arcFromZeroThroughPiIsTheLowerHalf();
     void figureStrokesTheOpenChainAndFillsInside();
     void figureFillStaysInsideItsOutline_data();
@@ -151,6 +156,65 @@ void TestShapes::ovalIsCentred()
     const QImage filled = render(o);
     QCOMPARE(inked(filled), QRect(15, 10, 11, 11));
     QCOMPARE(filled.pixel(20, 15), 0xFFFF0000u);
+}
+
+void TestShapes::exactConventionHandsTheGeometryOver()
+{
+    // A circle of radius 10 about (100, 50), a rectangle, a line and a figure, each drawn by
+    // both conventions on a printer that records what it is handed.
+    OvalShape o;
+    o.X = 100;
+    o.Y = 50;
+    o.Width = o.Height = 20;
+    o.Border = 100;
+    o.Fill = 0;
+    RectShape r;
+    r.X = o.X;
+    r.Y = o.Y;
+    r.Width = o.Width;
+    r.Height = o.Height;
+    r.Border = 100;
+    r.Fill = 0;
+    CurveShape c;
+    c.X = 10.5;
+    c.Y = 20;
+    c.X2 = 30;
+    c.Y2 = 20.25;
+    FigureShape f;
+    f.Border = 100;
+    f.Fill = 0;
+    f.AddLine(1, 2, 40, 2);
+    f.AddLine(40, 2, 20, 30.5f);
+    vp::test::RecordingPrinter printer;
+    {
+        QPainter p(&printer);
+        for (const PixelConvention convention : {PixelConvention::Exact, PixelConvention::Raster})
+            for (const Object2D* shape : std::initializer_list<const Object2D*>{&o, &r, &c, &f})
+                shape->paint(p, {}, convention);
+    }
+    const auto& rec = printer.recorded();
+    // Exact: the circle's box is the shape's, centred on its centre with its radius. Raster:
+    // the outline runs through the box's outermost pixels, half a pixel up and left and half a
+    // pixel small.
+    QCOMPARE(rec.ellipses.size(), 2);
+    QCOMPARE(rec.ellipses[0].box, QRectF(90, 40, 20, 20));
+    QCOMPARE(rec.ellipses[0].centre(), QPointF(100, 50));
+    QCOMPARE(rec.ellipses[1].box, QRectF(90, 40, 19, 19));
+    // Lines and figures go over as they are by both: a printer is no surface of whole pixels.
+    QCOMPARE(rec.lines.size(), 2);
+    QCOMPARE(rec.lines[0].line, QLineF(10.5, 20, 30, 20.25));
+    QCOMPARE(rec.lines[1].line, rec.lines[0].line);
+    QList<QPolygonF> figures;
+    for (const auto& p : rec.polylines)
+        if (p.points.size() == 3) figures << p.points;
+    QCOMPARE(figures.size(), 2);
+    QCOMPARE(figures[0], QPolygonF({{1, 2}, {40, 2}, {20, 30.5}}));
+    QCOMPARE(figures[1], figures[0]);
+    // The rectangle's outline too: its box by Exact, its outermost pixels by Raster.
+    QList<QRectF> rects;
+    for (const auto& p : rec.polylines)
+        if (p.points.size() >= 4) rects << p.points.boundingRect();
+    QCOMPARE(rects, (QList<QRectF>{QRectF(90, 40, 20, 20), QRectF(90, 40, 19, 19)}));
 }
 
 void TestShapes::arcFromZeroThroughPiIsTheLowerHalf()

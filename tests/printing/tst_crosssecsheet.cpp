@@ -7,6 +7,7 @@
 #include "platform/testing/FakePlatform.h"
 #include "printing/CrossSecSheet.h"
 #include "printing/SheetGeometry.h"
+#include "tests/support/Outlines.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -16,30 +17,6 @@ using namespace vp::test;
 
 namespace {
 using Rows = QList<QPointF>;
-
-Ref<Dou2Array> rows(const Rows& points)
-{
-    auto list = std::make_shared<Dou2Array>();
-    for (const QPointF& p : points)
-        list->append(p.x(), p.y());
-    return list;
-}
-
-// One station: the hull from its bottom up, the deck from its top out to the seam.
-DesignState station(const Rows& hull, const Rows& deck, const Rows& hullSkin = {},
-                    const Rows& deckSkin = {})
-{
-    DesignState ds;
-    ds.xSecHullShell = {rows(hull)};
-    ds.xSecDeckShell = {rows(deck)};
-    ds.fSkin = !hullSkin.isEmpty();
-    if (ds.fSkin) {
-        ds.xSecHullSkin = {rows(hullSkin)};
-        ds.xSecDeckSkin = {rows(deckSkin)};
-    }
-    ds.xSecPosition = {100};
-    return ds;
-}
 
 // The outline's black line lies under its faint grey band.
 const QRgb kOutline = qRgb(20, 20, 20);

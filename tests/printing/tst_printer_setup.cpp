@@ -1,6 +1,6 @@
 // The printer set-up and its resolution: the cap at 300 dpi on both axes, the page-setup dialog
-// on a working copy, the two set-up changes no control calls, and print jobs on Qt's PDF
-// printer and on the test double.
+// on a working copy, the two set-up changes no control calls, a printer chosen in the print
+// dialog, and print jobs on Qt's PDF printer and on the test double.
 #include "platform/QtPrinterSetup.h"
 #include "platform/testing/FakePlatform.h"
 #include "platform/testing/FakePrinterSetup.h"
@@ -43,6 +43,7 @@ class TestPrinterSetup : public QObject
     void toggleTurnsThePage();
     void setupStringCopiesQtSettings();
     void foreignSetupStringIsRefused();
+    void chosenPrinterIsLearntWhenRead();
     void printDialogCancelGivesNoPage();
     void pdfJobHasItsPages();
 };
@@ -290,6 +291,46 @@ void TestPrinterSetup::foreignSetupStringIsRefused()
         QVERIFY_THROWS_EXCEPTION(InvalidArgumentException, b->setSetupString(s));
     QCOMPARE(b->SetupString(), before);
     QVERIFY_THROWS_EXCEPTION(InvalidArgumentException, FakePrinterSetup().setSetupString(before));
+}
+
+void TestPrinterSetup::chosenPrinterIsLearntWhenRead()
+{
+    // The print dialog picks a printer of 200 dpi: a job would print on it at once, but the
+    // set-up reports it only once it has read it again.
+    FakePlatform fake;
+    auto setup = fakeSetup(600, 600);
+    PrinterState state;
+    state.thePrinterSetup = setup;
+    printerSetHighestResolution(state);
+    setup->choosePrinter(200, 200);
+    printerSetHighestResolution(state);
+    QCOMPARE(state.rezX, 300);
+    QCOMPARE(setup->jobPage().horizontalResolution, 200);
+    QCOMPARE(setup->jobPage().width, 1600);
+    setup->readChosenPrinter();
+    QCOMPARE(setup->printerReads, 1);
+    printerSetHighestResolution(state);
+    QCOMPARE(state.rezX, 200);
+    QCOMPARE(state.rezY, 200);
+    QCOMPARE(state.paperWthPix, 1600);
+    const JobPage page = setup->jobPage();
+    QCOMPARE(
+        QList<int>({page.horizontalResolution, page.verticalResolution, page.width, page.height}),
+        QList<int>({200, 200, 1600, 2050}));
+
+    // The desktop set-up: what a dialog left on the printer is brought back within the limits.
+    QTemporaryDir dir;
+    auto pdf = QtPrinterSetup::pdf(dir.filePath("job.pdf"));
+    state.thePrinterSetup = pdf;
+    printerSetHighestResolution(state);
+    pdf->qprinter()->setResolution(1200);
+    pdf->readChosenPrinter();
+    QCOMPARE(pdf->HorizontalResolution(), 300);
+    const JobPage pdfPage = pdf->jobPage();
+    QCOMPARE(QList<int>({pdfPage.horizontalResolution, pdfPage.verticalResolution, pdfPage.width,
+                         pdfPage.height}),
+             QList<int>({300, 300, pdf->Width(), pdf->Height()}));
+    QVERIFY(fake.events.isEmpty());
 }
 
 void TestPrinterSetup::printDialogCancelGivesNoPage()

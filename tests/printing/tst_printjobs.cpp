@@ -10,6 +10,7 @@
 #include "printing/PrintJobs.h"
 #include "printing/PrinterSetupActions.h"
 #include "printing/ProfileSheet.h"
+#include "tests/support/Outlines.h"
 
 #include <QPageLayout>
 #include <QPainter>
@@ -21,14 +22,6 @@ using namespace vp;
 using namespace vp::test;
 
 namespace {
-Ref<Dou2Array> rows(const QList<QPointF>& points)
-{
-    auto list = std::make_shared<Dou2Array>();
-    for (const QPointF& p : points)
-        list->append(p.x(), p.y());
-    return list;
-}
-
 // The worked station: seam half-width 300 mm, deck 200 mm, hull -150 mm; at 300 dpi on a
 // printable 2400 by 3150 pixels it takes three columns and two rows.
 void addStation(DesignState& ds, int position, double seam = 300, double deck = 200,
@@ -142,6 +135,7 @@ class TestPrintJobs : public QObject
     void checksPrintNothing();
     void printerOutOfPagesEndsTheJob();
     void pagesUnlikeTheLayoutAreRefused();
+    void refusedPdfJobLeavesItsFileAsItWas();
     void noSheetLeavesNoOutput();
     void cancelledDialogPrintsNothing();
     void profileSheetsAndLabels_data();
@@ -347,13 +341,62 @@ void TestPrintJobs::pagesUnlikeTheLayoutAreRefused()
     addStation(ds, 100, 80, 100, -60);
     addStation(ds, 200, 80, 100, -60);
     fake.printAnswers << true;
-    runPrintJob(ps, {}, [&] {
-        printCrossSection(ps, ds, 0);
-        printCrossSection(ps, ds, 1);
-    });
-    QCOMPARE(fake.logs, QStringList{" Exception - winMain.printCrossSection"});
-    QVERIFY(ps.cancelPrint);
+    bool printed = false;
+    runPrintJob(ps, {}, [&] { printed = true; });
+    // Refused in plain words before the job begins: nothing is tried, nothing begun.
+    QCOMPARE(fake.boxes,
+             QStringList{"Nothing was printed: the printer's printable area would be 2,331 by "
+                         "3,075 pixels, not the 2,400 by 3,075 the sheets were laid out for."});
+    QVERIFY(fake.logs.isEmpty());
+    QVERIFY(!printed);
+    QCOMPARE(setup->jobsBegun, 0);
     QVERIFY(!ps.gPrinter);
+
+    // A printer whose pages come out at another resolution than its set-up says.
+    setup->paperWidthInch = 8.5;
+    setup->printsAtResolution = 150;
+    fake.clear();
+    fake.printAnswers << true;
+    runPrintJob(ps, {}, [&] { printed = true; });
+    QCOMPARE(fake.boxes,
+             QStringList{"Nothing was printed: the printer would print at 150 by 150 dots per "
+                         "inch, not at the 300 by 300 the sheets were laid out for, and the "
+                         "printer's printable area would be 1,199 by 1,537 pixels, not the 2,400 "
+                         "by 3,075 the sheets were laid out for."});
+    QVERIFY(!printed);
+    QCOMPARE(setup->jobsBegun, 0);
+}
+
+void TestPrintJobs::refusedPdfJobLeavesItsFileAsItWas()
+{
+    // Beginning a PDF job empties its file at once: a job refused before that keeps the file.
+    FakePlatform fake;
+    QTemporaryDir dir;
+    const QString pdf = dir.path() + "/kept.pdf";
+    {
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("what was there");
+    }
+    PrinterState ps;
+    auto setup = letterPdf(pdf, ps);
+    DesignState ds = design();
+    addStation(ds, 100, 80, 100, -60);
+    fake.printAnswers << true;
+    runPrintJob(
+        ps,
+        [&] {
+            printerSetHighestResolution(ps);
+            // The paper changes after the sheets were laid out.
+            setup->qprinter()->setPageSize(QPageSize(QPageSize::A4));
+        },
+        [&] { printCrossSection(ps, ds, 0); });
+    QCOMPARE(fake.boxes, QStringList{"Nothing was printed: the printer's printable area would be "
+                                     "2,329 by 3,358 pixels, not the 2,400 by 3,150 the sheets "
+                                     "were laid out for."});
+    QFile f(pdf);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("what was there"));
 }
 
 void TestPrintJobs::noSheetLeavesNoOutput()

@@ -26,33 +26,30 @@ TilingInput letter300()
 TilingInput station(double halfWidth, double deck, double hull)
 {
     TilingInput in = letter300();
-    in.currentSeamHalfWidth = halfWidth;
-    in.currentDeckHt = deck;
-    in.currentHullDepth = hull;
+    in.drawing = {deck, hull, -halfWidth, halfWidth};
     return in;
 }
 
-TilingInput profile(int length, double deck, double depth)
+// A profile drawn from position `start` to `start` + `length`.
+TilingInput profile(double length, double deck, double depth, double start = 0)
 {
     TilingInput in = letter300();
-    in.profileLength = length;
-    in.currentDeckHt = deck;
-    in.currentHullDepth = depth;
+    in.drawing = {deck, depth, start, start + length};
     return in;
 }
 
 // The drivers' drawing sizes in printer pixels.
 int stationWidth(const TilingInput& in)
 {
-    return int(in.currentSeamHalfWidth * 2.0 * in.rezY * 0.03937);
+    return int(in.drawing.right * 2.0 * in.rezY * 0.03937);
 }
 int profileWidth(const TilingInput& in)
 {
-    return int(double(in.profileLength * in.rezY) * 0.03937);
+    return int((in.drawing.right - in.drawing.left) * in.rezY * 0.03937);
 }
 int drawingHeight(const TilingInput& in)
 {
-    return int((in.currentDeckHt - in.currentHullDepth) * in.rezY * 0.03937);
+    return int((in.drawing.top - in.drawing.bottom) * in.rezY * 0.03937);
 }
 
 using Origin = void (*)(const TilingInput&, int, int, int, int, int&, int&);
@@ -68,13 +65,14 @@ class TestSheetTiling : public QObject
     void sheetCountFailures();
     void gridId_data();
     void gridId();
-    void gridIdWithoutCharacter();
+    void gridIdOfNoSheet();
     void layouts_data();
     void layouts();
     void neighboursAlwaysOverlap_data();
     void neighboursAlwaysOverlap();
     void originFailuresLeaveOutputs_data();
     void originFailuresLeaveOutputs();
+    void tooManySheetsIsRefused_data();
     void tooManySheetsIsRefused();
     void twoThousandSheetsArePrinted();
 };
@@ -134,8 +132,16 @@ void TestSheetTiling::gridId_data()
     QTest::newRow("right of it") << 2 << 1 << "B1";
     QTest::newRow("below it") << 1 << 2 << "A2";
     QTest::newRow("last letter and digit") << 26 << 9 << "Z9";
-    QTest::newRow("27th column") << 27 << 1 << "[1";
-    QTest::newRow("10th row") << 1 << 10 << "A:";
+    // Past Z and 9 the ids read as a spreadsheet's cells.
+    QTest::newRow("27th column") << 27 << 1 << "AA1";
+    QTest::newRow("28th column") << 28 << 1 << "AB1";
+    QTest::newRow("52nd column") << 52 << 1 << "AZ1";
+    QTest::newRow("53rd column") << 53 << 1 << "BA1";
+    QTest::newRow("702nd column") << 702 << 1 << "ZZ1";
+    QTest::newRow("703rd column") << 703 << 1 << "AAA1";
+    QTest::newRow("10th row") << 1 << 10 << "A10";
+    QTest::newRow("11th row of the 27th column") << 27 << 11 << "AA11";
+    QTest::newRow("largest") << INT_MAX << INT_MAX << "FXSHRXW2147483647";
 }
 
 void TestSheetTiling::gridId()
@@ -148,13 +154,14 @@ void TestSheetTiling::gridId()
     QVERIFY(fake.events.isEmpty());
 }
 
-void TestSheetTiling::gridIdWithoutCharacter()
+void TestSheetTiling::gridIdOfNoSheet()
 {
     FakePlatform fake;
     QCOMPARE(rsGridID(-100, 1), QString());
-    QCOMPARE(rsGridID(1, INT_MAX), QString());
-    QCOMPARE(fake.logs,
-             QStringList({"Exception - winMain.rsGridID", "Exception - winMain.rsGridID"}));
+    QCOMPARE(rsGridID(0, 1), QString());
+    QCOMPARE(rsGridID(1, 0), QString());
+    QCOMPARE(fake.logs, QStringList({"Exception - winMain.rsGridID", "Exception - winMain.rsGridID",
+                                     "Exception - winMain.rsGridID"}));
     QCOMPARE(fake.boxes.first(),
              QString("--- Exception ---\nCLASS: winMain\nMETHOD: rsGridID\nwinMain.rsGridID"));
 }
@@ -244,10 +251,14 @@ void TestSheetTiling::neighboursAlwaysOverlap_data()
 {
     QTest::addColumn<bool>("isProfile");
     QTest::addColumn<int>("dpi");
-    QTest::newRow("stations at 300 dpi") << false << 300;
-    QTest::newRow("stations at 72 dpi") << false << 72;
-    QTest::newRow("profiles at 300 dpi") << true << 300;
-    QTest::newRow("profiles at 150 dpi") << true << 150;
+    QTest::addColumn<double>("start"); // a profile's first position
+    QTest::newRow("stations at 300 dpi") << false << 300 << 0.0;
+    QTest::newRow("stations at 72 dpi") << false << 72 << 0.0;
+    QTest::newRow("profiles at 300 dpi") << true << 300 << 0.0;
+    QTest::newRow("profiles at 150 dpi") << true << 150 << 0.0;
+    // A profile shifted to the fraction of a centimetre of its first position.
+    QTest::newRow("profiles from 4.9 mm at 300 dpi") << true << 300 << 4.9;
+    QTest::newRow("profiles from -3 mm at 150 dpi") << true << 150 << -3.0;
 }
 
 void TestSheetTiling::neighboursAlwaysOverlap()
@@ -257,6 +268,7 @@ void TestSheetTiling::neighboursAlwaysOverlap()
     FakePlatform fake;
     QFETCH(bool, isProfile);
     QFETCH(int, dpi);
+    QFETCH(double, start);
     TilingInput in;
     in.rezY = dpi;
     in.paperWthPix = 8 * dpi;
@@ -264,11 +276,9 @@ void TestSheetTiling::neighboursAlwaysOverlap()
     const double k = dpi * 0.03937;
     const double sheetMm = in.paperWthPix / k;
     for (double mm = 0.2 * sheetMm; mm < 3.2 * sheetMm; mm += 0.05) {
-        in.currentSeamHalfWidth = mm / 2;
-        in.profileLength = int(mm);
         // The height sweeps too, over the same range of sheets.
-        in.currentDeckHt = mm * 0.6;
-        in.currentHullDepth = -mm * 0.7;
+        in.drawing = isProfile ? DrawingExtremes{mm * 0.6, -mm * 0.7, start, start + mm}
+                               : DrawingExtremes{mm * 0.6, -mm * 0.7, -mm / 2, mm / 2};
         const int width = isProfile ? profileWidth(in) : stationWidth(in);
         const int height = drawingHeight(in);
         const SheetGrid g =
@@ -298,9 +308,8 @@ void TestSheetTiling::neighboursAlwaysOverlap()
         // trailing edge on the last, 2 px inside.
         const Origin originOf =
             isProfile ? getOffsetX_OffsetY_Profile : getOffsetX_OffsetY_CrossSec;
-        const int c = isProfile ? int(double(in.profileLength * dpi) * 0.03937)
-                                : int(in.currentSeamHalfWidth * dpi * 0.03937);
-        const int left = isProfile ? 0 : -c;
+        const int c = int(in.drawing.right * dpi * 0.03937);
+        const int left = int(in.drawing.left * dpi * 0.03937);
         int x1 = 0, y1 = 0, xn = 0, yn = 0;
         originOf(in, g.numCol, g.numRow, 1, 1, x1, y1);
         originOf(in, g.numCol, g.numRow, g.numCol, g.numRow, xn, yn);
@@ -308,8 +317,8 @@ void TestSheetTiling::neighboursAlwaysOverlap()
             QCOMPARE(x1 + left, 2);
             QCOMPARE(xn + c, in.paperWthPix - 2);
         }
-        const int t = int(in.currentDeckHt * dpi * 0.03937);
-        const int v = int(in.currentHullDepth * dpi * 0.03937);
+        const int t = int(in.drawing.top * dpi * 0.03937);
+        const int v = int(in.drawing.bottom * dpi * 0.03937);
         if (g.numRow > 1) {
             QCOMPARE(y1 - t, 2);
             QCOMPARE(yn - v, in.paperHtPix - 2);
@@ -333,16 +342,16 @@ void TestSheetTiling::originFailuresLeaveOutputs_data()
     QTest::addColumn<int>("row");
 
     TilingInput nan = station(80, 100, -60);
-    nan.currentDeckHt = std::nan("");
+    nan.drawing.top = std::nan("");
     QTest::newRow("station height not a number") << false << nan << 1 << 1 << 1 << 1;
     TilingInput huge = station(1e12, 100, -60);
     QTest::newRow("station wider than the pixel range") << false << huge << 3 << 1 << 2 << 1;
     QTest::newRow("station, no columns") << false << station(80, 100, -60) << 0 << 1 << 2 << 1;
     QTest::newRow("profile, no rows") << true << profile(150, 100, -60) << 1 << 0 << 1 << 2;
     TilingInput inf = profile(150, 100, -60);
-    inf.currentHullDepth = -INFINITY;
+    inf.drawing.bottom = -INFINITY;
     QTest::newRow("profile depth infinite") << true << inf << 1 << 1 << 1 << 1;
-    TilingInput far = profile(INT_MAX, 100, -60);
+    TilingInput far = profile(double(INT_MAX), 100, -60);
     QTest::newRow("profile longer than the pixel range") << true << far << 1 << 1 << 1 << 1;
 }
 
@@ -367,22 +376,39 @@ void TestSheetTiling::originFailuresLeaveOutputs()
                                            "\nwinMain." + method}));
 }
 
+void TestSheetTiling::tooManySheetsIsRefused_data()
+{
+    QTest::addColumn<QString>("drawing");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("the only drawing")
+        << QString()
+        << "This drawing would need 2,091 sheets (51 across, 41 down), more than the "
+           "2,000 that can be printed at once. Nothing was printed.";
+    // Inside a job that prints others, the refusal names its drawing and no more.
+    QTest::newRow("a station among others")
+        << "The station at position 210"
+        << "The station at position 210 would need 2,091 sheets (51 across, 41 down), more than "
+           "the 2,000 that can be printed at once, so it was not printed.";
+}
+
 void TestSheetTiling::tooManySheetsIsRefused()
 {
     // 51 columns by 41 rows: 2,091 sheets.
+    QFETCH(QString, drawing);
+    QFETCH(QString, message);
     FakePlatform fake;
     TilingInput in;
     in.paperWthPix = 100;
     in.paperHtPix = 100;
     in.rezY = 72;
-    in.currentSeamHalfWidth = 10;
-    in.currentDeckHt = 10;
-    in.currentHullDepth = -10;
-    const SheetGrid g = sheetGridCrossSec(in, 5000, 4000);
+    in.drawing = {10, -10, -10, 10};
+    // Planned silently, the grid is given as it is.
+    const SheetGrid planned = plannedGridCrossSec(in, 5000, 4000);
+    QCOMPARE(planned.sheets(), 2091);
+    QVERIFY(fake.events.isEmpty());
+    const SheetGrid g = sheetGridCrossSec(in, 5000, 4000, drawing);
     QVERIFY(g.isEmpty());
-    QCOMPARE(fake.events,
-             QStringList({"box: This drawing would need 2,091 sheets (51 across, 41 down), more "
-                          "than the 2,000 that can be printed at once. Nothing was printed."}));
+    QCOMPARE(fake.events, QStringList{"box: " + message});
 }
 
 void TestSheetTiling::twoThousandSheetsArePrinted()
