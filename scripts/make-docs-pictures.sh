@@ -51,7 +51,7 @@ for ((page = 1; page <= pages; page++)); do
     fi
     pdftoppm -r "$set_dpi" -f "$page" -l "$page" -singlefile -png "$pdf" "$work/set-$id"
     sheets+=("$id=$work/set-$id.png")
-    [ "$id" = "$single" ] && single_page=$page
+    if [ "$id" = "$single" ]; then single_page=$page; fi
 done
 if [ ${#sheets[@]} -eq 0 ] || [ -z "$single_page" ]; then
     echo "the print holds no sheet $single of station $station" >&2
