@@ -70,7 +70,7 @@ QList<Stroke> previewLines(DesignState& d, int which, QSize size)
         grid.lines << QLine(m.pixelColumn(k), 0, m.pixelColumn(k), bottom);
     for (qint64 k : preview::gridValues(box.yMin, box.yMax))
         grid.lines << QLine(0, m.pixelRow(k), right, m.pixelRow(k));
-    Dou2Array& deck = deref(d.xSecDeckShell(which));
+    Dou2Array& deck = deref(d.loaded.xSecDeckShell(which));
     const double xs = deck.ar1(deck.uBound()), ys = deck.ar2(deck.uBound());
     QList<Stroke> strokes{
         grid,
@@ -89,12 +89,12 @@ QList<Stroke> previewLines(DesignState& d, int which, QSize size)
     };
     Stroke shell{preview::kOutline, {}, {}};
     outline(shell, deck);
-    outline(shell, deref(d.xSecHullShell(which)));
+    outline(shell, deref(d.loaded.xSecHullShell(which)));
     strokes << shell;
-    if (d.fSkin) {
+    if (d.loaded.fSkin) {
         Stroke skin{preview::kSkin, {}, {}};
-        outline(skin, deref(d.xSecDeckSkin(which)));
-        outline(skin, deref(d.xSecHullSkin(which)));
+        outline(skin, deref(d.loaded.xSecDeckSkin(which)));
+        outline(skin, deref(d.loaded.xSecHullSkin(which)));
         strokes << skin;
     }
     return strokes;
@@ -180,8 +180,9 @@ int main(int argc, char* argv[])
     w.show();
     QCoreApplication::processEvents();
     if (!bench::openInWindow(fake, w, QString::fromLocal8Bit(argv[1]))) return 1;
-    const int which = w.numberXSEC / 2;
-    std::printf("station %d of %d (position %d)\n", which + 1, w.numberXSEC, w.xSecPosition(which));
+    const int which = w.design().loaded.numberXSEC / 2;
+    std::printf("station %d of %d (position %d)\n", which + 1, w.design().loaded.numberXSEC,
+                w.design().loaded.xSecPosition(which));
 
     compare(w, which, "at its start size");
     w.resize(2500, 1400);
