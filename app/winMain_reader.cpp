@@ -199,7 +199,7 @@ QString winMain::openDialogFolder()
 void winMain::BowSternProfileUse(int which)
 {
     try {
-        const LoadedDesign& loaded = m_design.loaded;
+        LoadedDesign& loaded = m_design.loaded;
         Dou3Array& source = (which == 2 ? loaded.profileHoldStern : loaded.profileHoldBow).rows();
         Dou3Array& working = loaded.profile_Pos_Ht_Dpth.rows();
         const int last = source.uBound();

@@ -53,7 +53,7 @@ struct Stroke
     QList<QPolygon> polylines;
 };
 
-QList<Stroke> previewLines(DesignState& d, int which, QSize size)
+QList<Stroke> previewLines(const DesignState& d, int which, QSize size)
 {
     const preview::WorldBox box =
         preview::crossSectionBox(d.maxSeamHalfWth, d.maxHullDepth, d.maxDeckHt);
@@ -132,7 +132,7 @@ bench::BestPair perRedraw(const std::function<void()>& canvas, const std::functi
 }
 
 // One canvas's redraw at `size` against the bare QPainter drawing its lines; prints the ratio.
-void measure(DesignState& d, int which, const char* canvas, QSize size, const char* window,
+void measure(const DesignState& d, int which, const char* canvas, QSize size, const char* window,
              const std::function<void()>& redraw)
 {
     const QList<Stroke> lines = previewLines(d, which, size);
@@ -148,18 +148,18 @@ void compare(winMain& w, int which, const char* window)
     cnvsIsotropic raster;
     raster.resize(w.cnShow()->size());
     IdleVector idleVector;
-    measure(w, which, "raster", raster.size(), window, [&] {
+    measure(w.design(), which, "raster", raster.size(), window, [&] {
         preview::eraseBoth(raster, idleVector);
-        preview::drawCrossSection(w, which, raster, idleVector);
+        preview::drawCrossSection(w.design(), which, raster, idleVector);
     });
 
     cnIsotropic vector;
     vector.resize(w.cnShowCase()->size());
     IdleRaster idleRaster;
     QImage screen(vector.size(), QImage::Format_ARGB32_Premultiplied);
-    measure(w, which, "vector", vector.size(), window, [&] {
+    measure(w.design(), which, "vector", vector.size(), window, [&] {
         preview::eraseBoth(idleRaster, vector);
-        preview::drawCrossSection(w, which, idleRaster, vector);
+        preview::drawCrossSection(w.design(), which, idleRaster, vector);
         QPainter g(&screen);
         vector.Event_Paint(g);
     });

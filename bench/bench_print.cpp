@@ -6,6 +6,7 @@
 #include "BenchSupport.h"
 #include "tests/printing/CountingDevice.h"
 #include "tests/support/LetterPdf.h"
+#include "tests/support/WinMainTestAccess.h"
 
 #include "platform/testing/FakePrinterSetup.h"
 
@@ -218,13 +219,13 @@ int main(int argc, char* argv[])
 
     // What every sheet draws, recorded once from the program's own print.
     auto recorder = std::make_shared<RecordingSetup>();
-    Ref<PrinterSetup> pdfSetup = w.printer().thePrinterSetup;
-    w.printer().thePrinterSetup = recorder;
+    Ref<PrinterSetup> pdfSetup = WinMainTestAccess::printer(w).thePrinterSetup;
+    WinMainTestAccess::printer(w).thePrinterSetup = recorder;
     w.printerSetHighestResolution();
     fake.printAnswers = {true};
     w.pbPrint()->click();
     const std::vector<Page> pages = recorder->job->device.engine.pages;
-    w.printer().thePrinterSetup = pdfSetup;
+    WinMainTestAccess::printer(w).thePrinterSetup = pdfSetup;
     w.printerSetHighestResolution();
     const int sheets = int(pages.size());
     std::size_t ops = 0;

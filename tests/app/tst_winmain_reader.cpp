@@ -3,6 +3,7 @@
 // slider, the profile holders, and malformed files that leave the earlier design loaded.
 #include "app/Decorations.h"
 #include "app/winMain.h"
+#include "model/PrintFileReader.h"
 #include "model/PrintFileTypes.h"
 #include "platform/testing/FakePlatform.h"
 #include "tests/support/PrintFileSamples.h"
@@ -89,6 +90,20 @@ QList<double> row(Dou3Array& a, int i)
     return {a.get1(i), a.get2(i), a.get3(i)};
 }
 
+// The rows of every station's list, for lists that two readings made apart.
+QList<QList<double>> stationRows(const Array<Ref<Dou2Array>>& lists)
+{
+    QList<QList<double>> rows;
+    for (int i = 0; i <= lists.uBound(); ++i) {
+        Dou2Array& list = deref(lists(i));
+        QList<double> values;
+        for (int k = 0; k <= list.uBound(); ++k)
+            values << list.get1(k) << list.get2(k);
+        rows << values;
+    }
+    return rows;
+}
+
 } // namespace
 
 class TestWinMainReader : public QObject
@@ -115,6 +130,8 @@ class TestWinMainReader : public QObject
     void bowSternProfileUse();
     void sternChoiceCopiesStern();
     void profileAfterOneStationDrawsNothing();
+    void loadTakesAllItReads_data();
+    void loadTakesAllItReads();
     void malformedKeepsEarlierDesign_data();
     void malformedKeepsEarlierDesign();
     void failedCrossSectionKeepsProfiles();
@@ -511,6 +528,48 @@ void TestWinMainReader::profileAfterOneStationDrawsNothing()
 
 // A bad file after a good one: the failure report with the reader's own words on the line and
 // what is wrong there, kind -1, and the good design kept whole.
+void TestWinMainReader::loadTakesAllItReads_data()
+{
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<QByteArray>("second");
+    samples::CrossSection skin = stations({"100", "150", "200"});
+    skin.name = "Skinned";
+    skin.skinLine = "SKIN YES";
+    skin.skinFields = true;
+    samples::CrossSection plain = stations({"10", "20"});
+    plain.name = "Plain";
+    const QByteArray bow = samples::profile("Bow", {"20.5\t40\t-10", "50.5\t30\t-12"});
+    // A profile keeps the station count and the skin flag of the file before it.
+    QTest::newRow("profile after skin") << skin.bytes() << bow;
+    QTest::newRow("skin after profile") << bow << skin.bytes();
+    // Without a skin the earlier file's skin lists stay.
+    QTest::newRow("plain after skin") << skin.bytes() << plain.bytes();
+}
+
+// The window's design after a load is exactly what the reader reads into a copy of the design
+// before it: a part of the design that a load reads and the window left behind would differ.
+void TestWinMainReader::loadTakesAllItReads()
+{
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, second);
+    Harness h;
+    h.load("firstVSPF.txt", first);
+    LoadedDesign expected = h.w.design().loaded;
+    readPrintFile(second, expected);
+    h.open(h.put("secondVSPF.txt", second));
+    QVERIFY(h.fake.boxes.isEmpty());
+
+    LoadedDesign taken = h.w.design().loaded;
+    QVERIFY(taken.sKayakName != LoadedDesign().sKayakName);
+    // Station lists are new objects at each reading: compared by their rows.
+    for (auto lists : {&LoadedDesign::xSecHullShell, &LoadedDesign::xSecDeckShell,
+                       &LoadedDesign::xSecHullSkin, &LoadedDesign::xSecDeckSkin}) {
+        QCOMPARE(stationRows(taken.*lists), stationRows(expected.*lists));
+        expected.*lists = taken.*lists;
+    }
+    QVERIFY(taken == expected);
+}
+
 void TestWinMainReader::malformedKeepsEarlierDesign_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -578,6 +637,7 @@ void TestWinMainReader::malformedKeepsEarlierDesign()
     loaded.profileHoldBow->set(0, 1, 2, 3);
     loaded.profile_Pos_Ht_Dpth->myRedim(0);
     loaded.profile_Pos_Ht_Dpth->set(0, 4, 5, 6);
+    LoadedDesign before = h.w.design().loaded;
 
     h.open(h.put("badVSPF.txt", bytes));
     QCOMPARE(h.fake.events,
@@ -598,6 +658,10 @@ void TestWinMainReader::malformedKeepsEarlierDesign()
     QCOMPARE(row(*h.w.design().loaded.profile_Pos_Ht_Dpth, 0), (QList<double>{4, 5, 6}));
     QCOMPARE(h.w.design().loaded.profileHoldBow->uBound(), 0);
     QCOMPARE(h.w.design().loaded.profileHoldStern->uBound(), -1);
+    // Nothing else of the design moved: the same station lists, the same rows, only "none
+    // loaded".
+    before.crossSecOrProfile = -1;
+    QVERIFY(h.w.design().loaded == before);
 }
 
 void TestWinMainReader::failedCrossSectionKeepsProfiles()
