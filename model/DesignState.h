@@ -26,7 +26,8 @@ class ProfileList
     ProfileList(const ProfileList& other);
     ProfileList(ProfileList&& other) noexcept = default;
     // This list takes the rows of `other`; where either side has no list, this side holds what
-    // the other does (a list with its rows, or Nil).
+    // the other does (a list with its rows, or Nil). There is no moving assignment on purpose:
+    // assigning from a temporary copies the rows too, so the held list stays.
     ProfileList& operator=(const ProfileList& other);
     ~ProfileList() = default;
 
@@ -80,6 +81,7 @@ struct LoadedDesign
     // The same for the hull and deck skin arrays.
     void instantiateSkin(int n);
 
+    // Equal: every value, the same station lists and profile lists with the same rows.
     bool operator==(const LoadedDesign&) const = default;
 };
 
