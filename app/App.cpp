@@ -25,7 +25,7 @@ void App::enableMenuItems()
 {
     try {
         Event_EnableMenuItems();
-    } catch (const std::exception&) {
+    } catch (...) {
         report::boxedOwnEvent(report::Owner::Class, QStringLiteral("App"), QStringLiteral("App"),
                               QStringLiteral("EnableMenuItems"),
                               QStringLiteral("Exception: App App: EnableMenuItems"));
@@ -40,7 +40,7 @@ bool App::_miAbout_Action()
         box->raise();
         box->activateWindow();
         return true;
-    } catch (const std::exception&) {
+    } catch (...) {
         report::singleLine(QStringLiteral("App"), QStringLiteral("miAbout"));
         return false;
     }
@@ -48,7 +48,7 @@ bool App::_miAbout_Action()
 
 void App::installMenuBar()
 {
-    MenuBar1* bar = MenuBar1::instance();
+    MenuBar1* bar = MenuBar1::sharedInstance();
     // The menus ask the application whether to enable their items before they open.
     for (QAction* a : bar->actions())
         if (QMenu* m = a->menu()) connect(m, &QMenu::aboutToShow, this, &App::enableMenuItems);

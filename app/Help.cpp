@@ -105,7 +105,7 @@ int TextSizeEvaluate(const QString& text)
         if (measure > std::numeric_limits<int>::max())
             throw InvalidArgumentException(QStringLiteral("help text too long"));
         return int(measure);
-    } catch (const std::exception&) {
+    } catch (...) {
         report::boxedMethod(report::Owner::Module, kModule, QStringLiteral("TextSizeEvaluate"));
         return 0;
     }
@@ -152,7 +152,7 @@ void LaunchHelp(const QString& key)
         const int left = screen.left() + screen.width() - w->width() - 4;
         w->move(left, top);
         w->exec();
-    } catch (const std::exception&) {
+    } catch (...) {
         report::boxedMethod(report::Owner::Module, kModule, QStringLiteral("LaunchHelp"));
     }
 }

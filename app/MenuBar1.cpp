@@ -102,7 +102,7 @@ QAction* MenuBar1::item(const QString& name) const
     return nullptr;
 }
 
-MenuBar1* MenuBar1::instance()
+MenuBar1* MenuBar1::sharedInstance()
 {
     if (!s_shared) s_shared = new MenuBar1();
     return s_shared;

@@ -38,7 +38,7 @@ class MenuBar1 : public QMenuBar
     QMenu* menuNamed(const QString& name) const;
 
     // The shared bar, made on the first request.
-    static MenuBar1* instance();
+    static MenuBar1* sharedInstance();
     // Clears the shared reference and deletes the bar (when something else has not already).
     static void release();
 

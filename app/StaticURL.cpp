@@ -80,7 +80,7 @@ bool StaticURL::Event_MouseDown(int, int)
     try {
         setTextColor(kBlue);
         return true;
-    } catch (const std::exception&) {
+    } catch (...) {
         report::customControl(QStringLiteral("Static URL"), QStringLiteral("Event Name"),
                               QStringLiteral("MouseDown"));
         return false;

@@ -100,7 +100,7 @@ void winHelp::_CreateControls0()
 
 void winHelp::bindEditItems()
 {
-    MenuBar1* bar = MenuBar1::instance();
+    MenuBar1* bar = MenuBar1::sharedInstance();
     auto bind = [this, bar](const char* name, auto operation) {
         QAction* item = bar->item(QLatin1String(name));
         if (!item) return;
@@ -117,7 +117,7 @@ void winHelp::bindEditItems()
 
 void winHelp::makeEditMenuBar()
 {
-    if (MenuBar1::instance()->isNativeMenuBar()) return;
+    if (MenuBar1::sharedInstance()->isNativeMenuBar()) return;
     m_editMenuBar = new QMenuBar(this);
     m_editMenuBar->setObjectName(QStringLiteral("HelpMenuBar"));
     QMenu* edit = m_editMenuBar->addMenu(QStringLiteral("&Edit"));
@@ -154,7 +154,7 @@ void winHelp::pbDismiss_Action()
 {
     try {
         close();
-    } catch (const std::exception&) {
+    } catch (...) {
         report::boxedControlEvent(report::Owner::Window, QStringLiteral("winHelp"),
                                   QStringLiteral("pbDismiss"), QStringLiteral("Action"));
     }

@@ -1,6 +1,7 @@
 #pragma once
-// The main window: it owns the loaded design and the printer state, carries every control the
-// user works with, and hands the work to the reader, the preview and the printing.
+// The main window: it owns the design and the printer state, carries every control the user
+// works with, and hands the work to the reader, the preview and the printing. Only the window's
+// own operations write its state; others read it through design() and printer().
 #include "model/DesignState.h"
 #include "platform/ReportGate.h"
 #include "platform/Shapes.h"
@@ -10,13 +11,12 @@
 #include <QPointer>
 #include <QWidget>
 
-class QPainter;
-
 #include <vector>
 
 class QAction;
 class QLabel;
 class QMenuBar;
+class QPainter;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -25,17 +25,42 @@ class QSlider;
 namespace vp {
 
 class OvalDecoration;
+class RoundRectDecoration;
 class cnIsotropic;
 class cnvsIsotropic;
-class RoundRectDecoration;
 
-class winMain : public QWidget, public DesignState, public PrinterState {
+class winMain : public QWidget
+{
     Q_OBJECT
-public:
+
+  public:
     explicit winMain(QWidget* parent = nullptr);
     ~winMain() override;
 
-    // The controls, by the names the rest of the code uses.
+    // The design and the printer state, as the window's operations left them.
+    const DesignState& design() const { return m_design; }
+    const PrinterState& printer() const { return m_printer; }
+
+  private:
+    // Tests set up states that no file or control gives (tests/support/WinMainTestAccess.h).
+    friend class WinMainTestAccess;
+
+    DesignState m_design;
+    PrinterState m_printer;
+
+    // A control's handler run as one user action: what it reports is shown when it ends, each
+    // text once, centred on this window.
+    template <class Handler> auto asAction(Handler handler)
+    {
+        return [this, handler] {
+            const ActionScope action(this);
+            handler();
+        };
+    }
+
+    // ---- Controls (winMain.cpp): the controls by the names the rest of the code uses, laid out
+    // and kept at their distances to the window's edges.
+  public:
     QSlider* slLocXS() const { return m_slLocXS; }
     QLabel* labLocXS() const { return m_labLocXS; }
     QPushButton* pbPrint() const { return m_pbPrint; }
@@ -57,8 +82,13 @@ public:
     QLabel* labHelpOverview() const { return m_labHelpOverview; }
     OvalDecoration* ovPrint() const { return m_ovPrint; }
     OvalDecoration* ovGrid() const { return m_ovGrid; }
+    OvalDecoration* ovHelp() const { return m_ovHelp; }
     RoundRectDecoration* rrSliderBackground() const { return m_rrSliderBackground; }
     QPushButton* pbQuit() const { return m_pbQuit; }
+    QLabel* lzLevelStep1() const { return m_lzLevelStep1; }
+    QLabel* lzLevelStep3() const { return m_lzLevelStep3; }
+    QLabel* labPrintParameter() const { return m_labPrintParameter; }
+    QWidget* cnPrintIcon() const { return m_cnPrintIcon; }
     QPushButton* pbPrintOld() const { return m_pbPrintOld; }
     QPushButton* pbPrintNew() const { return m_pbPrintNew; }
     QPushButton* pbDrawLine() const { return m_pbDrawLine; }
@@ -66,93 +96,24 @@ public:
     cnvsIsotropic* cnShow() const { return m_cnShow; }
     cnIsotropic* cnShowCase() const { return m_cnShowCase; }
 
-    // ===== Printing (app/winMain_print.cpp): the print buttons, the sheet drawing steps and
-    // drivers on the window's own state, the hidden test buttons and the calibration square.
-    virtual void drawGridCrossSec(QPainter& g, int offX, int offY);
-    virtual void drawWaterCircleCrossSec(QPainter& g, int offX, int offY);
-    void drawShellWhich(int offX, int offY, int index);
-    void drawShell(QPainter& g, int offX, int offY);
-    void printCrossSection(int index);
-    void drawWaterCircleProfile(QPainter& g, int offX, int offY);
-    void drawGridProfile(QPainter& g, int offX, int offY);
-    void drawProfile(QPainter& g, int offX, int offY);
-    void printProfile();
-    void pbPrint_Action();
-    void pbPrintStern_Action();
-    void pbPrintOld_Action();
-    void pbPrintNew_Action();
-    void pbDrawLine_Action();
-    void pbForcePaint_Action();
-    virtual void drawCentralSquare(QPainter& g, int inches);
-    // ===== end of printing
-
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
 
-    // ---- Reading print files, the window's Open event and the station navigation
-    // (app/winMain_reader.cpp, app/winMain_preview.cpp). Public so tests can drive them as
-    // the platform and the controls do.
-public:
-    // The window's Open event: profile lists, loaded-file kind -1, control states (and the
-    // printer set-up). Runs once, when the window is first shown, unless called before.
-    void Event_Open();
-    // Chooses a print file (flag 0: any file, else plain text) and reads it.
-    virtual void OpenFileStoreContents(int flag);
-    // Where the open dialog starts: Documents, or the home folder when there is none.
-    QString openDialogFolder();
-    void pbOpenFileAny_Action();
-    void pbOpenFile_Action();
-    // Makes the bow (1, or any other value) or the stern (2) profile the working profile.
-    void BowSternProfileUse(int which);
-    // The control states that follow every file choice.
-    void UI_AfterSelection();
-    void slLocXS_ValueChanged();
-    void pbSlidePrior_Action();
-    void pbSlideNext_Action();
-    void rbBow_Action();
-    void rbStern_Action();
-    // The window's resize event: the station or profile shown, drawn again at the canvases'
-    // new sizes. Runs from resizeEvent once the window's Open event has run.
-    void Event_Resized();
-    // Previews station `which`, or the working profile.
-    void ShowX_Sec(int which);
-    void ShowProfile();
-    // The extents common to all stations, so every station previews at one scale.
-    void MaxHtWthEstablish();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    void wireReader();
-    bool m_openEventDone = false;
-    // ---- end of reading print files
-
-private:
+  private:
     void CreateControls();
     // Every caption shown whole, now and as it changes.
     void fitCaptions();
-    // A control's handler run as one user action: what it reports is shown when it ends, each
-    // text once, centred on this window.
-    template <class Handler> auto asAction(Handler handler)
-    {
-        return [this, handler] {
-            const ActionScope action(this);
-            handler();
-        };
-    }
-
-    // ===== Printing (app/winMain_print.cpp)
-    void wirePrint();
-    // Caps the resolution of the settings the print dialog chose and rewrites the report.
-    void adoptPrintDialogSettings();
-    // The print dialog for a one-page test print: its page, or Nil when cancelled.
-    Ref<Graphics> openTestPrintJob();
-    // ===== end of printing
 
     // A control keeps its distance to the window edges it is locked to.
-    enum Lock { L = 1, T = 2, R = 4, B = 8 };
-    struct Anchor {
+    enum Lock
+    {
+        L = 1,
+        T = 2,
+        R = 4,
+        B = 8
+    };
+    struct Anchor
+    {
         QWidget* control;
         QRect start;
         int locks;
@@ -197,10 +158,58 @@ private:
     QPushButton* m_pbDrawLine = nullptr;
     QPushButton* m_pbForcePaint = nullptr;
 
-    // ---- Printer set-up, printer report, sheet tiling, shape builders and sheet description
-    // (app/winMain_printer.cpp; the work is done in printing/). Public so tests can drive them
-    // as the controls and the print drivers do.
-public:
+    // ---- Reading (winMain_reader.cpp): the window's Open event, choosing and reading a print
+    // file, and the profile holders.
+  public:
+    // The window's Open event: profile lists, loaded-file kind -1, control states (and the
+    // printer set-up). Runs once, when the window is first shown, unless called before.
+    void Event_Open();
+    // Chooses a print file (flag 0: any file, else plain text) and reads it.
+    virtual void OpenFileStoreContents(int flag);
+    // Where the open dialog starts: Documents, or the home folder when there is none.
+    QString openDialogFolder();
+    void pbOpenFileAny_Action();
+    void pbOpenFile_Action();
+    // Makes the bow (1, or any other value) or the stern (2) profile the working profile.
+    void BowSternProfileUse(int which);
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void wireReader();
+    bool m_openEventDone = false;
+
+    // ---- Preview and navigation (winMain_preview.cpp): the control states after a file
+    // choice, the station slider with Prior and Next, Bow and Stern, and the two previews.
+  public:
+    // The control states that follow every file choice.
+    void UI_AfterSelection();
+    void slLocXS_ValueChanged();
+    void pbSlidePrior_Action();
+    void pbSlideNext_Action();
+    void rbBow_Action();
+    void rbStern_Action();
+    // The window's resize event: the station or profile shown, drawn again at the canvases'
+    // new sizes. Runs from resizeEvent once the window's Open event has run.
+    void Event_Resized();
+    // Previews station `which`, or the working profile.
+    void ShowX_Sec(int which);
+    void ShowProfile();
+    // The extents common to all stations, so every station previews at one scale.
+    void MaxHtWthEstablish();
+
+  private:
+    // Labels station `index` with its own position and draws it.
+    void showStation(int index);
+    // Prior and Next, on unless the station shown is the first or the last.
+    void enableSteps();
+    // Moves the slider onto station `index`, or shows it where the slider stays.
+    void stepTo(int index);
+
+    // ---- Printer set-up (winMain_printer.cpp): the printer report, the page set-up, sheet
+    // tiling, the shape builders and the sheet description; the work is done in printing/.
+  public:
     virtual void printerSetHighestResolution();
     void pbChangePrintPara_Action();
     virtual void printerSetUpDialog();
@@ -241,15 +250,41 @@ public:
     // The four copies of the sheet's description on the page `g` (the job's page gPrinter).
     virtual void drawDescription(const Ref<Graphics>& g, const QString& sDescription);
 
-private:
+  private:
     // Rewrites the printer report in taPrinter.
     void ShowUserPrintParameters();
     void wirePrinter();
-    // ---- end of printer set-up
 
-    // ===== Application shell (app/winMain_help.cpp): the shared window, the menu bar and its
+    // ---- Printing (winMain_print.cpp): the print buttons, the sheet drawing steps and drivers
+    // on the window's own state, the hidden test buttons and the calibration square.
+  public:
+    virtual void drawGridCrossSec(QPainter& g, int offX, int offY);
+    virtual void drawWaterCircleCrossSec(QPainter& g, int offX, int offY);
+    void drawShellWhich(int offX, int offY, int index);
+    void drawShell(QPainter& g, int offX, int offY);
+    void printCrossSection(int index);
+    void drawWaterCircleProfile(QPainter& g, int offX, int offY);
+    void drawGridProfile(QPainter& g, int offX, int offY);
+    void drawProfile(QPainter& g, int offX, int offY);
+    void printProfile();
+    void pbPrint_Action();
+    void pbPrintStern_Action();
+    void pbPrintOld_Action();
+    void pbPrintNew_Action();
+    void pbDrawLine_Action();
+    void pbForcePaint_Action();
+    virtual void drawCentralSquare(QPainter& g, int inches);
+
+  private:
+    void wirePrint();
+    // Caps the resolution of the settings the print dialog chose and rewrites the report.
+    void adoptPrintDialogSettings();
+    // The print dialog for a one-page test print: its page, or Nil when cancelled.
+    Ref<Graphics> openTestPrintJob();
+
+    // ---- Application shell (winMain_shell.cpp): the shared window, the menu bar and its
     // items, Quit, and the three help marks.
-public:
+  public:
     // The open main window, or a new one (which then opens).
     static winMain* sharedInstance();
     // The window's menu bar: the shared one, installed by Layout.
@@ -273,20 +308,14 @@ public:
     bool labHelpOverview_MouseDown(int x, int y);
     bool labHelpCrossSection_MouseDown(int x, int y);
     bool labHelpGridSize_MouseDown(int x, int y);
-    OvalDecoration* ovHelp() const { return m_ovHelp; }
-    QLabel* lzLevelStep1() const { return m_lzLevelStep1; }
-    QLabel* lzLevelStep3() const { return m_lzLevelStep3; }
-    QLabel* labPrintParameter() const { return m_labPrintParameter; }
-    QWidget* cnPrintIcon() const { return m_cnPrintIcon; }
 
-private:
+  private:
     void Layout();
     void wireShell();
     QAction* menuItem(const char* name) const;
     QPointer<QMenuBar> m_menuBar;
     // Height of a menu bar drawn inside the window, above the controls; 0 for a desktop bar.
     int m_contentTop = 0;
-    // ===== end of application shell
 };
 
 } // namespace vp

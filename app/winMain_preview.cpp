@@ -14,7 +14,6 @@
 #include <QSlider>
 
 #include <cmath>
-#include <exception>
 #include <limits>
 
 namespace vp {
@@ -23,41 +22,42 @@ namespace {
 
 const QString kWinMain = QStringLiteral("winMain");
 
-// Labels station `index` with its own position and draws it.
-void showStation(winMain& w, int index)
+} // namespace
+
+void winMain::showStation(int index)
 {
-    deref(w.labLocXS()).setText(QString::number(w.xSecPosition(index)));
-    w.indexShowCrossSec = index;
-    w.ShowX_Sec(index);
+    deref(labLocXS()).setText(QString::number(m_design.loaded.xSecPosition(index)));
+    m_design.indexShowCrossSec = index;
+    ShowX_Sec(index);
 }
 
-void enableSteps(winMain& w)
+void winMain::enableSteps()
 {
-    deref(w.pbSlidePrior()).setEnabled(w.indexShowCrossSec != 0);
-    deref(w.pbSlideNext()).setEnabled(w.indexShowCrossSec != w.xSecPosition.uBound());
+    const int shown = m_design.indexShowCrossSec;
+    deref(pbSlidePrior()).setEnabled(shown != 0);
+    deref(pbSlideNext()).setEnabled(shown != m_design.loaded.xSecPosition.uBound());
 }
 
 // Prior and Next move the slider onto the station they chose, and the slider's handler shows
 // it. A station that shares its position with the one shown leaves the value as it is, so no
 // value change follows: it is shown here.
-void stepTo(winMain& w, int index)
+void winMain::stepTo(int index)
 {
-    QSlider& slider = deref(w.slLocXS());
-    const int position = w.xSecPosition(index);
+    QSlider& slider = deref(slLocXS());
+    const int position = m_design.loaded.xSecPosition(index);
     if (slider.value() != position) {
         slider.setValue(position);
         return;
     }
-    showStation(w, index);
-    enableSteps(w);
+    showStation(index);
+    enableSteps();
 }
-
-} // namespace
 
 void winMain::UI_AfterSelection()
 {
     try {
-        if (crossSecOrProfile == -1) {
+        const LoadedDesign& loaded = m_design.loaded;
+        if (loaded.crossSecOrProfile == -1) {
             deref(labHelpCrossSection()).hide();
             deref(pbPrint()).hide();
             deref(pbPrintStern()).hide();
@@ -79,8 +79,8 @@ void winMain::UI_AfterSelection()
         rbBow_Action();
         deref(rbStern()).setChecked(false);
 
-        const int n = xSecPosition.uBound();
-        switch (crossSecOrProfile) {
+        const int n = loaded.xSecPosition.uBound();
+        switch (loaded.crossSecOrProfile) {
         case -1:
             break;
         case 0:
@@ -96,14 +96,14 @@ void winMain::UI_AfterSelection()
                          slLocXS(), labLocXS(), labLocation(), labMinX_Sec(), labMaxX_Sec()})
                     deref(w).show();
                 // The slider's two ends.
-                const preview::PositionRange range = preview::positionRange(xSecPosition);
+                const preview::PositionRange range = preview::positionRange(loaded.xSecPosition);
                 deref(labMinX_Sec()).setText(QString::number(range.lowest));
                 deref(labMaxX_Sec()).setText(QString::number(range.highest));
                 deref(rrSliderBackground()).show();
                 deref(pbSlidePrior()).show();
                 deref(pbSlideNext()).show();
                 // Off at the first station, which a file in order starts on.
-                pbSlidePrior()->setEnabled(indexShowCrossSec != 0);
+                pbSlidePrior()->setEnabled(m_design.indexShowCrossSec != 0);
             }
             break;
         case 1:
@@ -124,7 +124,7 @@ void winMain::UI_AfterSelection()
             platform().messageBox(QStringLiteral("Unexpected result: winMain.UI_AfterSelection"));
             break;
         }
-    } catch (const std::exception&) {
+    } catch (...) {
         report::boxedMethod(report::Owner::Window, kWinMain, QStringLiteral("UI_AfterSelection"));
     }
 }
@@ -132,18 +132,17 @@ void winMain::UI_AfterSelection()
 void winMain::slLocXS_ValueChanged()
 {
     try {
-        const int n = xSecPosition.uBound();
-        if (n >= 1) {
+        const Array<int>& positions = m_design.loaded.xSecPosition;
+        const int shown = m_design.indexShowCrossSec;
+        if (positions.uBound() >= 1) {
             // The station nearest the value, whatever the order and spacing of the stations;
             // evenly spaced ascending stations change over half way between two of them.
-            const int index =
-                preview::stationNearest(xSecPosition, deref(slLocXS()).value(), indexShowCrossSec);
-            if (deref(labLocXS()).text() != QString::number(xSecPosition(index)) ||
-                index != indexShowCrossSec)
-                showStation(*this, index);
+            const int index = preview::stationNearest(positions, deref(slLocXS()).value(), shown);
+            if (deref(labLocXS()).text() != QString::number(positions(index)) || index != shown)
+                showStation(index);
         }
-        enableSteps(*this);
-    } catch (const std::exception&) {
+        enableSteps();
+    } catch (...) {
         report::boxedControlEvent(report::Owner::Window, kWinMain, QStringLiteral("slLocXS"),
                                   QStringLiteral("ValueChanged"));
     }
@@ -152,13 +151,14 @@ void winMain::slLocXS_ValueChanged()
 void winMain::pbSlidePrior_Action()
 {
     try {
-        if (indexShowCrossSec > 0) {
-            --indexShowCrossSec;
-            stepTo(*this, indexShowCrossSec);
+        int& shown = m_design.indexShowCrossSec;
+        if (shown > 0) {
+            --shown;
+            stepTo(shown);
         } else {
-            indexShowCrossSec = 0;
+            shown = 0;
         }
-    } catch (const std::exception&) {
+    } catch (...) {
         report::boxedControlEvent(report::Owner::Window, kWinMain, QStringLiteral("pbSlidePrior"),
                                   QStringLiteral("Action"));
     }
@@ -167,11 +167,12 @@ void winMain::pbSlidePrior_Action()
 void winMain::pbSlideNext_Action()
 {
     try {
-        if (indexShowCrossSec < xSecPosition.uBound()) {
-            ++indexShowCrossSec;
-            stepTo(*this, indexShowCrossSec);
+        int& shown = m_design.indexShowCrossSec;
+        if (shown < m_design.loaded.xSecPosition.uBound()) {
+            ++shown;
+            stepTo(shown);
         }
-    } catch (const std::exception&) {
+    } catch (...) {
         report::boxedControlEvent(report::Owner::Window, kWinMain, QStringLiteral("pbSlideNext"),
                                   QStringLiteral("Action"));
     }
@@ -181,7 +182,7 @@ void winMain::rbBow_Action()
 {
     try {
         ShowProfile();
-    } catch (const std::exception&) {
+    } catch (...) {
         report::boxedControlEvent(report::Owner::Window, kWinMain, QStringLiteral("rbBow"),
                                   QStringLiteral("Action"));
     }
@@ -191,7 +192,7 @@ void winMain::rbStern_Action()
 {
     try {
         ShowProfile();
-    } catch (const std::exception&) {
+    } catch (...) {
         report::boxedControlEvent(report::Owner::Window, kWinMain, QStringLiteral("rbStern"),
                                   QStringLiteral("Action"));
     }
@@ -201,11 +202,12 @@ void winMain::Event_Resized()
 {
     try {
         // The canvases have their new sizes: draw what is shown again to fit them.
-        if (crossSecOrProfile == 1 || crossSecOrProfile == 2 || crossSecOrProfile == 3)
+        const int kind = m_design.loaded.crossSecOrProfile;
+        if (kind == 1 || kind == 2 || kind == 3)
             ShowProfile();
-        else if (crossSecOrProfile == 0)
-            ShowX_Sec(indexShowCrossSec);
-    } catch (const std::exception&) {
+        else if (kind == 0)
+            ShowX_Sec(m_design.indexShowCrossSec);
+    } catch (...) {
         report::emitReport(QStringLiteral("Exception: winMain: Resized"),
                            {QStringLiteral("--- Exception ---"),
                             report::ownerLine(report::Owner::Window, kWinMain),
@@ -217,22 +219,23 @@ void winMain::Event_Resized()
 void winMain::ShowX_Sec(int which)
 {
     try {
-        if (crossSecOrProfile != 0) return;
-        if (which < 0 || which > xSecDeckShell.uBound()) {
+        const LoadedDesign& loaded = m_design.loaded;
+        if (loaded.crossSecOrProfile != 0) return;
+        if (which < 0 || which > loaded.xSecDeckShell.uBound()) {
             platform().messageBox(
                 QStringLiteral("winMain.ShowX_Sec passed an out of range parameter. which = ") +
                 QString::number(which));
             return;
         }
-        if (rezX != rezY) {
+        if (m_printer.rezX != m_printer.rezY) {
             platform().messageBox(QStringLiteral(
                 "winMain.ShowX_Sec assumes that rezX and rezY are the same. Problem."));
             return;
         }
         preview::eraseBoth(deref(cnShow()), deref(cnShowCase()));
         MaxHtWthEstablish();
-        preview::drawCrossSection(*this, which, deref(cnShow()), deref(cnShowCase()));
-    } catch (const std::exception&) {
+        preview::drawCrossSection(m_design, which, deref(cnShow()), deref(cnShowCase()));
+    } catch (...) {
         report::boxedMethod(report::Owner::Window, kWinMain, QStringLiteral("ShowX_Sec"));
     }
 }
@@ -240,22 +243,23 @@ void winMain::ShowX_Sec(int which)
 void winMain::MaxHtWthEstablish()
 {
     try {
-        if (crossSecOrProfile != 0) return;
+        const LoadedDesign& loaded = m_design.loaded;
+        if (loaded.crossSecOrProfile != 0) return;
         double deck = 0.0;
         double hull = 2147483647.0;
         double seam = 0.0;
-        for (int i = 0; i <= numberXSEC - 1; ++i) {
-            Dou2Array& deckList = deref(xSecDeckShell(i));
-            Dou2Array& hullList = deref(xSecHullShell(i));
+        for (int i = 0; i <= loaded.numberXSEC - 1; ++i) {
+            Dou2Array& deckList = deref(loaded.xSecDeckShell(i));
+            Dou2Array& hullList = deref(loaded.xSecHullShell(i));
             if (deck < deckList.get2(0)) deck = deckList.get2(0);
             if (hullList.get2(0) < hull) hull = hullList.get2(0);
             const int n = deckList.uBound();
             if (seam < deckList.get1(n)) seam = deckList.get1(n);
         }
-        maxDeckHt = deck;
-        maxHullDepth = hull;
-        maxSeamHalfWth = seam;
-    } catch (const std::exception&) {
+        m_design.maxDeckHt = deck;
+        m_design.maxHullDepth = hull;
+        m_design.maxSeamHalfWth = seam;
+    } catch (...) {
         report::boxedMethod(report::Owner::Window, kWinMain, QStringLiteral("MaxHtWthEstablish"));
     }
 }
@@ -263,22 +267,24 @@ void winMain::MaxHtWthEstablish()
 void winMain::ShowProfile()
 {
     try {
-        if (crossSecOrProfile == -1 || crossSecOrProfile == 0) return;
-        if (crossSecOrProfile == 3) BowSternProfileUse(deref(rbBow()).isChecked() ? 1 : 2);
-        Dou3Array& profile = deref(profile_Pos_Ht_Dpth);
+        DesignState& d = m_design;
+        const int kind = d.loaded.crossSecOrProfile;
+        if (kind == -1 || kind == 0) return;
+        if (kind == 3) BowSternProfileUse(deref(rbBow()).isChecked() ? 1 : 2);
+        Dou3Array& profile = d.loaded.profile_Pos_Ht_Dpth.rows();
         const int n = profile.uBound();
-        currentDeckHt = profile.get2(0);
-        currentHullDepth = profile.get3(0);
+        d.currentDeckHt = profile.get2(0);
+        d.currentHullDepth = profile.get3(0);
         const double length = std::trunc(std::fabs(profile.get1(0) - profile.get1(n)));
         if (!(length <= std::numeric_limits<int>::max()))
             throw InvalidArgumentException(QStringLiteral("Profile length %1 mm").arg(length));
-        profileLength = static_cast<int>(length);
+        d.profileLength = static_cast<int>(length);
         for (int i = 1; i <= n; ++i) {
-            if (currentDeckHt < profile.get2(i)) currentDeckHt = profile.get2(i);
-            if (profile.get3(i) < currentHullDepth) currentHullDepth = profile.get3(i);
+            if (d.currentDeckHt < profile.get2(i)) d.currentDeckHt = profile.get2(i);
+            if (profile.get3(i) < d.currentHullDepth) d.currentHullDepth = profile.get3(i);
         }
-        preview::drawProfile(*this, deref(cnShow()), deref(cnShowCase()));
-    } catch (const std::exception&) {
+        preview::drawProfile(m_design, deref(cnShow()), deref(cnShowCase()));
+    } catch (...) {
         report::boxedMethod(report::Owner::Window, kWinMain, QStringLiteral("ShowProfile"));
     }
 }

@@ -66,50 +66,53 @@ void winMain::wirePrint()
 
 void winMain::drawGridCrossSec(QPainter& g, int offX, int offY)
 {
-    vp::drawGridCrossSec(g, rezX, paperWthPix, paperHtPix, offX, offY, currentHullDepth,
-                         currentDeckHt, currentSeamHalfWidth, currentSeamHt);
+    vp::drawGridCrossSec(g, m_printer.rezX, m_printer.paperWthPix, m_printer.paperHtPix, offX, offY,
+                         m_design.currentHullDepth, m_design.currentDeckHt,
+                         m_design.currentSeamHalfWidth, m_design.currentSeamHt);
 }
 
 void winMain::drawWaterCircleCrossSec(QPainter& g, int offX, int offY)
 {
-    vp::drawWaterCircleCrossSec(g, rezX, offX, offY, currentDeckHt, currentHullDepth,
-                                currentSeamHalfWidth);
+    vp::drawWaterCircleCrossSec(g, m_printer.rezX, offX, offY, m_design.currentDeckHt,
+                                m_design.currentHullDepth, m_design.currentSeamHalfWidth);
 }
 
 void winMain::drawShellWhich(int offX, int offY, int index)
 {
-    vp::drawShellWhich(*this, *this, offX, offY, index);
+    vp::drawShellWhich(m_printer, m_design, offX, offY, index);
 }
 
 void winMain::drawShell(QPainter& g, int offX, int offY)
 {
-    vp::drawShell(g, *this, *this, offX, offY);
+    vp::drawShell(g, m_printer, m_design, offX, offY);
 }
 
 void winMain::printCrossSection(int index)
 {
-    vp::printCrossSection(*this, *this, index);
+    vp::printCrossSection(m_printer, m_design, index);
 }
 
 void winMain::drawWaterCircleProfile(QPainter& g, int offX, int offY)
 {
-    vp::drawWaterCircleProfile(g, rezX, offX, offY, currentDeckHt, currentHullDepth, profileLength);
+    vp::drawWaterCircleProfile(g, m_printer.rezX, offX, offY, m_design.currentDeckHt,
+                               m_design.currentHullDepth, m_design.profileLength);
 }
 
 void winMain::drawGridProfile(QPainter& g, int offX, int offY)
 {
-    vp::drawGridProfile(g, rezX, paperWthPix, paperHtPix, offX, offY, currentDeckHt,
-                        currentHullDepth, profileLength);
+    vp::drawGridProfile(g, m_printer.rezX, m_printer.paperWthPix, m_printer.paperHtPix, offX, offY,
+                        m_design.currentDeckHt, m_design.currentHullDepth, m_design.profileLength);
 }
 
 void winMain::drawProfile(QPainter& g, int offX, int offY)
 {
-    vp::drawProfile(g, rezX, rezY, offX, offY, profile_Pos_Ht_Dpth, polyPoint);
+    vp::drawProfile(g, m_printer.rezX, m_printer.rezY, offX, offY,
+                    m_design.loaded.profile_Pos_Ht_Dpth.ref(), m_printer.polyPoint);
 }
 
 void winMain::printProfile()
 {
-    vp::printProfile(*this, *this, rbBow()->isChecked());
+    vp::printProfile(m_printer, m_design, rbBow()->isChecked());
 }
 
 // --- print buttons
@@ -125,13 +128,13 @@ void winMain::adoptPrintDialogSettings()
 void winMain::pbPrint_Action()
 {
     try {
-        const int last = numberXSEC - 1;
+        const int last = m_design.loaded.numberXSEC - 1;
         runPrintJob(
-            *this, [this] { adoptPrintDialogSettings(); },
+            m_printer, [this] { adoptPrintDialogSettings(); },
             [this, last] {
-                switch (crossSecOrProfile) {
+                switch (m_design.loaded.crossSecOrProfile) {
                 case 0:
-                    if (!crossSecJobFits(*this, *this)) break;
+                    if (!crossSecJobFits(m_printer, m_design)) break;
                     // Each station makes its own test of a cancelled job.
                     for (int i = 0; i <= last; ++i)
                         printCrossSection(i);
@@ -148,7 +151,7 @@ void winMain::pbPrint_Action()
                     break;
                 default:
                     platform().messageBox(QStringLiteral("Problem in winMain.pbPrint.Action"));
-                    jobSaidWhy = true;
+                    m_printer.jobSaidWhy = true;
                     break;
                 }
             });
@@ -161,18 +164,18 @@ void winMain::pbPrint_Action()
 void winMain::pbPrintStern_Action()
 {
     try {
-        if (crossSecOrProfile != 3) {
+        if (m_design.loaded.crossSecOrProfile != 3) {
             platform().messageBox(
                 QStringLiteral("Unanticipated problem. This button is only supposed to be "
                                "visible when there is stern and bow data"));
             return;
         }
-        cancelPrint = false;
+        m_printer.cancelPrint = false;
         rbBow()->setChecked(false);
         rbStern()->setChecked(true);
         ShowProfile();
         runPrintJob(
-            *this, [this] { adoptPrintDialogSettings(); }, [this] { printProfile(); });
+            m_printer, [this] { adoptPrintDialogSettings(); }, [this] { printProfile(); });
     } catch (...) {
         report::boxedControlEvent(report::Owner::Class, kWinMain, QStringLiteral("pbPrintStern"),
                                   QStringLiteral("Action"));
@@ -183,26 +186,27 @@ void winMain::pbPrintStern_Action()
 
 Ref<Graphics> winMain::openTestPrintJob()
 {
-    if (!acceptPrintDialog(*this)) return nullptr;
+    if (!acceptPrintDialog(m_printer)) return nullptr;
     adoptPrintDialogSettings();
-    return deref(thePrinterSetup).beginJob();
+    return deref(m_printer.thePrinterSetup).beginJob();
 }
 
 void winMain::pbPrintOld_Action()
 {
     try {
-        cancelPrint = false;
-        pageWaitingToPrint = false;
-        PageRelease release{*this};
-        gPrinter = openTestPrintJob();
-        if (!gPrinter) {
-            cancelPrint = true;
+        PrinterState& ps = m_printer;
+        ps.cancelPrint = false;
+        ps.pageWaitingToPrint = false;
+        PageRelease release{ps};
+        ps.gPrinter = openTestPrintJob();
+        if (!ps.gPrinter) {
+            ps.cancelPrint = true;
             return;
         }
-        pageWaitingToPrint = true;
-        const int ax = paperWthPix / 2 - 2;
-        const int ay = paperHtPix / 2 - 2;
-        QPainter& g = gPrinter->painter();
+        ps.pageWaitingToPrint = true;
+        const int ax = ps.paperWthPix / 2 - 2;
+        const int ay = ps.paperHtPix / 2 - 2;
+        QPainter& g = ps.gPrinter->painter();
         QFont font = g.font();
         font.setPointSize(48);
         g.setFont(font);
@@ -213,8 +217,8 @@ void winMain::pbPrintOld_Action()
         g.drawRect(QRect(ax, ay, 300, 300));
         g.setFont(font);
         g.drawText(QPoint(200, 200),
-                   QStringLiteral("Self.paperHtPix: ") + QString::number(paperHtPix) +
-                       QStringLiteral("    Self.paperWthPix: ") + QString::number(paperWthPix));
+                   QStringLiteral("Self.paperHtPix: ") + QString::number(ps.paperHtPix) +
+                       QStringLiteral("    Self.paperWthPix: ") + QString::number(ps.paperWthPix));
         g.drawText(QPoint(400, 400), QStringLiteral("OLD PRINT"));
     } catch (const RuntimeException& e) {
         reportTestButton(QStringLiteral("pbPrintOld"), e);
@@ -224,21 +228,22 @@ void winMain::pbPrintOld_Action()
 void winMain::pbPrintNew_Action()
 {
     try {
-        cancelPrint = false;
-        pageWaitingToPrint = false;
-        PageRelease release{*this};
-        gPrinter = openTestPrintJob();
-        if (!gPrinter) {
-            cancelPrint = true;
+        PrinterState& ps = m_printer;
+        ps.cancelPrint = false;
+        ps.pageWaitingToPrint = false;
+        PageRelease release{ps};
+        ps.gPrinter = openTestPrintJob();
+        if (!ps.gPrinter) {
+            ps.cancelPrint = true;
             return;
         }
-        pageWaitingToPrint = true;
-        const QString sizes = QStringLiteral("Self.paperHtPix: ") + QString::number(paperHtPix) +
+        ps.pageWaitingToPrint = true;
+        const QString sizes = QStringLiteral("Self.paperHtPix: ") + QString::number(ps.paperHtPix) +
                               QStringLiteral("\r") + QStringLiteral("Self.paperWthPix: ") +
-                              QString::number(paperWthPix) + QStringLiteral("\rFROG");
-        const double ax = paperWthPix / 2 - 2;
-        const double ay = paperHtPix / 2 - 2;
-        QPainter& g = gPrinter->painter();
+                              QString::number(ps.paperWthPix) + QStringLiteral("\rFROG");
+        const double ax = ps.paperWthPix / 2 - 2;
+        const double ay = ps.paperHtPix / 2 - 2;
+        QPainter& g = ps.gPrinter->painter();
         QFont font = g.font();
         font.setPointSize(48);
         g.setFont(font);
@@ -281,7 +286,7 @@ void winMain::drawCentralSquare(QPainter& g, int inches)
 {
     try {
         platform().messageBox(QStringLiteral("Not Used"));
-        PrinterSetup& setup = deref(thePrinterSetup);
+        PrinterSetup& setup = deref(m_printer.thePrinterSetup);
         const int vertical = setup.VerticalResolution();
         const int horizontal = setup.HorizontalResolution();
         if (vertical != horizontal)

@@ -20,12 +20,12 @@ void winMain::wirePrinter()
 
 void winMain::printerSetHighestResolution()
 {
-    vp::printerSetHighestResolution(*this);
+    vp::printerSetHighestResolution(m_printer);
 }
 
 void winMain::pbChangePrintPara_Action()
 {
-    vp::pbChangePrintPara_Action(*this, [this] {
+    vp::pbChangePrintPara_Action(m_printer, [this] {
         printerSetHighestResolution();
         ShowUserPrintParameters();
     });
@@ -33,18 +33,19 @@ void winMain::pbChangePrintPara_Action()
 
 void winMain::printerSetUpDialog()
 {
-    vp::printerSetUpDialog(*this);
+    vp::printerSetUpDialog(m_printer);
 }
 
 void winMain::toggleLandscapePortrait()
 {
-    vp::toggleLandscapePortrait(*this);
+    vp::toggleLandscapePortrait(m_printer);
 }
 
 void winMain::ShowUserPrintParameters()
 {
     QString text;
-    if (vp::ShowUserPrintParameters(thePrinterSetup, text)) taPrinter()->setPlainText(text);
+    if (vp::ShowUserPrintParameters(m_printer.thePrinterSetup, text))
+        taPrinter()->setPlainText(text);
 }
 
 int winMain::riRequiredRowCol(int paperSize, int drawingSize)
@@ -60,10 +61,10 @@ QString winMain::rsGridID(int col, int row)
 TilingInput winMain::tilingInput() const
 {
     TilingInput in;
-    in.paperWthPix = paperWthPix;
-    in.paperHtPix = paperHtPix;
-    in.rezY = rezY;
-    in.drawing = currentExtremes;
+    in.paperWthPix = m_printer.paperWthPix;
+    in.paperHtPix = m_printer.paperHtPix;
+    in.rezY = m_printer.rezY;
+    in.drawing = m_design.currentExtremes;
     return in;
 }
 
@@ -134,7 +135,7 @@ void winMain::o2D_Polygon(FigureShape* shape, const Array<double>* aPoint, doubl
 
 void winMain::drawDescription(const Ref<Graphics>& g, const QString& sDescription)
 {
-    vp::drawDescription(g, rezX, sDescription);
+    vp::drawDescription(g, m_printer.rezX, sDescription);
 }
 
 } // namespace vp

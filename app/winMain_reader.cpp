@@ -64,15 +64,16 @@ void winMain::Event_Open()
 {
     m_openEventDone = true;
     try {
-        profile_Pos_Ht_Dpth = std::make_shared<Dou3Array>();
-        profileHoldBow = std::make_shared<Dou3Array>();
-        profileHoldStern = std::make_shared<Dou3Array>();
-        thePrinterSetup = newPrinterSetup();
-        crossSecOrProfile = -1;
+        LoadedDesign& loaded = m_design.loaded;
+        loaded.profile_Pos_Ht_Dpth.makeNew();
+        loaded.profileHoldBow.makeNew();
+        loaded.profileHoldStern.makeNew();
+        m_printer.thePrinterSetup = newPrinterSetup();
+        loaded.crossSecOrProfile = -1;
         UI_AfterSelection();
         printerSetHighestResolution();
         ShowUserPrintParameters();
-    } catch (const std::exception&) {
+    } catch (...) {
         report::boxedOwnEvent(report::Owner::Class, kWinMain, kWinMain, QStringLiteral("Open"),
                               QStringLiteral("Exception: winMain winMain: Open"));
     }
@@ -82,7 +83,7 @@ void winMain::pbOpenFileAny_Action()
 {
     try {
         OpenFileStoreContents(0);
-    } catch (const std::exception&) {
+    } catch (...) {
         report::boxedControlEvent(report::Owner::Class, kWinMain, QStringLiteral("pbOpenFileAny"),
                                   QStringLiteral("Action"));
     }
@@ -92,7 +93,7 @@ void winMain::pbOpenFile_Action()
 {
     try {
         OpenFileStoreContents(1);
-    } catch (const std::exception&) {
+    } catch (...) {
         report::boxedControlEvent(report::Owner::Class, kWinMain, QStringLiteral("pbOpenFile"),
                                   QStringLiteral("Action"));
     }
@@ -108,7 +109,7 @@ void winMain::OpenFileStoreContents(int flag)
         QString path = platform().openFileDialog(QStringLiteral("Select a VSPF file"),
                                                  openDialogFolder(), deref(type).dialogFilter());
         if (path.isEmpty()) {
-            crossSecOrProfile = -1;
+            m_design.loaded.crossSecOrProfile = -1;
             UI_AfterSelection();
             return;
         }
@@ -120,7 +121,7 @@ void winMain::OpenFileStoreContents(int flag)
         if (!accepted) {
             platform().messageBox(QStringLiteral("You can only select VSPF files. ") + name +
                                   QStringLiteral(" does not have the right name for a VSPF file."));
-            crossSecOrProfile = -1;
+            m_design.loaded.crossSecOrProfile = -1;
             UI_AfterSelection();
             return;
         }
@@ -137,7 +138,7 @@ void winMain::OpenFileStoreContents(int flag)
         bytes.clear();
         const PrintFileKind kind = printFileKind(in.linesLeft() > 0 ? in.readLine() : QString());
         if (kind == PrintFileKind::Other) {
-            crossSecOrProfile = -1;
+            m_design.loaded.crossSecOrProfile = -1;
             UI_AfterSelection();
             platform().messageBox(
                 QStringLiteral("That is not a VornskelPrint file. It is some other file."));
@@ -145,8 +146,9 @@ void winMain::OpenFileStoreContents(int flag)
         }
 
         // The file is read into a copy; the window's design changes only once all of it has
-        // been read, so a file that fails part way leaves nothing half loaded.
-        DesignState loaded = designStateForLoad(*this);
+        // been read, so a file that fails part way leaves nothing half loaded. Taking the copy
+        // whole keeps the window's profile lists and gives them the rows read.
+        LoadedDesign loaded = m_design.loaded;
         QString description;
         if (kind == PrintFileKind::Profile)
             deref(pbPrint()).setText(QStringLiteral("Print Profile"));
@@ -157,31 +159,32 @@ void winMain::OpenFileStoreContents(int flag)
             readerReason = in.failureReason(e);
             throw;
         }
-        adoptLoadedDesign(*this, loaded);
+        m_design.loaded = std::move(loaded);
+        const LoadedDesign& design = m_design.loaded;
 
         // The description's lines end in carriage returns; the label breaks lines at LF.
         deref(lzDescription()).setText(QString(description).replace(QChar(13), QChar(10)));
         if (kind == PrintFileKind::CrossSection) {
             // The slider runs over the positions in whatever order the file gives them.
             QSlider& slider = deref(slLocXS());
-            const preview::PositionRange range = preview::positionRange(xSecPosition);
+            const preview::PositionRange range = preview::positionRange(design.xSecPosition);
             slider.setMinimum(range.lowest);
             slider.setMaximum(range.highest);
             slider.setValue(slider.maximum());
             slider.setValue(slider.minimum());
             // The label and the index name the station the value selects, as the slider's
             // handler does: with the stations in order, the first.
-            indexShowCrossSec =
-                preview::stationNearest(xSecPosition, slider.value(), indexShowCrossSec);
-            deref(labLocXS()).setText(QString::number(xSecPosition(indexShowCrossSec)));
+            int& shown = m_design.indexShowCrossSec;
+            shown = preview::stationNearest(design.xSecPosition, slider.value(), shown);
+            deref(labLocXS()).setText(QString::number(design.xSecPosition(shown)));
         }
         UI_AfterSelection();
-        if (numberXSEC == 1) ShowX_Sec(indexShowCrossSec);
-    } catch (const std::exception&) {
+        if (design.numberXSEC == 1) ShowX_Sec(m_design.indexShowCrossSec);
+    } catch (...) {
         report::boxedMethod(report::Owner::Class, kWinMain, QStringLiteral("OpenFileStoreContents"),
                             readerReason);
         // Nothing half read may be previewed or printed.
-        crossSecOrProfile = -1;
+        m_design.loaded.crossSecOrProfile = -1;
         UI_AfterSelection();
     }
 }
@@ -196,13 +199,14 @@ QString winMain::openDialogFolder()
 void winMain::BowSternProfileUse(int which)
 {
     try {
-        Dou3Array& source = deref(which == 2 ? profileHoldStern : profileHoldBow);
-        Dou3Array& working = deref(profile_Pos_Ht_Dpth);
+        LoadedDesign& loaded = m_design.loaded;
+        Dou3Array& source = (which == 2 ? loaded.profileHoldStern : loaded.profileHoldBow).rows();
+        Dou3Array& working = loaded.profile_Pos_Ht_Dpth.rows();
         const int last = source.uBound();
         working.myRedim(last);
         for (int i = 0; i <= last; ++i)
             working.set(i, source.get1(i), source.get2(i), source.get3(i));
-    } catch (const std::exception&) {
+    } catch (...) {
         report::boxedMethod(report::Owner::Window, kWinMain, QStringLiteral("BowSternProfileUse"));
     }
 }

@@ -23,7 +23,7 @@ inline bool openInWindow(FakePlatform& fake, winMain& w, const QString& path)
     if (!PrintFileTypes::ftAnyFile()) PrintFileTypes::instantiateTypes();
     fake.openFileAnswers = QStringList{QFileInfo(path).absoluteFilePath()};
     w.pbOpenFileAny()->click();
-    if (w.crossSecOrProfile == -1) {
+    if (w.design().loaded.crossSecOrProfile == -1) {
         std::fprintf(stderr, "cannot load %s: %s\n", qPrintable(path),
                      qPrintable(fake.boxes.join(QStringLiteral(" | "))));
         return false;

@@ -37,7 +37,7 @@ int main(int argc, char* argv[])
 
     long after100 = 0;
     for (int i = 1; i <= 10000; ++i) {
-        w.ShowX_Sec(i % w.numberXSEC);
+        w.ShowX_Sec(i % w.design().loaded.numberXSEC);
         QCoreApplication::processEvents();
         if (i == 100) after100 = residentKb();
     }

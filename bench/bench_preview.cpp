@@ -53,7 +53,7 @@ struct Stroke
     QList<QPolygon> polylines;
 };
 
-QList<Stroke> previewLines(DesignState& d, int which, QSize size)
+QList<Stroke> previewLines(const DesignState& d, int which, QSize size)
 {
     const preview::WorldBox box =
         preview::crossSectionBox(d.maxSeamHalfWth, d.maxHullDepth, d.maxDeckHt);
@@ -70,7 +70,7 @@ QList<Stroke> previewLines(DesignState& d, int which, QSize size)
         grid.lines << QLine(m.pixelColumn(k), 0, m.pixelColumn(k), bottom);
     for (qint64 k : preview::gridValues(box.yMin, box.yMax))
         grid.lines << QLine(0, m.pixelRow(k), right, m.pixelRow(k));
-    Dou2Array& deck = deref(d.xSecDeckShell(which));
+    Dou2Array& deck = deref(d.loaded.xSecDeckShell(which));
     const double xs = deck.ar1(deck.uBound()), ys = deck.ar2(deck.uBound());
     QList<Stroke> strokes{
         grid,
@@ -89,12 +89,12 @@ QList<Stroke> previewLines(DesignState& d, int which, QSize size)
     };
     Stroke shell{preview::kOutline, {}, {}};
     outline(shell, deck);
-    outline(shell, deref(d.xSecHullShell(which)));
+    outline(shell, deref(d.loaded.xSecHullShell(which)));
     strokes << shell;
-    if (d.fSkin) {
+    if (d.loaded.fSkin) {
         Stroke skin{preview::kSkin, {}, {}};
-        outline(skin, deref(d.xSecDeckSkin(which)));
-        outline(skin, deref(d.xSecHullSkin(which)));
+        outline(skin, deref(d.loaded.xSecDeckSkin(which)));
+        outline(skin, deref(d.loaded.xSecHullSkin(which)));
         strokes << skin;
     }
     return strokes;
@@ -132,7 +132,7 @@ bench::BestPair perRedraw(const std::function<void()>& canvas, const std::functi
 }
 
 // One canvas's redraw at `size` against the bare QPainter drawing its lines; prints the ratio.
-void measure(DesignState& d, int which, const char* canvas, QSize size, const char* window,
+void measure(const DesignState& d, int which, const char* canvas, QSize size, const char* window,
              const std::function<void()>& redraw)
 {
     const QList<Stroke> lines = previewLines(d, which, size);
@@ -148,18 +148,18 @@ void compare(winMain& w, int which, const char* window)
     cnvsIsotropic raster;
     raster.resize(w.cnShow()->size());
     IdleVector idleVector;
-    measure(w, which, "raster", raster.size(), window, [&] {
+    measure(w.design(), which, "raster", raster.size(), window, [&] {
         preview::eraseBoth(raster, idleVector);
-        preview::drawCrossSection(w, which, raster, idleVector);
+        preview::drawCrossSection(w.design(), which, raster, idleVector);
     });
 
     cnIsotropic vector;
     vector.resize(w.cnShowCase()->size());
     IdleRaster idleRaster;
     QImage screen(vector.size(), QImage::Format_ARGB32_Premultiplied);
-    measure(w, which, "vector", vector.size(), window, [&] {
+    measure(w.design(), which, "vector", vector.size(), window, [&] {
         preview::eraseBoth(idleRaster, vector);
-        preview::drawCrossSection(w, which, idleRaster, vector);
+        preview::drawCrossSection(w.design(), which, idleRaster, vector);
         QPainter g(&screen);
         vector.Event_Paint(g);
     });
@@ -180,8 +180,9 @@ int main(int argc, char* argv[])
     w.show();
     QCoreApplication::processEvents();
     if (!bench::openInWindow(fake, w, QString::fromLocal8Bit(argv[1]))) return 1;
-    const int which = w.numberXSEC / 2;
-    std::printf("station %d of %d (position %d)\n", which + 1, w.numberXSEC, w.xSecPosition(which));
+    const int which = w.design().loaded.numberXSEC / 2;
+    std::printf("station %d of %d (position %d)\n", which + 1, w.design().loaded.numberXSEC,
+                w.design().loaded.xSecPosition(which));
 
     compare(w, which, "at its start size");
     w.resize(2500, 1400);

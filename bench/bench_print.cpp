@@ -6,6 +6,7 @@
 #include "BenchSupport.h"
 #include "tests/printing/CountingDevice.h"
 #include "tests/support/LetterPdf.h"
+#include "tests/support/WinMainTestAccess.h"
 
 #include "platform/testing/FakePrinterSetup.h"
 
@@ -218,13 +219,13 @@ int main(int argc, char* argv[])
 
     // What every sheet draws, recorded once from the program's own print.
     auto recorder = std::make_shared<RecordingSetup>();
-    Ref<PrinterSetup> pdfSetup = w.thePrinterSetup;
-    w.thePrinterSetup = recorder;
+    Ref<PrinterSetup> pdfSetup = WinMainTestAccess::printer(w).thePrinterSetup;
+    WinMainTestAccess::printer(w).thePrinterSetup = recorder;
     w.printerSetHighestResolution();
     fake.printAnswers = {true};
     w.pbPrint()->click();
     const std::vector<Page> pages = recorder->job->device.engine.pages;
-    w.thePrinterSetup = pdfSetup;
+    WinMainTestAccess::printer(w).thePrinterSetup = pdfSetup;
     w.printerSetHighestResolution();
     const int sheets = int(pages.size());
     std::size_t ops = 0;
@@ -252,7 +253,7 @@ int main(int argc, char* argv[])
     const double bareBytes = double(fileSize(barePdf)) / sheets;
 
     std::printf("whole print to PDF: %d stations, %d sheets, %zu drawing calls recorded%s\n",
-                w.numberXSEC, sheets, ops,
+                w.design().loaded.numberXSEC, sheets, ops,
                 recorder->job->device.engine.unsupported ? " (some pixmaps not replayed)" : "");
     std::printf("  program:     %8.2f ms per sheet  %9.0f bytes per sheet\n", programMs / sheets,
                 programBytes);

@@ -48,10 +48,10 @@ int main(int argc, char* argv[])
     const bench::BestPair ms = bench::bestMs(
         5,
         [&] {
-            DesignState s;
-            s.profile_Pos_Ht_Dpth = std::make_shared<Dou3Array>();
-            s.profileHoldBow = std::make_shared<Dou3Array>();
-            s.profileHoldStern = std::make_shared<Dou3Array>();
+            LoadedDesign s;
+            s.profile_Pos_Ht_Dpth.makeNew();
+            s.profileHoldBow.makeNew();
+            s.profileHoldStern.makeNew();
             readPrintFile(PrintFileLines::readFileBytes(path), s);
             points = 0;
             for (int i = 0; i < s.numberXSEC; ++i)

@@ -362,7 +362,7 @@ int cnIsotropic::xPixelFromX(double x)
 {
     try {
         return pixelColumn(x);
-    } catch (const std::exception&) {
+    } catch (...) {
         report::singleLine(kClass, QStringLiteral("xPixelFromX"), /*withLog=*/false);
         return 0;
     }
@@ -372,7 +372,7 @@ int cnIsotropic::yPixelFromY(double y)
 {
     try {
         return pixelRow(y);
-    } catch (const std::exception&) {
+    } catch (...) {
         report::singleLine(kClass, QStringLiteral("yPixelFromY"), /*withLog=*/false);
         return 0;
     }

@@ -2,8 +2,6 @@
 
 #include "platform/Report.h"
 
-#include <exception>
-
 namespace vp {
 
 namespace {
@@ -19,76 +17,60 @@ void freshLists(Array<Ref<Dou2Array>>& first, Array<Ref<Dou2Array>>& second, int
     }
 }
 
+void copyRows(Dou3Array& to, const Dou3Array& from)
+{
+    to.ar1 = from.ar1;
+    to.ar2 = from.ar2;
+    to.ar3 = from.ar3;
+}
+
 Ref<Dou3Array> copyOf(const Ref<Dou3Array>& list)
 {
     if (!list) return nullptr;
     auto copy = std::make_shared<Dou3Array>();
-    copy->ar1 = list->ar1;
-    copy->ar2 = list->ar2;
-    copy->ar3 = list->ar3;
+    copyRows(*copy, *list);
     return copy;
-}
-
-// Keeps `live` the same object (others hold it) and gives it the rows of `loaded`.
-void takeRows(Ref<Dou3Array>& live, const Ref<Dou3Array>& loaded)
-{
-    if (!loaded) return;
-    if (!live) {
-        live = copyOf(loaded);
-        return;
-    }
-    live->ar1 = loaded->ar1;
-    live->ar2 = loaded->ar2;
-    live->ar3 = loaded->ar3;
 }
 
 } // namespace
 
-void DesignState::instantiateShell(int n)
+ProfileList::ProfileList(const ProfileList& other) : m_list(copyOf(other.m_list)) {}
+
+ProfileList& ProfileList::operator=(const ProfileList& other)
+{
+    if (this == &other) return *this;
+    if (m_list && other.m_list)
+        copyRows(*m_list, *other.m_list);
+    else
+        m_list = copyOf(other.m_list);
+    return *this;
+}
+
+bool ProfileList::operator==(const ProfileList& other) const
+{
+    if (!m_list || !other.m_list) return m_list == other.m_list;
+    return m_list->ar1 == other.m_list->ar1 && m_list->ar2 == other.m_list->ar2 &&
+           m_list->ar3 == other.m_list->ar3;
+}
+
+void LoadedDesign::instantiateShell(int n)
 {
     try {
         freshLists(xSecHullShell, xSecDeckShell, n);
-    } catch (const std::exception&) {
+    } catch (...) {
         report::boxedMethod(report::Owner::Class, QStringLiteral("winMain"),
                             QStringLiteral("instantiateShell"));
     }
 }
 
-void DesignState::instantiateSkin(int n)
+void LoadedDesign::instantiateSkin(int n)
 {
     try {
         freshLists(xSecHullSkin, xSecDeckSkin, n);
-    } catch (const std::exception&) {
+    } catch (...) {
         report::boxedMethod(report::Owner::Class, QStringLiteral("winMain"),
                             QStringLiteral("instantiateSkin"));
     }
-}
-
-DesignState designStateForLoad(const DesignState& live)
-{
-    DesignState copy = live;
-    copy.profile_Pos_Ht_Dpth = copyOf(live.profile_Pos_Ht_Dpth);
-    copy.profileHoldBow = copyOf(live.profileHoldBow);
-    copy.profileHoldStern = copyOf(live.profileHoldStern);
-    return copy;
-}
-
-void adoptLoadedDesign(DesignState& live, const DesignState& loaded)
-{
-    live.crossSecOrProfile = loaded.crossSecOrProfile;
-    live.sKayakName = loaded.sKayakName;
-    live.sCreateDateTime = loaded.sCreateDateTime;
-    live.fSkin = loaded.fSkin;
-    live.numberXSEC = loaded.numberXSEC;
-    live.leftmostProfilePoint = loaded.leftmostProfilePoint;
-    live.xSecPosition = loaded.xSecPosition;
-    live.xSecHullShell = loaded.xSecHullShell;
-    live.xSecDeckShell = loaded.xSecDeckShell;
-    live.xSecHullSkin = loaded.xSecHullSkin;
-    live.xSecDeckSkin = loaded.xSecDeckSkin;
-    takeRows(live.profile_Pos_Ht_Dpth, loaded.profile_Pos_Ht_Dpth);
-    takeRows(live.profileHoldBow, loaded.profileHoldBow);
-    takeRows(live.profileHoldStern, loaded.profileHoldStern);
 }
 
 } // namespace vp

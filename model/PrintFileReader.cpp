@@ -81,14 +81,14 @@ void sizeList(Dou3Array& list, int rows)
 }
 
 // Reads one outline of a station: its count line and its point lines.
-void readOutline(PrintFileLines& in, DesignState& state, bool hull, int station, int fieldCount)
+void readOutline(PrintFileLines& in, LoadedDesign& design, bool hull, int station, int fieldCount)
 {
     const int rows = count(in, 0, hull ? "hull point count" : "deck point count");
-    Dou2Array& shell = deref(hull ? state.xSecHullShell(station) : state.xSecDeckShell(station));
+    Dou2Array& shell = deref(hull ? design.xSecHullShell(station) : design.xSecDeckShell(station));
     sizeList(shell, rows);
     Dou2Array* skin = nullptr;
-    if (state.fSkin) {
-        skin = &deref(hull ? state.xSecHullSkin(station) : state.xSecDeckSkin(station));
+    if (design.fSkin) {
+        skin = &deref(hull ? design.xSecHullSkin(station) : design.xSecDeckSkin(station));
         sizeList(*skin, rows);
     }
     for (int k = 0; k < rows; ++k) {
@@ -192,16 +192,16 @@ int truncated(double value, int lineNumber, const char* what)
 
 // --- cross-section files
 
-QString readCrossSectionBody(PrintFileLines& in, DesignState& state)
+QString readCrossSectionBody(PrintFileLines& in, LoadedDesign& design)
 {
-    deref(state.profile_Pos_Ht_Dpth).myRedim(-1);
+    design.profile_Pos_Ht_Dpth.rows().myRedim(-1);
 
     QString d = QStringLiteral("CROSS_SECTION") + kCR;
-    state.sKayakName = in.readLine();
-    d += QStringLiteral("Boat Name: ") + state.sKayakName + kCR;
-    state.sCreateDateTime = in.readLine();
-    d += QStringLiteral("File Creation Date/Time: ") + state.sCreateDateTime + kCR;
-    state.fSkin = in.readLine() == QLatin1String("SKIN YES");
+    design.sKayakName = in.readLine();
+    d += QStringLiteral("Boat Name: ") + design.sKayakName + kCR;
+    design.sCreateDateTime = in.readLine();
+    d += QStringLiteral("File Creation Date/Time: ") + design.sCreateDateTime + kCR;
+    design.fSkin = in.readLine() == QLatin1String("SKIN YES");
     const QString thickness = in.readLine();
     // A thickness that is no Integer is shown as it stands.
     const std::optional<int> skin = printfile::descriptionInteger(thickness);
@@ -211,7 +211,7 @@ QString readCrossSectionBody(PrintFileLines& in, DesignState& state)
         d += QStringLiteral("No Skin Specified") + kCR;
     in.readLine();
     const int n = count(in, 1, "station count");
-    state.numberXSEC = n;
+    design.numberXSEC = n;
     in.readLine();
     const QString intervalLine = in.readLine();
     const std::optional<int> interval = printfile::descriptionInteger(intervalLine);
@@ -228,20 +228,20 @@ QString readCrossSectionBody(PrintFileLines& in, DesignState& state)
         const QString line = in.readLine();
         d += QStringLiteral("Position: ") + line + kCR;
         d += QStringLiteral("Scale: ") + scale + kCR;
-        state.xSecPosition.redim(0);
-        state.xSecPosition(0) = position(line);
+        design.xSecPosition.redim(0);
+        design.xSecPosition(0) = position(line);
     } else {
         d += QStringLiteral("Multiple Cross-Sections: ") + QString::number(n) + kCR;
         d += QStringLiteral("Scale: ") + scale + kCR;
         d += QStringLiteral("Interval: ") + (interval ? QString::number(*interval) : intervalLine) +
              QStringLiteral(" cm") + kCR;
-        state.xSecPosition.redim(n - 1);
+        design.xSecPosition.redim(n - 1);
         QString all;
         QString firstFour;
         QString last;
         for (int i = 0; i < n; ++i) {
             const QString line = in.readLine();
-            state.xSecPosition(i) = position(line);
+            design.xSecPosition(i) = position(line);
             if (i < 6) all += QStringLiteral(", ") + line;
             if (i < 4) firstFour += QStringLiteral(", ") + line;
             last = line;
@@ -254,37 +254,37 @@ QString readCrossSectionBody(PrintFileLines& in, DesignState& state)
             d += QStringLiteral("Positions: ") + firstFour + QStringLiteral(" ...") + last + kCR;
     }
 
-    const int fieldCount = state.fSkin ? 4 : 2;
-    state.instantiateShell(n);
-    if (state.fSkin) state.instantiateSkin(n);
+    const int fieldCount = design.fSkin ? 4 : 2;
+    design.instantiateShell(n);
+    if (design.fSkin) design.instantiateSkin(n);
     for (int i = 0; i < n; ++i) {
         for (int k = 0; k < 3; ++k)
             in.readLine();
-        readOutline(in, state, true, i, fieldCount);
+        readOutline(in, design, true, i, fieldCount);
         for (int k = 0; k < 2; ++k)
             in.readLine();
-        readOutline(in, state, false, i, fieldCount);
+        readOutline(in, design, false, i, fieldCount);
     }
-    state.crossSecOrProfile = 0;
+    design.crossSecOrProfile = 0;
     return d;
 }
 
 // --- profile files
 
-QString readProfileBody(PrintFileLines& in, DesignState& state)
+QString readProfileBody(PrintFileLines& in, LoadedDesign& design)
 {
-    state.xSecPosition.redim(-1);
-    state.xSecHullShell.redim(-1);
-    state.xSecDeckShell.redim(-1);
-    state.xSecHullSkin.redim(-1);
-    state.xSecDeckSkin.redim(-1);
+    design.xSecPosition.redim(-1);
+    design.xSecHullShell.redim(-1);
+    design.xSecDeckShell.redim(-1);
+    design.xSecHullSkin.redim(-1);
+    design.xSecDeckSkin.redim(-1);
 
     QString d = QStringLiteral("PROFILE") + kCR;
     in.readLine();
-    state.sKayakName = in.readLine();
-    d += QStringLiteral("Boat Name: ") + state.sKayakName + kCR;
-    state.sCreateDateTime = in.readLine();
-    d += QStringLiteral("File Created: ") + state.sCreateDateTime + kCR;
+    design.sKayakName = in.readLine();
+    d += QStringLiteral("Boat Name: ") + design.sKayakName + kCR;
+    design.sCreateDateTime = in.readLine();
+    d += QStringLiteral("File Created: ") + design.sCreateDateTime + kCR;
     in.readLine();
     d += QStringLiteral("Profile Length: ") + in.readLine() + kCR;
     in.readLine();
@@ -292,25 +292,25 @@ QString readProfileBody(PrintFileLines& in, DesignState& state)
     const QString kind = in.readLine();
     QString kindText;
     if (kind == QLatin1String("Bow & Stern")) {
-        state.crossSecOrProfile = 3;
+        design.crossSecOrProfile = 3;
         kindText = QStringLiteral("Bow and Stern");
     } else if (kind == QLatin1String("Bow")) {
-        state.crossSecOrProfile = 1;
+        design.crossSecOrProfile = 1;
         kindText = QStringLiteral("Bow");
     } else if (kind == QLatin1String("Stern")) {
-        state.crossSecOrProfile = 2;
+        design.crossSecOrProfile = 2;
         kindText = QStringLiteral("Stern");
     } else {
-        state.crossSecOrProfile = -1;
+        design.crossSecOrProfile = -1;
         platform().messageBox(
             QStringLiteral("Problem reading file in winMain.OpenFileStoreContents"));
     }
     d += QStringLiteral("Profile: ") + kindText + kCR;
     in.readLine();
 
-    Dou3Array& working = deref(state.profile_Pos_Ht_Dpth);
-    Dou3Array& bow = deref(state.profileHoldBow);
-    Dou3Array& stern = deref(state.profileHoldStern);
+    Dou3Array& working = design.profile_Pos_Ht_Dpth.rows();
+    Dou3Array& bow = design.profileHoldBow.rows();
+    Dou3Array& stern = design.profileHoldStern.rows();
     sizeList(working, n);
     sizeList(bow, n);
     sizeList(stern, n);
@@ -327,13 +327,13 @@ QString readProfileBody(PrintFileLines& in, DesignState& state)
         for (int i = 0; i < n; ++i) {
             const QList<double> v = pointFields(in, 3);
             if (i == 0)
-                state.leftmostProfilePoint =
+                design.leftmostProfilePoint =
                     printfile::truncated(v.at(0), in.lineNumber(), "position");
-            target.set(i, scaled(v.at(0) - state.leftmostProfilePoint), scaled(v.at(1)),
+            target.set(i, scaled(v.at(0) - design.leftmostProfilePoint), scaled(v.at(1)),
                        scaled(v.at(2)));
         }
     };
-    if (state.crossSecOrProfile == 3) {
+    if (design.crossSecOrProfile == 3) {
         for (int i = 0; i < n; ++i) {
             const QList<double> v = pointFields(in, 3);
             bow.set(i, scaled(v.at(0)), scaled(v.at(1)), scaled(v.at(2)));
@@ -346,15 +346,15 @@ QString readProfileBody(PrintFileLines& in, DesignState& state)
     return d;
 }
 
-PrintFileRead readPrintFile(const QByteArray& bytes, DesignState& state)
+PrintFileRead readPrintFile(const QByteArray& bytes, LoadedDesign& design)
 {
     PrintFileLines in(bytes);
     PrintFileRead result;
     result.kind = printFileKind(in.linesLeft() > 0 ? in.readLine() : QString());
     if (result.kind == PrintFileKind::CrossSection)
-        result.description = readCrossSectionBody(in, state);
+        result.description = readCrossSectionBody(in, design);
     else if (result.kind == PrintFileKind::Profile)
-        result.description = readProfileBody(in, state);
+        result.description = readProfileBody(in, design);
     return result;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The print-file reader: cross-section files ("xsVSPF") and profile files ("pfVSPF"), read
-// line by line into a design state. It works on bytes, not on a window, so that a load can be
-// read into a fresh state and adopted only once the whole file has been read.
+// line by line into a loaded design. It works on bytes, not on a window, so that a load can be
+// read into a copy of the window's design and taken whole only once all of the file is read.
 //
 // Every fault of the file's contents is a thrown RuntimeException whose message starts "Line "
 // and the line's number: a file that ends early (IOException), a count, position or point value
@@ -60,15 +60,15 @@ enum class PrintFileKind
 PrintFileKind printFileKind(const QString& line1);
 
 // The cross-section body, from line 2 on: empties the working profile, reads the header,
-// positions and stations into `state`, sets crossSecOrProfile to 0 at the end, and returns
+// positions and stations into `design`, sets crossSecOrProfile to 0 at the end, and returns
 // the description text (lines ended by a carriage return).
-QString readCrossSectionBody(PrintFileLines& in, DesignState& state);
+QString readCrossSectionBody(PrintFileLines& in, LoadedDesign& design);
 
 // The profile body, from line 2 on: empties the station arrays, reads the header, sets the
 // kind from line 9 (an unrecognised kind shows "Problem reading file in
 // winMain.OpenFileStoreContents" and reads on as kind -1), and reads the points into the
 // working profile or, for a bow-and-stern file, the two holders. Returns the description.
-QString readProfileBody(PrintFileLines& in, DesignState& state);
+QString readProfileBody(PrintFileLines& in, LoadedDesign& design);
 
 // A whole file: tag test and the body of its kind. Kind Other reads nothing further.
 struct PrintFileRead
@@ -76,7 +76,7 @@ struct PrintFileRead
     PrintFileKind kind = PrintFileKind::Other;
     QString description;
 };
-PrintFileRead readPrintFile(const QByteArray& bytes, DesignState& state);
+PrintFileRead readPrintFile(const QByteArray& bytes, LoadedDesign& design);
 
 namespace printfile {
 // A count, position or point value: surrounding blanks are ignored; anything but a finite

@@ -15,7 +15,7 @@ namespace vp {
 class ReportGate
 {
   public:
-    static ReportGate& instance()
+    static ReportGate& sharedInstance()
     {
         static ReportGate gate;
         return gate;
@@ -163,7 +163,7 @@ namespace {
 void closeScope(void (ReportGate::*close)()) noexcept
 {
     try {
-        (ReportGate::instance().*close)();
+        (ReportGate::sharedInstance().*close)();
     } catch (...) {
     }
 }
@@ -176,17 +176,17 @@ QString shownTimesLine(int count)
 
 void Platform::messageBox(const QString& text)
 {
-    ReportGate::instance().box(text);
+    ReportGate::sharedInstance().box(text);
 }
 
 void Platform::debugLog(const QString& line)
 {
-    ReportGate::instance().log(line);
+    ReportGate::sharedInstance().log(line);
 }
 
 ActionScope::ActionScope(QWidget* window)
 {
-    ReportGate::instance().openAction(window);
+    ReportGate::sharedInstance().openAction(window);
 }
 
 ActionScope::~ActionScope()
@@ -196,7 +196,7 @@ ActionScope::~ActionScope()
 
 RedrawScope::RedrawScope(QWidget* window)
 {
-    ReportGate::instance().openRedraw(window);
+    ReportGate::sharedInstance().openRedraw(window);
 }
 
 RedrawScope::~RedrawScope()
@@ -206,7 +206,7 @@ RedrawScope::~RedrawScope()
 
 void settleRedrawReports()
 {
-    ReportGate::instance().settled();
+    ReportGate::sharedInstance().settled();
 }
 
 } // namespace vp

@@ -150,7 +150,8 @@ void eraseBoth(cnvsIsotropic& raster, cnIsotropic& vector)
     vector.erasePictureReadyToDraw();
 }
 
-void drawCrossSection(DesignState& design, int which, cnvsIsotropic& raster, cnIsotropic& vector)
+void drawCrossSection(const DesignState& design, int which, cnvsIsotropic& raster,
+                      cnIsotropic& vector)
 {
     const WorldBox box =
         crossSectionBox(design.maxSeamHalfWth, design.maxHullDepth, design.maxDeckHt);
@@ -160,7 +161,7 @@ void drawCrossSection(DesignState& design, int which, cnvsIsotropic& raster, cnI
 
     rasterGrid(raster);
     raster.DrawVerticalLine(0, kCentreLine);
-    Dou2Array& deck = deref(design.xSecDeckShell(which));
+    Dou2Array& deck = deref(design.loaded.xSecDeckShell(which));
     {
         const int n = deck.uBound();
         const double xs = deck.ar1(n);
@@ -170,13 +171,13 @@ void drawCrossSection(DesignState& design, int which, cnvsIsotropic& raster, cnI
     deref(raster.myPict).setForeColor(kOutline);
     loadOutline(deref(raster.D2A), deck);
     raster.DrawD2A_AndMirror();
-    loadOutline(deref(raster.D2A), deref(design.xSecHullShell(which)));
+    loadOutline(deref(raster.D2A), deref(design.loaded.xSecHullShell(which)));
     raster.DrawD2A_AndMirror();
-    if (design.fSkin) {
+    if (design.loaded.fSkin) {
         deref(raster.myPict).setForeColor(kSkin);
-        loadOutline(deref(raster.D2A), deref(design.xSecDeckSkin(which)));
+        loadOutline(deref(raster.D2A), deref(design.loaded.xSecDeckSkin(which)));
         raster.DrawD2A_AndMirror();
-        loadOutline(deref(raster.D2A), deref(design.xSecHullSkin(which)));
+        loadOutline(deref(raster.D2A), deref(design.loaded.xSecHullSkin(which)));
         raster.DrawD2A_AndMirror();
     }
     raster.PaintFire();
@@ -191,18 +192,18 @@ void drawCrossSection(DesignState& design, int which, cnvsIsotropic& raster, cnI
     }
     loadOutline(deref(vector.D2A), deck);
     vector.drawD2A_AndMirror(100.0, kOutline, 1.0);
-    loadOutline(deref(vector.D2A), deref(design.xSecHullShell(which)));
+    loadOutline(deref(vector.D2A), deref(design.loaded.xSecHullShell(which)));
     vector.drawD2A_AndMirror(100.0, kOutline, 1.0);
-    if (design.fSkin) {
-        loadOutline(deref(vector.D2A), deref(design.xSecDeckSkin(which)));
+    if (design.loaded.fSkin) {
+        loadOutline(deref(vector.D2A), deref(design.loaded.xSecDeckSkin(which)));
         vector.drawD2A_AndMirror(100.0, kSkin, 1.0);
-        loadOutline(deref(vector.D2A), deref(design.xSecHullSkin(which)));
+        loadOutline(deref(vector.D2A), deref(design.loaded.xSecHullSkin(which)));
         vector.drawD2A_AndMirror(100.0, kSkin, 1.0);
     }
     vector.paintFire();
 }
 
-void drawProfile(DesignState& design, cnvsIsotropic& raster, cnIsotropic& vector)
+void drawProfile(const DesignState& design, cnvsIsotropic& raster, cnIsotropic& vector)
 {
     const WorldBox box =
         profileBox(design.profileLength, design.currentHullDepth, design.currentDeckHt);
@@ -211,7 +212,7 @@ void drawProfile(DesignState& design, cnvsIsotropic& raster, cnIsotropic& vector
     eraseBoth(raster, vector);
     startBoth(raster, vector);
 
-    Dou3Array& profile = deref(design.profile_Pos_Ht_Dpth);
+    Dou3Array& profile = design.loaded.profile_Pos_Ht_Dpth.rows();
     rasterGrid(raster);
     {
         const int m = profile.uBound();

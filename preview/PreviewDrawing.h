@@ -76,12 +76,13 @@ std::vector<qint64> visibleGridValues(const GridRange& grid, int pixels,
 // centre line, the seam line, the deck and hull outlines mirrored about the centre line and,
 // when the file carries them, the skins.
 void eraseBoth(cnvsIsotropic& raster, cnIsotropic& vector);
-void drawCrossSection(DesignState& design, int which, cnvsIsotropic& raster, cnIsotropic& vector);
+void drawCrossSection(const DesignState& design, int which, cnvsIsotropic& raster,
+                      cnIsotropic& vector);
 
 // Draws the working profile of `design`, whose measures (profileLength, currentHullDepth,
 // currentDeckHt) are already up to date: the box, the grid, the waterline, the deck line through
 // the heights and the hull line through the depths.
-void drawProfile(DesignState& design, cnvsIsotropic& raster, cnIsotropic& vector);
+void drawProfile(const DesignState& design, cnvsIsotropic& raster, cnIsotropic& vector);
 
 } // namespace preview
 } // namespace vp

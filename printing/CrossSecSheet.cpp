@@ -153,18 +153,18 @@ void drawShellWhich(PrinterState& ps, const DesignState& ds, int offX, int offY,
 {
     try {
         const QString caller = QStringLiteral("winMain.drawShellWhich");
-        const bool skin = ds.fSkin;
+        const bool skin = ds.loaded.fSkin;
         ps.polyPoint.clear();
         if (skin) ps.polySkinPoint.clear();
-        Dou2Array& hull = deref(ds.xSecHullShell(index));
-        Dou2Array* hullSkin = skin ? &deref(ds.xSecHullSkin(index)) : nullptr;
+        Dou2Array& hull = deref(ds.loaded.xSecHullShell(index));
+        Dou2Array* hullSkin = skin ? &deref(ds.loaded.xSecHullSkin(index)) : nullptr;
         const double k = pixelsPerMm(ps.rezX);
         warnOfUnequalResolutions(ps.rezX, ps.rezY);
 
         ps.polyPoint.append(-1);
         if (skin) ps.polySkinPoint.append(-1);
-        buildHalfOutline(ps.polyPoint, hull, ds.xSecDeckShell(index), k);
-        if (skin) buildHalfOutline(ps.polySkinPoint, *hullSkin, ds.xSecDeckSkin(index), k);
+        buildHalfOutline(ps.polyPoint, hull, ds.loaded.xSecDeckShell(index), k);
+        if (skin) buildHalfOutline(ps.polySkinPoint, *hullSkin, ds.loaded.xSecDeckSkin(index), k);
 
         std::vector<Figure> figures;
         closeOutline(ps.polyPoint, caller, offX, offY);
@@ -194,18 +194,18 @@ void drawShell(QPainter& g, PrinterState& ps, const DesignState& ds, int offX, i
         platform().messageBox(
             QStringLiteral("drawShell method is no longer used or I don't expect it to be used"));
         const QString caller = QStringLiteral("winMain.drawShell");
-        const bool skin = ds.fSkin;
+        const bool skin = ds.loaded.fSkin;
         ps.polyPoint.clear();
         if (skin) ps.polySkinPoint.clear();
-        Dou2Array& hull = deref(ds.xSecHullShell(0));
-        Dou2Array* hullSkin = skin ? &deref(ds.xSecHullSkin(0)) : nullptr;
+        Dou2Array& hull = deref(ds.loaded.xSecHullShell(0));
+        Dou2Array* hullSkin = skin ? &deref(ds.loaded.xSecHullSkin(0)) : nullptr;
         const double k = pixelsPerMm(ps.rezX);
         warnOfUnequalResolutions(ps.rezX, ps.rezY);
 
         ps.polyPoint.append(-1);
         if (skin) ps.polySkinPoint.append(-1);
-        buildHalfOutline(ps.polyPoint, hull, ds.xSecDeckShell(0), k);
-        if (skin) buildHalfOutline(ps.polySkinPoint, *hullSkin, ds.xSecDeckSkin(0), k);
+        buildHalfOutline(ps.polyPoint, hull, ds.loaded.xSecDeckShell(0), k);
+        if (skin) buildHalfOutline(ps.polySkinPoint, *hullSkin, ds.loaded.xSecDeckSkin(0), k);
 
         // Opaque colour, the pen's width as it was.
         auto colour = [&g](QRgb rgb) {

@@ -80,7 +80,7 @@ qint64 crossSecJobSheets(const PrinterState& ps, const DesignState& ds)
 {
     if (ps.rezX != ps.rezY) return 0;
     qint64 total = 0;
-    for (int i = 0; i <= ds.numberXSEC - 1 && i <= ds.xSecDeckShell.uBound(); ++i) {
+    for (int i = 0; i <= ds.loaded.numberXSEC - 1 && i <= ds.loaded.xSecDeckShell.uBound(); ++i) {
         try {
             const SheetLayout layout = crossSecLayout(ps, ds, i);
             const qint64 sheets =
@@ -101,7 +101,7 @@ bool crossSecJobFits(PrinterState& ps, const DesignState& ds)
     platform().messageBox(
         QStringLiteral("These %1 stations would need %2 sheets in all, more than "
                        "the %3 that can be printed at once. Nothing was printed.")
-            .arg(c.toString(ds.numberXSEC), c.toString(sheets), c.toString(kMaxSheets)));
+            .arg(c.toString(ds.loaded.numberXSEC), c.toString(sheets), c.toString(kMaxSheets)));
     ps.jobSaidWhy = true;
     return false;
 }
@@ -160,7 +160,7 @@ void beginSheetPage(PrinterState& ps)
 void printCrossSection(PrinterState& ps, DesignState& ds, int index)
 {
     try {
-        if (index > ds.xSecDeckShell.uBound() || index < 0) {
+        if (index > ds.loaded.xSecDeckShell.uBound() || index < 0) {
             platform().messageBox(
                 QStringLiteral("winMain.printCrossSectionpassed an out of range parameter"));
             ps.jobSaidWhy = true;
@@ -173,15 +173,15 @@ void printCrossSection(PrinterState& ps, DesignState& ds, int index)
             return;
         }
         // One stamp for every sheet of the station.
-        const QString description = QStringLiteral("Name: ") + ds.sKayakName + kCR +
-                                    QStringLiteral("Created: ") + ds.sCreateDateTime + kCR +
+        const QString description = QStringLiteral("Name: ") + ds.loaded.sKayakName + kCR +
+                                    QStringLiteral("Created: ") + ds.loaded.sCreateDateTime + kCR +
                                     QStringLiteral("Printed: ") + ReturnString::rsNowMoDyYrHrMn() +
                                     kCR + QStringLiteral("Position: ") +
-                                    QString::number(ds.xSecPosition(index)) + kCR;
+                                    QString::number(ds.loaded.xSecPosition(index)) + kCR;
 
         // The grid, seam line and circles go by the seam and by the first deck and hull rows.
-        Dou2Array& deck = deref(ds.xSecDeckShell(index));
-        Dou2Array& hull = deref(ds.xSecHullShell(index));
+        Dou2Array& deck = deref(ds.loaded.xSecDeckShell(index));
+        Dou2Array& hull = deref(ds.loaded.xSecHullShell(index));
         ds.currentDeckHt = deck.get2(0);
         const int last = deck.uBound();
         ds.currentSeamHalfWidth = deck.get1(last);
@@ -193,8 +193,8 @@ void printCrossSection(PrinterState& ps, DesignState& ds, int index)
         ds.currentExtremes = layout.in.drawing;
         // In a job of several stations a refused one is named; the others print.
         const QString name =
-            ds.numberXSEC > 1
-                ? QStringLiteral("The station at position %1").arg(ds.xSecPosition(index))
+            ds.loaded.numberXSEC > 1
+                ? QStringLiteral("The station at position %1").arg(ds.loaded.xSecPosition(index))
                 : QString();
         const SheetGrid grid = sheetGridCrossSec(layout.in, layout.width, layout.height, name);
         if (grid.isEmpty()) ps.jobSaidWhy = true;
@@ -248,13 +248,13 @@ QString profileLabel(int kind, bool bowShown)
 void printProfile(PrinterState& ps, DesignState& ds, bool bowShown)
 {
     try {
-        const QString label = profileLabel(ds.crossSecOrProfile, bowShown);
+        const QString label = profileLabel(ds.loaded.crossSecOrProfile, bowShown);
         const QString description =
-            QStringLiteral("Name: ") + ds.sKayakName + kCR + QStringLiteral("Profile: ") + label +
-            kCR + QStringLiteral("Created: ") + ds.sCreateDateTime + kCR +
+            QStringLiteral("Name: ") + ds.loaded.sKayakName + kCR + QStringLiteral("Profile: ") +
+            label + kCR + QStringLiteral("Created: ") + ds.loaded.sCreateDateTime + kCR +
             QStringLiteral("Printed: ") + ReturnString::rsNowMoDyYrHrMn() + kCR;
 
-        const Ref<Dou3Array> profile = ds.profile_Pos_Ht_Dpth;
+        const Ref<Dou3Array> profile = ds.loaded.profile_Pos_Ht_Dpth.ref();
         Dou3Array& rows = deref(profile);
         const int n = rows.uBound();
         ds.currentDeckHt = rows.get2(0);

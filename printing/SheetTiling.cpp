@@ -311,11 +311,11 @@ DrawingExtremes crossSecExtremes(const DesignState& ds, int index)
         for (int i = 0; i <= rows.uBound(); ++i)
             all.add(std::abs(rows.get1(i)), rows.get2(i));
     };
-    add(ds.xSecHullShell(index));
-    add(ds.xSecDeckShell(index));
-    if (ds.fSkin) {
-        add(ds.xSecHullSkin(index));
-        add(ds.xSecDeckSkin(index));
+    add(ds.loaded.xSecHullShell(index));
+    add(ds.loaded.xSecDeckShell(index));
+    if (ds.loaded.fSkin) {
+        add(ds.loaded.xSecHullSkin(index));
+        add(ds.loaded.xSecDeckSkin(index));
     }
     // Mirrored about the centre line: as far to the left as to the right.
     all.d.left = -all.d.right;

@@ -8,6 +8,7 @@
 #include "app/winMain.h"
 #include "model/Dou3Array.h"
 #include "platform/testing/FakePlatform.h"
+#include "tests/support/WinMainTestAccess.h"
 
 #include <QAction>
 #include <QLabel>
@@ -51,7 +52,7 @@ void TestAppShell::aboutItemShowsOneBox()
     auto* app = qobject_cast<App*>(QCoreApplication::instance());
     QVERIFY(app);
     app->installMenuBar();
-    MenuBar1::instance()->item(QStringLiteral("miAbout"))->trigger();
+    MenuBar1::sharedInstance()->item(QStringLiteral("miAbout"))->trigger();
     QVERIFY(app->_miAbout_Action());
     int boxes = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -81,19 +82,19 @@ void TestAppShell::sharedMainWindowIsTheOpenOne()
     winMain* w = winMain::sharedInstance();
     QVERIFY(w->isVisible());
     QCOMPARE(winMain::sharedInstance(), w);
-    QCOMPARE(w->menuBar(), static_cast<QMenuBar*>(MenuBar1::instance()));
+    QCOMPARE(w->menuBar(), static_cast<QMenuBar*>(MenuBar1::sharedInstance()));
 }
 
 void TestAppShell::openEventStartsEmpty()
 {
     FakePlatform fake;
     winMain* w = winMain::sharedInstance();
-    QCOMPARE(w->crossSecOrProfile, -1);
-    QCOMPARE(deref(w->profile_Pos_Ht_Dpth).uBound(), -1);
-    QCOMPARE(deref(w->profileHoldBow).uBound(), -1);
-    QCOMPARE(deref(w->profileHoldStern).uBound(), -1);
+    QCOMPARE(w->design().loaded.crossSecOrProfile, -1);
+    QCOMPARE(w->design().loaded.profile_Pos_Ht_Dpth->uBound(), -1);
+    QCOMPARE(w->design().loaded.profileHoldBow->uBound(), -1);
+    QCOMPARE(w->design().loaded.profileHoldStern->uBound(), -1);
     QVERIFY(!w->taPrinter()->toPlainText().isEmpty());
-    QVERIFY(w->rezX <= 300 && w->rezX == w->rezY);
+    QVERIFY(w->printer().rezX <= 300 && w->printer().rezX == w->printer().rezY);
     QVERIFY(fake.events.isEmpty());
 }
 
@@ -146,7 +147,7 @@ void TestAppShell::crossSectionMarkFollowsFileKind()
     FakePlatform fake;
     fake.screen = QRect(0, 0, 1920, 1080);
     winMain* w = winMain::sharedInstance();
-    w->crossSecOrProfile = kind;
+    WinMainTestAccess::loaded(*w).crossSecOrProfile = kind;
     HelpSeen seen;
     HelpAnswerer answer(seen);
     QVERIFY(!w->labHelpCrossSection_MouseDown(3, 4));
@@ -160,7 +161,7 @@ void TestAppShell::gridMarkOpensGridSize()
     FakePlatform fake;
     winMain* w = winMain::sharedInstance();
     for (int kind : {0, 1, 3}) {
-        w->crossSecOrProfile = kind;
+        WinMainTestAccess::loaded(*w).crossSecOrProfile = kind;
         HelpSeen seen;
         HelpAnswerer answer(seen);
         QVERIFY(!w->labHelpGridSize_MouseDown(0, 0));

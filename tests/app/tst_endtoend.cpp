@@ -95,7 +95,10 @@ class TestEndToEnd : public QObject
 
   private:
     QString documentsFile(const QString& example, const QString& name) const;
-    PrintLayout layout() const { return {w->paperWthPix, w->paperHtPix, w->rezX}; }
+    PrintLayout layout() const
+    {
+        return {w->printer().paperWthPix, w->printer().paperHtPix, w->printer().rezX};
+    }
     // Prints through `button` into `pdf`, the dialog accepted; returns the pages' texts.
     QStringList printInto(QPushButton* button, const QString& pdf);
 
@@ -152,15 +155,15 @@ QStringList TestEndToEnd::printInto(QPushButton* button, const QString& pdf)
 void TestEndToEnd::startsEmpty()
 {
     QVERIFY(w->isVisible());
-    QCOMPARE(w->crossSecOrProfile, -1);
+    QCOMPARE(w->design().loaded.crossSecOrProfile, -1);
     QVERIFY(w->pbOpenFileAny()->isVisible());
     QVERIFY(!w->pbPrint()->isVisible());
     QVERIFY(!w->slLocXS()->isVisible());
     // The PDF printer, capped at the program's 300 dpi: Letter less 0.25 in all round.
-    QCOMPARE(w->rezX, 300);
-    QCOMPARE(w->rezY, 300);
-    QCOMPARE(w->paperWthPix, 2400);
-    QCOMPARE(w->paperHtPix, 3150);
+    QCOMPARE(w->printer().rezX, 300);
+    QCOMPARE(w->printer().rezY, 300);
+    QCOMPARE(w->printer().paperWthPix, 2400);
+    QCOMPARE(w->printer().paperHtPix, 3150);
     QVERIFY(!w->taPrinter()->toPlainText().isEmpty());
     QVERIFY2(fake->logs.isEmpty(), qPrintable(fake->logs.join(u'|')));
 }
@@ -182,8 +185,8 @@ void TestEndToEnd::opensCrossSectionsUnderAVspfName()
     QVERIFY(example.open(QIODevice::ReadOnly));
     QCOMPARE(renamed.readAll(), example.readAll());
 
-    QCOMPARE(w->crossSecOrProfile, 0);
-    QCOMPARE(w->numberXSEC, 5);
+    QCOMPARE(w->design().loaded.crossSecOrProfile, 0);
+    QCOMPARE(w->design().loaded.numberXSEC, 5);
     QVERIFY(w->lzDescription()->text().contains(QStringLiteral("Sample Sea Kayak 520")));
     QVERIFY(w->pbPrint()->isVisible());
     QVERIFY(!w->pbPrintStern()->isVisible());
@@ -203,7 +206,7 @@ void TestEndToEnd::stepsThroughTheStations()
     const QImage first = rasterPreview(*w);
     QTest::mouseClick(w->pbSlideNext(), Qt::LeftButton);
     QCOMPARE(w->labLocXS()->text(), QStringLiteral("210"));
-    QCOMPARE(w->indexShowCrossSec, 1);
+    QCOMPARE(w->design().indexShowCrossSec, 1);
     QVERIFY(w->pbSlidePrior()->isEnabled());
     QVERIFY(rasterPreview(*w) != first);
 
@@ -214,20 +217,20 @@ void TestEndToEnd::stepsThroughTheStations()
 
     QTest::mouseClick(w->pbSlidePrior(), Qt::LeftButton);
     QCOMPARE(w->labLocXS()->text(), QStringLiteral("310"));
-    QCOMPARE(w->indexShowCrossSec, 3);
+    QCOMPARE(w->design().indexShowCrossSec, 3);
 
     // The slider by keyboard: to its start, then on to the last station.
     w->slLocXS()->setFocus();
     QTest::keyClick(w->slLocXS(), Qt::Key_Home);
     QCOMPARE(w->labLocXS()->text(), QStringLiteral("160"));
-    QCOMPARE(w->indexShowCrossSec, 0);
+    QCOMPARE(w->design().indexShowCrossSec, 0);
     QCOMPARE(rasterPreview(*w), first);
     QVERIFY(!w->pbSlidePrior()->isEnabled());
     QTest::keyClick(w->slLocXS(), Qt::Key_End);
     QCOMPARE(w->labLocXS()->text(), QStringLiteral("360"));
-    QCOMPARE(w->indexShowCrossSec, 4);
+    QCOMPARE(w->design().indexShowCrossSec, 4);
     QTest::keyClick(w->slLocXS(), Qt::Key_Home);
-    QCOMPARE(w->indexShowCrossSec, 0);
+    QCOMPARE(w->design().indexShowCrossSec, 0);
 }
 
 void TestEndToEnd::redrawsOnResize()
@@ -248,11 +251,11 @@ void TestEndToEnd::printsEveryStationToPdf()
 {
     // Every station in one job, each on the sheets the tiling gives it, in order.
     QStringList expected;
-    for (int i = 0; i < w->numberXSEC; ++i) {
-        const SheetGrid grid = stationGrid(*w, i, layout());
+    for (int i = 0; i < w->design().loaded.numberXSEC; ++i) {
+        const SheetGrid grid = stationGrid(w->design(), i, layout());
         QVERIFY(!grid.isEmpty());
         for (const QString& id : sheetIds(grid))
-            expected << QString::number(w->xSecPosition(i)) + u' ' + id;
+            expected << QString::number(w->design().loaded.xSecPosition(i)) + u' ' + id;
     }
     const QString pdf = out.filePath(QStringLiteral("sections.pdf"));
     const QStringList pages = printInto(w->pbPrint(), pdf);
@@ -281,7 +284,7 @@ void TestEndToEnd::cancelledPrintLeavesNoFile()
     fake->onPrintDialog = nullptr;
     QCOMPARE(fake->events, QStringList{QStringLiteral("print")});
     QVERIFY(!QFileInfo::exists(pdf));
-    QCOMPARE(w->crossSecOrProfile, 0);
+    QCOMPARE(w->design().loaded.crossSecOrProfile, 0);
 }
 
 void TestEndToEnd::opensBowAndStern()
@@ -291,7 +294,7 @@ void TestEndToEnd::opensBowAndStern()
     fake->openFileAnswers << path;
     QTest::mouseClick(w->pbOpenFileAny(), Qt::LeftButton);
     QVERIFY(QFileInfo::exists(path)); // already a ".txt" name: left as it is
-    QCOMPARE(w->crossSecOrProfile, 3);
+    QCOMPARE(w->design().loaded.crossSecOrProfile, 3);
     QVERIFY(w->lzDescription()->text().contains(QStringLiteral("Sample Sea Kayak 520")));
     QVERIFY(!w->slLocXS()->isVisible());
     QVERIFY(w->pbPrint()->isVisible());
@@ -299,8 +302,9 @@ void TestEndToEnd::opensBowAndStern()
     QVERIFY(w->rbBow()->isVisible());
     QVERIFY(w->rbStern()->isVisible());
     QVERIFY(w->rbBow()->isChecked());
-    QVERIFY(sameRows(*w->profile_Pos_Ht_Dpth, *w->profileHoldBow)); // the working profile
-    QVERIFY(!sameRows(*w->profileHoldBow, *w->profileHoldStern));
+    QVERIFY(sameRows(*w->design().loaded.profile_Pos_Ht_Dpth,
+                     *w->design().loaded.profileHoldBow)); // the working profile
+    QVERIFY(!sameRows(*w->design().loaded.profileHoldBow, *w->design().loaded.profileHoldStern));
     // The bow's heights and depths are on both canvases.
     const QRgb profileLine = 0xFF800000u;
     QVERIFY(!outlineBox(rasterPreview(*w), profileLine).isEmpty());
@@ -310,14 +314,15 @@ void TestEndToEnd::opensBowAndStern()
 void TestEndToEnd::bowAndSternChooseTheProfile()
 {
     const QImage bow = rasterPreview(*w);
-    QVERIFY(sameRows(*w->profile_Pos_Ht_Dpth, *w->profileHoldBow));
+    QVERIFY(sameRows(*w->design().loaded.profile_Pos_Ht_Dpth, *w->design().loaded.profileHoldBow));
     QTest::mouseClick(w->rbStern(), Qt::LeftButton);
     QVERIFY(w->rbStern()->isChecked());
-    QVERIFY(sameRows(*w->profile_Pos_Ht_Dpth, *w->profileHoldStern));
+    QVERIFY(
+        sameRows(*w->design().loaded.profile_Pos_Ht_Dpth, *w->design().loaded.profileHoldStern));
     QVERIFY(rasterPreview(*w) != bow);
     QTest::mouseClick(w->rbBow(), Qt::LeftButton);
     QVERIFY(w->rbBow()->isChecked());
-    QVERIFY(sameRows(*w->profile_Pos_Ht_Dpth, *w->profileHoldBow));
+    QVERIFY(sameRows(*w->design().loaded.profile_Pos_Ht_Dpth, *w->design().loaded.profileHoldBow));
     QCOMPARE(rasterPreview(*w), bow);
 }
 
@@ -331,9 +336,9 @@ void TestEndToEnd::printsBowAndSternWithTheirDumps()
         Ref<Dou3Array> profile;
     };
     const QList<Print> prints{{w->pbPrint(), out.filePath(QStringLiteral("bow.pdf")),
-                               QStringLiteral("Bow"), w->profileHoldBow},
+                               QStringLiteral("Bow"), w->design().loaded.profileHoldBow.ref()},
                               {w->pbPrintStern(), out.filePath(QStringLiteral("stern.pdf")),
-                               QStringLiteral("Stern"), w->profileHoldStern}};
+                               QStringLiteral("Stern"), w->design().loaded.profileHoldStern.ref()}};
     for (const Print& print : prints) {
         const QStringList ids = sheetIds(profileGrid(deref(print.profile), layout()));
         QVERIFY(!ids.isEmpty());
@@ -360,7 +365,7 @@ void TestEndToEnd::cancelledOpenClearsTheWindow()
     QTest::mouseClick(w->pbOpenFileAny(), Qt::LeftButton);
     QCOMPARE(fake->events.size(), 1);
     QVERIFY(fake->events.first().startsWith(QStringLiteral("open: ")));
-    QCOMPARE(w->crossSecOrProfile, -1);
+    QCOMPARE(w->design().loaded.crossSecOrProfile, -1);
     QVERIFY(!w->pbPrint()->isVisible());
     QVERIFY(!w->pbPrintStern()->isVisible());
     QVERIFY(w->lzDescription()->text().isEmpty());

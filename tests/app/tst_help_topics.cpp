@@ -244,9 +244,9 @@ void TestHelpTopics::editItemsReachViewer()
     HelpAnswerer answer(seen, [&](winHelp& w) {
         w.activateWindow();
         QApplication::setActiveWindow(&w);
-        MenuBar1::instance()->item(QStringLiteral("EditSelectAll"))->trigger();
+        MenuBar1::sharedInstance()->item(QStringLiteral("EditSelectAll"))->trigger();
         allSelected = w.hvHelpInfo()->textCursor().selectedText() == w.hvHelpInfo()->toPlainText();
-        MenuBar1::instance()->item(QStringLiteral("EditCopy"))->trigger();
+        MenuBar1::sharedInstance()->item(QStringLiteral("EditCopy"))->trigger();
         copied = QGuiApplication::clipboard()->text();
         w.pbDismiss()->click();
     });
@@ -260,7 +260,8 @@ void TestHelpTopics::editItemsReachViewer()
 void TestHelpTopics::ownEditMenuWithoutDesktopMenuBar()
 {
     FakePlatform fake;
-    if (MenuBar1::instance()->isNativeMenuBar()) QSKIP("the desktop shows the menu bar itself");
+    if (MenuBar1::sharedInstance()->isNativeMenuBar())
+        QSKIP("the desktop shows the menu bar itself");
     HelpSeen seen;
     QStringList captions;
     QRect barArea;

@@ -100,7 +100,7 @@ void TestMenuBar1::menusAndItemsInOrder()
     QFETCH(QString, shortcut);
     QFETCH(bool, separator);
     QFETCH(int, role);
-    MenuBar1* bar = MenuBar1::instance();
+    MenuBar1* bar = MenuBar1::sharedInstance();
     QAction* item = bar->item(name);
     QVERIFY(item);
     QCOMPARE(item->text(), caption);
@@ -119,7 +119,7 @@ void TestMenuBar1::menusAndItemsInOrder()
 
 void TestMenuBar1::menusHoldTheirItemsInOrder()
 {
-    MenuBar1* bar = MenuBar1::instance();
+    MenuBar1* bar = MenuBar1::sharedInstance();
     auto names = [](const QList<QAction*>& actions) {
         QStringList out;
         for (QAction* a : actions)
@@ -138,7 +138,7 @@ void TestMenuBar1::menusHoldTheirItemsInOrder()
 // separator is, with no text.
 void TestMenuBar1::separatorsDrawnWithoutCaption()
 {
-    MenuBar1* bar = MenuBar1::instance();
+    MenuBar1* bar = MenuBar1::sharedInstance();
     auto* edit = qobject_cast<PlainSeparatorMenu*>(bar->menuNamed("EditMenu"));
     QVERIFY(edit);
     QMenu plain;
@@ -160,20 +160,20 @@ void TestMenuBar1::separatorsDrawnWithoutCaption()
 
 void TestMenuBar1::sharedInstanceIsOneObject()
 {
-    QPointer<MenuBar1> first = MenuBar1::instance();
-    QCOMPARE(MenuBar1::instance(), first.data());
+    QPointer<MenuBar1> first = MenuBar1::sharedInstance();
+    QCOMPARE(MenuBar1::sharedInstance(), first.data());
     MenuBar1::release();
     QVERIFY(first.isNull());
-    QVERIFY(MenuBar1::instance() != nullptr);
+    QVERIFY(MenuBar1::sharedInstance() != nullptr);
 }
 
 void TestMenuBar1::mainWindowShowsTheSharedBar()
 {
     FakePlatform fake;
-    MenuBar1* shared = MenuBar1::instance();
+    MenuBar1* shared = MenuBar1::sharedInstance();
     winMain w;
     QCOMPARE(w.menuBar(), static_cast<QMenuBar*>(shared));
-    QCOMPARE(MenuBar1::instance(), shared);
+    QCOMPARE(MenuBar1::sharedInstance(), shared);
 }
 
 void TestMenuBar1::windowItemAccessors()

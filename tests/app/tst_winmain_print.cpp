@@ -3,6 +3,7 @@
 // working profile, the pages printed and their labels, and jobs that print nothing.
 #include "../printing/PdfPages.h"
 #include "app/winMain.h"
+#include "model/PrintFileTypes.h"
 #include "platform/QtPrinterSetup.h"
 #include "platform/ReportGate.h"
 #include "platform/testing/FakePlatform.h"
@@ -10,6 +11,9 @@
 #include "printing/PrintJobs.h"
 #include "printing/PrinterSetupActions.h"
 #include "tests/support/Outlines.h"
+#include "tests/support/PrintFileSamples.h"
+#include "tests/support/ShownMainWindow.h"
+#include "tests/support/WinMainTestAccess.h"
 
 #include <QPageLayout>
 #include <QPainter>
@@ -22,40 +26,55 @@
 
 using namespace vp;
 using namespace vp::test;
+using vp::testing::openFile;
 
 namespace {
-// A window with a bow-and-stern design loaded and a test printer of 300 dpi.
-Ref<FakePrinterSetup> loadBowAndStern(winMain& w)
+// A window opened on the test double's printer (600 dpi, printed at 300), with a bow-and-stern
+// design loaded as the user loads it, and the stern chosen: the stern is the working profile.
+Ref<FakePrinterSetup> loadBowAndStern(FakePlatform& fake, winMain& w)
 {
-    auto setup = std::make_shared<FakePrinterSetup>();
-    w.thePrinterSetup = setup;
-    printerSetHighestResolution(w);
-    w.sKayakName = QStringLiteral("Sea Otter");
-    w.sCreateDateTime = QStringLiteral("02/14/26  18:30");
-    w.crossSecOrProfile = 3;
-    w.profileHoldBow = profileRows({{0, 150, -80}, {150, 120, -60}});   // one sheet
-    w.profileHoldStern = profileRows({{0, 150, -80}, {300, 100, -40}}); // two sheets
-    w.profile_Pos_Ht_Dpth = profileRows({{0, 0, 0}});
-    w.rbStern()->setChecked(true);
-    return setup;
+    w.Event_Open();
+    openFile(fake, w, "boatVSPF.txt",
+             samples::profile("Bow & Stern", {"0\t15\t-8", "15\t12\t-6"}, // one sheet
+                              {"0\t15\t-8", "30\t10\t-4"}));              // two sheets
+    w.rbStern()->click();
+    return std::dynamic_pointer_cast<FakePrinterSetup>(w.printer().thePrinterSetup);
 }
 
-// Gives the window `count` stations of the same outline at positions 100, 200, ...
-void addStations(winMain& w, int count, double seam, double deck, double hull)
+// A profile file of one kind, "Bow" or "Stern", with these points in centimetres.
+void loadProfile(FakePlatform& fake, winMain& w, const QString& kind, const QStringList& points)
 {
-    for (int i = 0; i < count; ++i) {
-        w.xSecHullShell.append(rows({{0, hull}, {seam, deck / 4}}));
-        w.xSecDeckShell.append(rows({{0, deck}, {seam, deck / 4}}));
-        w.xSecPosition.append(100 * (w.xSecPosition.count() + 1));
-    }
-    w.numberXSEC = w.xSecPosition.count();
-    w.crossSecOrProfile = 0;
+    openFile(fake, w, "profileVSPF.txt", samples::profile(kind, points));
+}
+
+// The outline of a station: hull (0, hull) to (seam, deck / 4), deck (0, deck) to
+// (seam, deck / 4), in millimetres.
+struct Station
+{
+    double seam;
+    double deck;
+    double hull;
+};
+
+// Loads a cross-section file of these stations, at positions 100, 200, ...
+void loadStations(FakePlatform& fake, winMain& w, const QList<Station>& stations)
+{
+    samples::CrossSection file;
+    file.positions.clear();
+    for (int i = 0; i < stations.size(); ++i)
+        file.positions << QString::number(100 * (i + 1));
+    file.outline = [&stations](int i) {
+        const Station& s = stations.at(i);
+        return samples::StationOutline{{{0, s.hull}, {s.seam, s.deck / 4}},
+                                       {{0, s.deck}, {s.seam, s.deck / 4}}};
+    };
+    openFile(fake, w, "stationsVSPF.txt", file.bytes());
 }
 
 // The sheets station `index` of the window takes, more than the limit or not.
-qint64 sheetsOf(winMain& w, int index)
+qint64 sheetsOf(const winMain& w, int index)
 {
-    const SheetLayout layout = crossSecLayout(w, w, index);
+    const SheetLayout layout = crossSecLayout(w.printer(), w.design(), index);
     return plannedGridCrossSec(layout.in, layout.width, layout.height).sheets();
 }
 
@@ -79,6 +98,7 @@ class TestWinMainPrint : public QObject
 {
     Q_OBJECT
   private slots:
+    void initTestCase() { PrintFileTypes::instantiateTypes(); }
     void cancelledPrintButtonChangesNothing();
     void cancelledSternButtonStillShowsStern();
     void printButtonPrintsTheBowOfBowAndStern();
@@ -107,29 +127,31 @@ void TestWinMainPrint::cancelledPrintButtonChangesNothing()
 {
     FakePlatform fake;
     winMain w;
-    auto setup = loadBowAndStern(w);
+    auto setup = loadBowAndStern(fake, w);
     fake.clear();
     w.pbPrint()->click();
     QCOMPARE(fake.events, QStringList{"print"});
     QVERIFY(w.rbStern()->isChecked());
-    QCOMPARE(w.profile_Pos_Ht_Dpth->uBound(), 0);
+    QCOMPARE(w.design().loaded.profile_Pos_Ht_Dpth->get1(1), 300.0); // still the stern
     QCOMPARE(setup->jobsBegun, 0);
-    QVERIFY(w.cancelPrint);
-    QVERIFY(!w.gPrinter);
+    QVERIFY(w.printer().cancelPrint);
+    QVERIFY(!w.printer().gPrinter);
 }
 
 void TestWinMainPrint::cancelledSternButtonStillShowsStern()
 {
     FakePlatform fake;
     winMain w;
-    auto setup = loadBowAndStern(w);
-    w.rbBow()->setChecked(true);
+    auto setup = loadBowAndStern(fake, w);
+    w.rbBow()->click();
+    QCOMPARE(w.design().loaded.profile_Pos_Ht_Dpth->get1(1), 150.0);
     fake.clear();
     w.pbPrintStern()->click();
     QVERIFY(fake.events.contains("print"));
     QVERIFY(w.rbStern()->isChecked());
     QVERIFY(!w.rbBow()->isChecked());
-    QCOMPARE(w.profile_Pos_Ht_Dpth->get1(1), 300.0); // the stern is the working profile
+    QCOMPARE(w.design().loaded.profile_Pos_Ht_Dpth->get1(1),
+             300.0); // the stern is the working profile
     QCOMPARE(setup->jobsBegun, 0);
 }
 
@@ -137,18 +159,18 @@ void TestWinMainPrint::printButtonPrintsTheBowOfBowAndStern()
 {
     FakePlatform fake;
     winMain w;
-    auto setup = loadBowAndStern(w);
+    auto setup = loadBowAndStern(fake, w);
     fake.clear();
     fake.printAnswers << true;
     w.pbPrint()->click();
     QVERIFY(w.rbBow()->isChecked());
     QVERIFY(!w.rbStern()->isChecked());
-    QCOMPARE(w.profile_Pos_Ht_Dpth->get1(1), 150.0);
+    QCOMPARE(w.design().loaded.profile_Pos_Ht_Dpth->get1(1), 150.0);
     QCOMPARE(setup->jobsBegun, 1);
     QCOMPARE(setup->lastJob->pageCount(), 1);
     QCOMPARE(dumps(fake), 2);
-    QCOMPARE(w.profileLength, 150);
-    QVERIFY(!w.gPrinter);
+    QCOMPARE(w.design().profileLength, 150);
+    QVERIFY(!w.printer().gPrinter);
     QVERIFY2(fake.boxes.isEmpty(), qPrintable(fake.boxes.join("|")));
 }
 
@@ -156,24 +178,24 @@ void TestWinMainPrint::sternButtonPrintsTheStern()
 {
     FakePlatform fake;
     winMain w;
-    auto setup = loadBowAndStern(w);
+    auto setup = loadBowAndStern(fake, w);
     w.rbBow()->setChecked(true);
     fake.clear();
     fake.printAnswers << true;
     w.pbPrintStern()->click();
     QVERIFY(w.rbStern()->isChecked());
     QCOMPARE(setup->lastJob->pageCount(), 2);
-    QCOMPARE(w.profileLength, 300);
+    QCOMPARE(w.design().profileLength, 300);
     QCOMPARE(dumps(fake), 4);
-    QVERIFY(!w.gPrinter);
+    QVERIFY(!w.printer().gPrinter);
 }
 
 void TestWinMainPrint::sternButtonWithAnotherKindOpensNoDialog()
 {
     FakePlatform fake;
     winMain w;
-    auto setup = loadBowAndStern(w);
-    w.crossSecOrProfile = 1;
+    auto setup = loadBowAndStern(fake, w);
+    loadProfile(fake, w, "Bow", {"0\t15\t-8", "15\t12\t-6"});
     fake.clear();
     fake.printAnswers << true;
     w.pbPrintStern_Action();
@@ -186,8 +208,9 @@ void TestWinMainPrint::unexpectedKindAfterAPage()
 {
     FakePlatform fake;
     winMain w;
-    auto setup = loadBowAndStern(w);
-    w.crossSecOrProfile = -1;
+    auto setup = loadBowAndStern(fake, w);
+    w.pbOpenFileAny()->click(); // the open dialog cancelled: nothing is loaded
+    QCOMPARE(w.design().loaded.crossSecOrProfile, -1);
     fake.clear();
     fake.printAnswers << true;
     w.pbPrint_Action();
@@ -196,36 +219,31 @@ void TestWinMainPrint::unexpectedKindAfterAPage()
     QCOMPARE(fake.events.first(), QString("print"));
     QCOMPARE(fake.boxes, QStringList{"Problem in winMain.pbPrint.Action"});
     QCOMPARE(setup->jobsBegun, 0);
-    QVERIFY(!w.gPrinter);
+    QVERIFY(!w.printer().gPrinter);
 }
 
 void TestWinMainPrint::oneProfileLeavesTheRadioButtonsAlone()
 {
     FakePlatform fake;
     winMain w;
-    auto setup = loadBowAndStern(w);
-    w.crossSecOrProfile = 2;
-    w.profile_Pos_Ht_Dpth = profileRows({{0, 150, -80}, {150, 120, -60}});
+    auto setup = loadBowAndStern(fake, w);
+    loadProfile(fake, w, "Stern", {"0\t15\t-8", "15\t12\t-6"});
+    w.rbStern()->click();
     fake.clear();
     fake.printAnswers << true;
     w.pbPrint()->click();
     QVERIFY(w.rbStern()->isChecked());
     QCOMPARE(setup->lastJob->pageCount(), 1);
-    QCOMPARE(w.profile_Pos_Ht_Dpth->get1(1), 150.0);
+    QCOMPARE(w.design().loaded.profile_Pos_Ht_Dpth->get1(1), 150.0);
 }
 
 void TestWinMainPrint::stationsPrintInOneJob()
 {
     FakePlatform fake;
     winMain w;
-    auto setup = loadBowAndStern(w);
-    w.crossSecOrProfile = 0;
-    for (int i = 0; i < 12; ++i) {
-        w.xSecHullShell.append(rows({{0, -60}, {80, 10}}));
-        w.xSecDeckShell.append(rows({{0, 100}, {80, 10}}));
-        w.xSecPosition.append(100 * i);
-    }
-    w.numberXSEC = 12;
+    auto setup = loadBowAndStern(fake, w);
+    loadStations(fake, w, QList<Station>(12, {80, 100, -60}));
+    QCOMPARE(w.design().loaded.numberXSEC, 12);
     fake.clear();
     fake.printAnswers << true;
     w.pbPrint()->click();
@@ -233,7 +251,7 @@ void TestWinMainPrint::stationsPrintInOneJob()
     QCOMPARE(setup->lastJob->pageCount(), 12);
     QVERIFY2(fake.boxes.isEmpty(), qPrintable(fake.boxes.join("|")));
 
-    w.numberXSEC = 0;
+    WinMainTestAccess::loaded(w).numberXSEC = 0; // no file has no station
     fake.clear();
     fake.printAnswers << true;
     w.pbPrint()->click();
@@ -246,19 +264,19 @@ void TestWinMainPrint::bowAndSternThroughPdf()
     FakePlatform fake;
     QTemporaryDir dir;
     winMain w;
-    loadBowAndStern(w);
+    loadBowAndStern(fake, w);
     for (const bool bow : {true, false}) {
         const QString pdf = dir.path() + (bow ? "/bow.pdf" : "/stern.pdf");
         auto setup = QtPrinterSetup::pdf(pdf);
         setup->qprinter()->setPageSize(QPageSize(QPageSize::Letter));
         setup->qprinter()->setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
-        w.thePrinterSetup = setup;
+        WinMainTestAccess::printer(w).thePrinterSetup = setup;
         fake.printAnswers << true;
         if (bow)
             w.pbPrint()->click();
         else
             w.pbPrintStern()->click();
-        QCOMPARE(w.rezX, 300);
+        QCOMPARE(w.printer().rezX, 300);
         const int pages = bow ? 1 : 2;
         QCOMPARE(pdfPageCount(pdf), pages);
         for (int page = 1; page <= pages; ++page) {
@@ -267,7 +285,7 @@ void TestWinMainPrint::bowAndSternThroughPdf()
             QVERIFY2(text.contains(bow ? "Profile: Bow" : "Profile: Stern"), qPrintable(text));
             QVERIFY(!text.contains("Bow and Stern"));
             QVERIFY(text.contains(QStringList{"Grid: A1", "Grid: B1"}[page - 1]));
-            QVERIFY(text.contains("Name: Sea Otter"));
+            QVERIFY(text.contains("Name: Test Boat"));
         }
     }
     QVERIFY2(fake.boxes.isEmpty(), qPrintable(fake.boxes.join("|")));
@@ -277,14 +295,15 @@ void TestWinMainPrint::failingDriverStillEndsTheJob()
 {
     FakePlatform fake;
     winMain w;
-    auto setup = loadBowAndStern(w);
-    w.crossSecOrProfile = 1;
-    w.profile_Pos_Ht_Dpth = nullptr; // the driver reports, the job still ends
+    auto setup = loadBowAndStern(fake, w);
+    loadProfile(fake, w, "Bow", {"0\t15\t-8", "15\t12\t-6"});
+    // The driver reports a missing working profile, and the job still ends.
+    WinMainTestAccess::loaded(w).profile_Pos_Ht_Dpth = ProfileList();
     fake.clear();
     fake.printAnswers << true;
     w.pbPrint()->click();
     QVERIFY(fake.logs.contains("Exception - winMain.printProfile"));
-    QVERIFY(!w.gPrinter);
+    QVERIFY(!w.printer().gPrinter);
     QCOMPARE(setup->jobsBegun, 0);
 }
 
@@ -292,11 +311,10 @@ void TestWinMainPrint::paperChosenInTheDialogIsAdopted()
 {
     FakePlatform fake;
     winMain w;
-    auto setup = loadBowAndStern(w);
-    w.crossSecOrProfile = 2;
-    w.profile_Pos_Ht_Dpth = profileRows({{0, 100, -60}, {250, 80, -40}});
+    auto setup = loadBowAndStern(fake, w);
+    loadProfile(fake, w, "Stern", {"0\t10\t-6", "25\t8\t-4"});
     const QString before = w.taPrinter()->toPlainText();
-    QCOMPARE(w.paperWthPix, 2400);
+    QCOMPARE(w.printer().paperWthPix, 2400);
     // The user turns the paper and picks a printer of 1200 dpi in the dialog.
     fake.onPrintDialog = [](PrinterSetup& s) {
         auto& fakeSetup = dynamic_cast<FakePrinterSetup&>(s);
@@ -305,8 +323,8 @@ void TestWinMainPrint::paperChosenInTheDialogIsAdopted()
         return true;
     };
     w.pbPrint()->click();
-    QCOMPARE(w.rezX, 300);
-    QCOMPARE(w.paperWthPix, 3150); // 10.5 in across at 300 dpi
+    QCOMPARE(w.printer().rezX, 300);
+    QCOMPARE(w.printer().paperWthPix, 3150); // 10.5 in across at 300 dpi
     QVERIFY(w.taPrinter()->toPlainText() != before);
     QVERIFY(w.taPrinter()->toPlainText().contains("Landscape"));
     // 250 mm fit across the turned paper (not the upright one): one sheet, at 300 dpi.
@@ -344,9 +362,9 @@ void TestWinMainPrint::lowResolutionPrinterChosenInTheDialog()
     QFETCH(int, pages);
     FakePlatform fake;
     winMain w;
-    auto setup = loadBowAndStern(w);
-    addStations(w, 1, 300, 200, -150);
-    QCOMPARE(w.rezX, 300);
+    auto setup = loadBowAndStern(fake, w);
+    loadStations(fake, w, {{300, 200, -150}});
+    QCOMPARE(w.printer().rezX, 300);
     fake.clear();
     fake.onPrintDialog = [&](PrinterSetup& s) {
         auto& chosen = dynamic_cast<FakePrinterSetup&>(s);
@@ -360,14 +378,14 @@ void TestWinMainPrint::lowResolutionPrinterChosenInTheDialog()
     QVERIFY2(w.taPrinter()->toPlainText().contains(
                  QString("Horizontal: %1  Vertical: %2").arg(horizontal).arg(vertical)),
              qPrintable(w.taPrinter()->toPlainText()));
-    QCOMPARE(w.rezX, vertical);
-    QCOMPARE(w.rezY, horizontal);
+    QCOMPARE(w.printer().rezX, vertical);
+    QCOMPARE(w.printer().rezY, horizontal);
     QCOMPARE(setup->jobsBegun, pages > 0 ? 1 : 0);
     if (pages > 0) {
         QCOMPARE(setup->lastJob->pageCount(), pages);
         QCOMPARE(setup->lastJob->Resolution(), 200);
-        QCOMPARE(setup->lastJob->Width(), w.paperWthPix);
-        QCOMPARE(w.paperWthPix, 1600);
+        QCOMPARE(setup->lastJob->Width(), w.printer().paperWthPix);
+        QCOMPARE(w.printer().paperWthPix, 1600);
     }
 }
 
@@ -389,13 +407,13 @@ void TestWinMainPrint::jobOverTheSheetLimitIsRefused()
     QFETCH(double, deck);
     FakePlatform fake;
     winMain w;
-    auto setup = loadBowAndStern(w);
+    auto setup = loadBowAndStern(fake, w);
     setup->offeredHorizontal = setup->offeredVertical = 72;
     setup->paperWidthInch = setup->paperHeightInch = 1;
     setup->marginLeftInch = setup->marginTopInch = setup->marginRightInch =
         setup->marginBottomInch = 0;
-    printerSetHighestResolution(w);
-    addStations(w, stations, seam, deck, -deck);
+    w.printerSetHighestResolution();
+    loadStations(fake, w, QList<Station>(stations, {seam, deck, -deck}));
     const qint64 each = sheetsOf(w, 0);
     QVERIFY(each <= kMaxSheets);
     QVERIFY(each * stations > kMaxSheets);
@@ -409,18 +427,18 @@ void TestWinMainPrint::jobOverTheSheetLimitIsRefused()
                                              "Nothing was printed.")
                                          .arg(c.toString(stations), c.toString(each * stations))});
     QCOMPARE(setup->jobsBegun, 0);
-    QVERIFY(!w.gPrinter);
+    QVERIFY(!w.printer().gPrinter);
 }
 
 void TestWinMainPrint::stationOverTheSheetLimitAmongOthers()
 {
     FakePlatform fake;
     winMain w;
-    auto setup = loadBowAndStern(w);
-    addStations(w, 1, 80, 100, -60);       // one sheet, at position 100
-    addStations(w, 1, 20000, 4000, -4000); // thousands, at 200
-    addStations(w, 1, 80, 100, -60);       // one sheet, at 300
-    const SheetLayout huge = crossSecLayout(w, w, 1);
+    auto setup = loadBowAndStern(fake, w);
+    const Station small{80, 100, -60};            // one sheet
+    const Station large{20000, 4000, -4000};      // thousands
+    loadStations(fake, w, {small, large, small}); // at positions 100, 200 and 300
+    const SheetLayout huge = crossSecLayout(w.printer(), w.design(), 1);
     const SheetGrid grid = plannedGridCrossSec(huge.in, huge.width, huge.height);
     QVERIFY(grid.sheets() > kMaxSheets);
     fake.clear();
@@ -438,13 +456,7 @@ void TestWinMainPrint::stationOverTheSheetLimitAmongOthers()
     QCOMPARE(setup->lastJob->pageCount(), 2);
 
     // The only station: its refusal says that nothing was printed, and no box repeats it.
-    w.xSecHullShell.remove(2);
-    w.xSecHullShell.remove(0);
-    w.xSecDeckShell.remove(2);
-    w.xSecDeckShell.remove(0);
-    w.xSecPosition.remove(2);
-    w.xSecPosition.remove(0);
-    w.numberXSEC = 1;
+    loadStations(fake, w, {large});
     fake.clear();
     fake.printAnswers << true;
     w.pbPrint()->click();
@@ -455,7 +467,7 @@ void TestWinMainPrint::stationOverTheSheetLimitAmongOthers()
     // Every station refused by its own check: each says why (one box for the two alike, with
     // its count), and nothing more is said.
     setup->acceptedHorizontal = {150, 600}; // 300 dpi down the page, 150 across
-    addStations(w, 1, 80, 100, -60);
+    loadStations(fake, w, {large, small});
     fake.clear();
     fake.printAnswers << true;
     w.pbPrint()->click();
@@ -536,12 +548,15 @@ void TestWinMainPrint::jobThatCannotBeginSaysWhy()
         QFile kept(path);
         return kept.open(QIODevice::ReadOnly) && kept.readAll() == before;
     };
+    // The program's printer set-up writes a PDF file at that path.
+    fake.printerSetupFactory = [&path] {
+        auto setup = QtPrinterSetup::pdf(path);
+        setup->qprinter()->setPageSize(QPageSize(QPageSize::Letter));
+        return setup;
+    };
     winMain w;
-    loadBowAndStern(w);
-    addStations(w, 2, 80, 100, -60);
-    auto setup = QtPrinterSetup::pdf(path);
-    setup->qprinter()->setPageSize(QPageSize(QPageSize::Letter));
-    w.thePrinterSetup = setup;
+    loadBowAndStern(fake, w);
+    loadStations(fake, w, QList<Station>(2, {80, 100, -60}));
     fake.clear();
     fake.printAnswers << true;
     w.pbPrint()->click();
@@ -551,11 +566,10 @@ void TestWinMainPrint::jobThatCannotBeginSaysWhy()
             .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), why);
     QCOMPARE(fake.boxes, QStringList{notBegun("printCrossSection", line, true)});
     QVERIFY(unchanged());
-    QVERIFY(!w.gPrinter);
+    QVERIFY(!w.printer().gPrinter);
 
     // A profile that cannot begin reports in its own words, with the same line.
-    w.crossSecOrProfile = 2;
-    w.profile_Pos_Ht_Dpth = profileRows({{0, 150, -80}, {150, 120, -60}});
+    loadProfile(fake, w, "Stern", {"0\t15\t-8", "15\t12\t-6"});
     fake.clear();
     fake.printAnswers << true;
     w.pbPrint()->click();
@@ -567,18 +581,18 @@ void TestWinMainPrint::testPagesPrintOnePage()
 {
     FakePlatform fake;
     winMain w;
-    auto setup = loadBowAndStern(w);
+    auto setup = loadBowAndStern(fake, w);
     for (QPushButton* button : {w.pbPrintOld(), w.pbPrintNew()}) {
-        w.cancelPrint = true;
+        WinMainTestAccess::printer(w).cancelPrint = true;
         fake.printAnswers << true;
         button->click();
         QCOMPARE(setup->lastJob->pageCount(), 1);
-        QVERIFY(!w.gPrinter);
-        QVERIFY(!w.cancelPrint);
-        QVERIFY(w.pageWaitingToPrint);
+        QVERIFY(!w.printer().gPrinter);
+        QVERIFY(!w.printer().cancelPrint);
+        QVERIFY(w.printer().pageWaitingToPrint);
         // The square of 300 pixels from the anchor, drawn in black.
         const QImage page = setup->lastJob->pages().first();
-        const int ax = w.paperWthPix / 2 - 2, ay = w.paperHtPix / 2 - 2;
+        const int ax = w.printer().paperWthPix / 2 - 2, ay = w.printer().paperHtPix / 2 - 2;
         QCOMPARE(QColor(page.pixel(ax + 150, ay)).lightness() < 100, true);
         QCOMPARE(QColor(page.pixel(ax + 150, ay + 150)).lightness() > 200, true);
     }
@@ -589,11 +603,11 @@ void TestWinMainPrint::testPagesCancelled()
 {
     FakePlatform fake;
     winMain w;
-    auto setup = loadBowAndStern(w);
+    auto setup = loadBowAndStern(fake, w);
     w.pbPrintOld_Action();
     w.pbPrintNew_Action();
-    QVERIFY(w.cancelPrint);
-    QVERIFY(!w.gPrinter);
+    QVERIFY(w.printer().cancelPrint);
+    QVERIFY(!w.printer().gPrinter);
     QCOMPARE(setup->jobsBegun, 0);
     QVERIFY(fake.boxes.isEmpty());
     w.pbDrawLine_Action();
@@ -604,7 +618,7 @@ void TestWinMainPrint::calibrationSquare()
 {
     FakePlatform fake;
     winMain w;
-    auto setup = loadBowAndStern(w);
+    auto setup = loadBowAndStern(fake, w);
     QImage image(800, 800, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
@@ -619,7 +633,7 @@ void TestWinMainPrint::calibrationSquare()
 
     // Unequal resolutions: both messages, the square sized by the vertical one.
     setup->acceptedHorizontal = {150, 600};
-    printerSetHighestResolution(w);
+    w.printerSetHighestResolution();
     fake.clear();
     {
         QPainter g(&image);
@@ -627,7 +641,7 @@ void TestWinMainPrint::calibrationSquare()
     }
     QCOMPARE(fake.boxes, (QStringList{"Not Used", "Problem with mismatching resolution"}));
 
-    w.thePrinterSetup = nullptr;
+    WinMainTestAccess::printer(w).thePrinterSetup = nullptr;
     fake.clear();
     {
         QPainter g(&image);
@@ -640,7 +654,7 @@ void TestWinMainPrint::hiddenButtonsAreWired()
 {
     FakePlatform fake;
     winMain w;
-    loadBowAndStern(w);
+    loadBowAndStern(fake, w);
     QVERIFY(w.pbPrintOld()->isHidden());
     QVERIFY(w.pbPrintNew()->isHidden());
     fake.clear();

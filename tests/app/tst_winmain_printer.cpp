@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "tests/support/PrinterReportLetter300.h"
+#include "tests/support/WinMainTestAccess.h"
 
 using namespace vp;
 
@@ -39,15 +40,16 @@ void TestWinMainPrinter::openEventWritesTheReport()
         return s;
     };
     winMain w;
-    QVERIFY(!w.thePrinterSetup);
+    QVERIFY(!w.printer().thePrinterSetup);
     QCOMPARE(w.taPrinter()->toPlainText(), QString());
     w.Event_Open();
-    QVERIFY(w.thePrinterSetup);
-    QCOMPARE(w.thePrinterSetup->HorizontalResolution(), 300); // Qt's PDF printer offers 1200
-    QCOMPARE(w.rezX, 300);
-    QCOMPARE(w.rezY, 300);
-    QCOMPARE(w.paperWthPix, 2400);
-    QCOMPARE(w.paperHtPix, 3075);
+    QVERIFY(w.printer().thePrinterSetup);
+    QCOMPARE(w.printer().thePrinterSetup->HorizontalResolution(),
+             300); // Qt's PDF printer offers 1200
+    QCOMPARE(w.printer().rezX, 300);
+    QCOMPARE(w.printer().rezY, 300);
+    QCOMPARE(w.printer().paperWthPix, 2400);
+    QCOMPARE(w.printer().paperHtPix, 3075);
     QCOMPARE(w.taPrinter()->toPlainText().toUtf8(), QByteArray(fixtures::kLetter300));
     QVERIFY(fake.boxes.isEmpty());
 }
@@ -63,17 +65,18 @@ void TestWinMainPrinter::pageSetupAcceptedWritesTheReport()
         return s;
     };
     winMain w;
-    w.thePrinterSetup = newPrinterSetup();
-    const Ref<PrinterSetup> stored = w.thePrinterSetup;
-    w.printerSetHighestResolution();
+    w.Event_Open();
+    const Ref<PrinterSetup> stored = w.printer().thePrinterSetup;
+    w.taPrinter()->setPlainText("the report before");
+    fake.clear();
     fake.pageSetupAnswers = {true};
     w.pbChangePrintPara()->click();
     QCOMPARE(w.taPrinter()->toPlainText().toUtf8(), QByteArray(fixtures::kLetter300));
-    QCOMPARE(w.thePrinterSetup, stored);
-    QCOMPARE(w.rezX, 300);
-    QCOMPARE(w.rezY, 300);
-    QCOMPARE(w.paperWthPix, 2400);
-    QCOMPARE(w.paperHtPix, 3075);
+    QCOMPARE(w.printer().thePrinterSetup, stored);
+    QCOMPARE(w.printer().rezX, 300);
+    QCOMPARE(w.printer().rezY, 300);
+    QCOMPARE(w.printer().paperWthPix, 2400);
+    QCOMPARE(w.printer().paperHtPix, 3075);
     QCOMPARE(fake.events, QStringList({"pagesetup"}));
 }
 
@@ -81,18 +84,18 @@ void TestWinMainPrinter::pageSetupCancelledChangesNothing()
 {
     FakePlatform fake;
     winMain w;
-    w.thePrinterSetup = newPrinterSetup();
-    w.printerSetHighestResolution();
+    w.Event_Open();
     w.taPrinter()->setPlainText("the report before");
-    const QString settings = w.thePrinterSetup->SetupString();
+    fake.clear();
+    const QString settings = w.printer().thePrinterSetup->SetupString();
     fake.onPageSetupDialog = [](PrinterSetup& s) {
         s.setLandscape(true);
         return false;
     };
     w.pbChangePrintPara()->click();
     QCOMPARE(w.taPrinter()->toPlainText(), QString("the report before"));
-    QCOMPARE(w.thePrinterSetup->SetupString(), settings);
-    QCOMPARE(w.paperWthPix, 2400);
+    QCOMPARE(w.printer().thePrinterSetup->SetupString(), settings);
+    QCOMPARE(w.printer().paperWthPix, 2400);
     QCOMPARE(fake.events, QStringList({"pagesetup"}));
 }
 
@@ -100,16 +103,15 @@ void TestWinMainPrinter::pageSetupTurnedToLandscape()
 {
     FakePlatform fake;
     winMain w;
-    w.thePrinterSetup = newPrinterSetup(); // the test double: a 600 dpi printer, Letter
-    w.printerSetHighestResolution();
+    w.Event_Open(); // the printer set-up of the test double: a 600 dpi printer, Letter
     fake.onPageSetupDialog = [](PrinterSetup& s) {
         s.setLandscape(true);
         return true;
     };
     w.pbChangePrintPara()->click();
-    QCOMPARE(w.rezX, 300);
-    QCOMPARE(w.paperWthPix, 3300 - 150);
-    QCOMPARE(w.paperHtPix, 2550 - 225);
+    QCOMPARE(w.printer().rezX, 300);
+    QCOMPARE(w.printer().paperWthPix, 3300 - 150);
+    QCOMPARE(w.printer().paperHtPix, 2550 - 225);
     const QString report = w.taPrinter()->toPlainText();
     QVERIFY(report.startsWith("DPI Resolution\n    Horizontal: 300  Vertical: 300\n"));
     QVERIFY(report.endsWith("PAPER SIZE\n    US Letter\n\nORIENTATION\n    Landscape"));
@@ -141,14 +143,16 @@ void TestWinMainPrinter::buildersAndTilingThroughTheWindow()
     QCOMPARE(w.rsGridID(2, 3), QString("B3"));
 
     // Origins from the window's own state: how far the drawing being printed reaches.
-    w.rezY = 300;
-    w.paperWthPix = 2400;
-    w.paperHtPix = 3150;
-    w.currentExtremes = {200, -150, -300, 300};
+    PrinterState& printer = WinMainTestAccess::printer(w);
+    DesignState& design = WinMainTestAccess::design(w);
+    printer.rezY = 300;
+    printer.paperWthPix = 2400;
+    printer.paperHtPix = 3150;
+    design.currentExtremes = {200, -150, -300, 300};
     int x = 0, y = 0;
     w.getOffsetX_OffsetY_CrossSec(3, 2, 2, 2, x, y);
     QCOMPARE(QPoint(x, y), QPoint(1200, 1377));
-    w.currentExtremes = {350, -200, 0, 1200};
+    design.currentExtremes = {350, -200, 0, 1200};
     w.getOffsetX_OffsetY_Profile(6, 3, 2, 2, x, y);
     QCOMPARE(QPoint(x, y), QPoint(-2345, 2460));
 }
@@ -157,10 +161,11 @@ void TestWinMainPrinter::descriptionAtTheWindowsResolution()
 {
     FakePlatform fake;
     winMain w;
-    w.rezX = 72;
+    PrinterState& printer = WinMainTestAccess::printer(w);
+    printer.rezX = 72;
     auto page = std::make_shared<ImageGraphics>(300, 300, 72);
-    w.gPrinter = page;
-    w.drawDescription(w.gPrinter, "Name: Loon\rGrid: A1");
+    printer.gPrinter = page;
+    w.drawDescription(w.printer().gPrinter, "Name: Loon\rGrid: A1");
     page->finish();
     // The second copy stands at 167 (size 12, step 120), so that area is drawn on.
     const QImage& img = page->pages().first();
@@ -169,8 +174,8 @@ void TestWinMainPrinter::descriptionAtTheWindowsResolution()
         for (int x = 167; x < 260; ++x)
             if (qGray(img.pixel(x, y)) < 250) ++dark;
     QVERIFY(dark > 20);
-    w.gPrinter = nullptr;
-    w.drawDescription(w.gPrinter, "Name: Loon");
+    printer.gPrinter = nullptr;
+    w.drawDescription(w.printer().gPrinter, "Name: Loon");
     QCOMPARE(fake.logs, QStringList({"Exception - winMain.drawDescription"}));
 }
 

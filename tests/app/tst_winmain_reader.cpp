@@ -3,9 +3,11 @@
 // slider, the profile holders, and malformed files that leave the earlier design loaded.
 #include "app/Decorations.h"
 #include "app/winMain.h"
+#include "model/PrintFileReader.h"
 #include "model/PrintFileTypes.h"
 #include "platform/testing/FakePlatform.h"
 #include "tests/support/PrintFileSamples.h"
+#include "tests/support/WinMainTestAccess.h"
 
 #include <QDir>
 #include <QLabel>
@@ -88,6 +90,20 @@ QList<double> row(Dou3Array& a, int i)
     return {a.get1(i), a.get2(i), a.get3(i)};
 }
 
+// The rows of every station's list, for lists that two readings made apart.
+QList<QList<double>> stationRows(const Array<Ref<Dou2Array>>& lists)
+{
+    QList<QList<double>> rows;
+    for (int i = 0; i <= lists.uBound(); ++i) {
+        Dou2Array& list = deref(lists(i));
+        QList<double> values;
+        for (int k = 0; k <= list.uBound(); ++k)
+            values << list.get1(k) << list.get2(k);
+        rows << values;
+    }
+    return rows;
+}
+
 } // namespace
 
 class TestWinMainReader : public QObject
@@ -114,6 +130,8 @@ class TestWinMainReader : public QObject
     void bowSternProfileUse();
     void sternChoiceCopiesStern();
     void profileAfterOneStationDrawsNothing();
+    void loadTakesAllItReads_data();
+    void loadTakesAllItReads();
     void malformedKeepsEarlierDesign_data();
     void malformedKeepsEarlierDesign();
     void failedCrossSectionKeepsProfiles();
@@ -132,18 +150,19 @@ void TestWinMainReader::openEventMakesProfilesAndHidesControls()
 {
     FakePlatform fake;
     winMain w;
-    QCOMPARE(w.crossSecOrProfile, 0);
-    QVERIFY(!w.profile_Pos_Ht_Dpth && !w.profileHoldBow && !w.profileHoldStern);
-    QVERIFY(!w.thePrinterSetup);
-    QCOMPARE(w.xSecPosition.uBound(), -1);
-    QCOMPARE(w.xSecDeckShell.uBound(), -1);
+    QCOMPARE(w.design().loaded.crossSecOrProfile, 0);
+    QVERIFY(!w.design().loaded.profile_Pos_Ht_Dpth && !w.design().loaded.profileHoldBow &&
+            !w.design().loaded.profileHoldStern);
+    QVERIFY(!w.printer().thePrinterSetup);
+    QCOMPARE(w.design().loaded.xSecPosition.uBound(), -1);
+    QCOMPARE(w.design().loaded.xSecDeckShell.uBound(), -1);
     w.Event_Open();
-    QCOMPARE(w.crossSecOrProfile, -1);
-    QCOMPARE(w.profile_Pos_Ht_Dpth->uBound(), -1);
-    QCOMPARE(w.profileHoldBow->uBound(), -1);
-    QCOMPARE(w.profileHoldStern->uBound(), -1);
-    QVERIFY(w.profileHoldBow != w.profileHoldStern);
-    QVERIFY(w.thePrinterSetup);
+    QCOMPARE(w.design().loaded.crossSecOrProfile, -1);
+    QCOMPARE(w.design().loaded.profile_Pos_Ht_Dpth->uBound(), -1);
+    QCOMPARE(w.design().loaded.profileHoldBow->uBound(), -1);
+    QCOMPARE(w.design().loaded.profileHoldStern->uBound(), -1);
+    QVERIFY(w.design().loaded.profileHoldBow.ref() != w.design().loaded.profileHoldStern.ref());
+    QVERIFY(w.printer().thePrinterSetup);
     for (QWidget* c : std::initializer_list<QWidget*>{
              w.pbPrint(), w.pbPrintStern(), w.labHelpCrossSection(), w.labHelpGridSize(),
              w.slLocXS(), w.labLocXS(), w.labLocation(), w.labMinX_Sec(), w.labMaxX_Sec(),
@@ -161,32 +180,32 @@ void TestWinMainReader::showRunsOpenEventOnce()
     FakePlatform fake;
     winMain shown;
     shown.show();
-    QCOMPARE(shown.crossSecOrProfile, -1);
-    QVERIFY(shown.profile_Pos_Ht_Dpth);
+    QCOMPARE(shown.design().loaded.crossSecOrProfile, -1);
+    QVERIFY(shown.design().loaded.profile_Pos_Ht_Dpth);
 
     winMain w;
     w.Event_Open();
-    const auto working = w.profile_Pos_Ht_Dpth;
+    const auto working = w.design().loaded.profile_Pos_Ht_Dpth.ref();
     w.show();
     w.hide();
     w.show();
-    QCOMPARE(w.profile_Pos_Ht_Dpth, working);
+    QCOMPARE(w.design().loaded.profile_Pos_Ht_Dpth.ref(), working);
 }
 
 void TestWinMainReader::cancel()
 {
     Harness h;
     h.load("boatVSPF.txt", stations({"100", "150", "200"}).bytes());
-    const auto hull = h.w.xSecHullShell(1);
+    const auto hull = h.w.design().loaded.xSecHullShell(1);
     h.open(QString());
     QCOMPARE(h.fake.events, QStringList{h.openEvent()});
-    QCOMPARE(h.w.crossSecOrProfile, -1);
+    QCOMPARE(h.w.design().loaded.crossSecOrProfile, -1);
     QVERIFY(h.w.lzDescription()->text().isEmpty());
     QVERIFY(h.w.pbPrint()->isHidden());
     QVERIFY(h.w.slLocXS()->isHidden());
     // The loaded lists stay.
-    QCOMPARE(h.w.xSecHullShell(1), hull);
-    QCOMPARE(h.w.xSecPosition, (Array<int>{100, 150, 200}));
+    QCOMPARE(h.w.design().loaded.xSecHullShell(1), hull);
+    QCOMPARE(h.w.design().loaded.xSecPosition, (Array<int>{100, 150, 200}));
 
     h.fake.clear();
     h.open(QString(), 1);
@@ -218,10 +237,10 @@ void TestWinMainReader::refusedNames()
     QCOMPARE(h.fake.boxes, QStringList{"You can only select VSPF files. " + name +
                                        " does not have the right name for a VSPF file."});
     QVERIFY(h.fake.logs.isEmpty());
-    QCOMPARE(h.w.crossSecOrProfile, -1);
+    QCOMPARE(h.w.design().loaded.crossSecOrProfile, -1);
     QVERIFY(h.w.lzDescription()->text().isEmpty());
     QVERIFY(h.w.pbPrint()->isHidden());
-    QCOMPARE(h.w.xSecPosition, (Array<int>{100, 150}));
+    QCOMPARE(h.w.design().loaded.xSecPosition, (Array<int>{100, 150}));
     QVERIFY(QFile::exists(path));
     QVERIFY(!QFile::exists(path + ".txt"));
 }
@@ -247,7 +266,7 @@ void TestWinMainReader::acceptedNamesAndRename()
     const QString path = h.put(name, bytes);
     h.open(path, flag);
     QCOMPARE(h.fake.events, QStringList{h.fake.events.value(0)});
-    QCOMPARE(h.w.crossSecOrProfile, 0);
+    QCOMPARE(h.w.design().loaded.crossSecOrProfile, 0);
     QCOMPARE(QDir(h.fake.documents).entryList(QDir::Files), QStringList{nameAfter});
     QCOMPARE(fileBytes(QDir(h.fake.documents).filePath(nameAfter)), bytes);
 }
@@ -263,7 +282,7 @@ void TestWinMainReader::renameNeverOverwrites()
     const QString target = h.put("kayakVSPF.txt", other.bytes());
     h.open(path);
     QVERIFY(h.fake.boxes.isEmpty());
-    QCOMPARE(h.w.sKayakName, QString("Own Boat"));
+    QCOMPARE(h.w.design().loaded.sKayakName, QString("Own Boat"));
     QCOMPARE(fileBytes(path), own.bytes());
     QCOMPARE(fileBytes(target), other.bytes());
 }
@@ -276,7 +295,7 @@ void TestWinMainReader::wrongTag()
     bool printHiddenAtBox = false;
     QString descriptionAtBox = "not seen";
     h.fake.onBox = [&] {
-        kindAtBox = h.w.crossSecOrProfile;
+        kindAtBox = h.w.design().loaded.crossSecOrProfile;
         printHiddenAtBox = h.w.pbPrint()->isHidden();
         descriptionAtBox = h.w.lzDescription()->text();
     };
@@ -288,7 +307,7 @@ void TestWinMainReader::wrongTag()
     QCOMPARE(kindAtBox, -1); // the control states come before the message
     QVERIFY(printHiddenAtBox);
     QCOMPARE(descriptionAtBox, QString());
-    QCOMPARE(h.w.xSecPosition, (Array<int>{100, 150}));
+    QCOMPARE(h.w.design().loaded.xSecPosition, (Array<int>{100, 150}));
     // The rename comes before the tag test and stays.
     QVERIFY(QFile::exists(path + ".txt"));
 
@@ -302,7 +321,7 @@ void TestWinMainReader::oneStation()
     Harness h;
     h.open(h.put("oneVSPF.txt", stations({"250.9"}).bytes()));
     QVERIFY(h.fake.boxes.isEmpty());
-    QCOMPARE(h.w.crossSecOrProfile, 0);
+    QCOMPARE(h.w.design().loaded.crossSecOrProfile, 0);
     QCOMPARE(h.w.lzDescription()->text(),
              QString("CROSS_SECTION\nBoat Name: Test Boat\nFile Creation Date/Time: 2026-03-01 "
                      "10:00\nNo Skin Specified\nSingle Cross-Section\nPosition: 250.9\nScale: "
@@ -311,11 +330,11 @@ void TestWinMainReader::oneStation()
     QCOMPARE(h.w.slLocXS()->minimum(), 250);
     QCOMPARE(h.w.slLocXS()->maximum(), 250);
     QCOMPARE(h.w.labLocXS()->text(), QString("250"));
-    QCOMPARE(h.w.indexShowCrossSec, 0);
+    QCOMPARE(h.w.design().indexShowCrossSec, 0);
     // The single station is previewed directly: its extents are set.
-    QCOMPARE(h.w.maxDeckHt, 150.0);
-    QCOMPARE(h.w.maxHullDepth, -100.0);
-    QCOMPARE(h.w.maxSeamHalfWth, 200.0);
+    QCOMPARE(h.w.design().maxDeckHt, 150.0);
+    QCOMPARE(h.w.design().maxHullDepth, -100.0);
+    QCOMPARE(h.w.design().maxSeamHalfWth, 200.0);
     QCOMPARE(h.w.pbPrint()->text(), QString("Print Cross-Section"));
     QVERIFY(!h.w.pbPrint()->isHidden());
     QVERIFY(h.w.slLocXS()->isHidden());
@@ -338,10 +357,11 @@ void TestWinMainReader::threeStations()
     QCOMPARE(h.w.slLocXS()->maximum(), 200);
     QCOMPARE(h.w.slLocXS()->value(), 100);
     QCOMPARE(h.w.labLocXS()->text(), QString("100"));
-    QCOMPARE(h.w.indexShowCrossSec, 0);
-    QCOMPARE(h.w.maxDeckHt, 152.0); // the slider's handler previewed: extents of all stations
-    QCOMPARE(h.w.maxHullDepth, -102.0);
-    QCOMPARE(h.w.maxSeamHalfWth, 202.0);
+    QCOMPARE(h.w.design().indexShowCrossSec, 0);
+    QCOMPARE(h.w.design().maxDeckHt,
+             152.0); // the slider's handler previewed: extents of all stations
+    QCOMPARE(h.w.design().maxHullDepth, -102.0);
+    QCOMPARE(h.w.design().maxSeamHalfWth, 202.0);
     for (QWidget* c : std::initializer_list<QWidget*>{
              h.w.slLocXS(), h.w.labLocXS(), h.w.labLocation(), h.w.labMinX_Sec(), h.w.labMaxX_Sec(),
              h.w.rrSliderBackground(), h.w.pbSlidePrior(), h.w.pbSlideNext(), h.w.ovPrint(),
@@ -366,11 +386,11 @@ void TestWinMainReader::sixStationsWithSkin()
              QString("CROSS_SECTION\nBoat Name: Test Boat\nFile Creation Date/Time: 2026-03-01 "
                      "10:00\nSkin Thickness: 3mm\nMultiple Cross-Sections: 6\nScale: 1:10\n"
                      "Interval: 50 cm\nPositions: 0, 50, 100, 150 ...250\n"));
-    QVERIFY(h.w.fSkin);
-    QCOMPARE(h.w.numberXSEC, 6);
-    QCOMPARE(h.w.xSecDeckSkin.count(), 6);
-    QCOMPARE(h.w.xSecDeckSkin(5)->get2(0), 152.0);
-    QCOMPARE(h.w.profile_Pos_Ht_Dpth->uBound(), -1);
+    QVERIFY(h.w.design().loaded.fSkin);
+    QCOMPARE(h.w.design().loaded.numberXSEC, 6);
+    QCOMPARE(h.w.design().loaded.xSecDeckSkin.count(), 6);
+    QCOMPARE(h.w.design().loaded.xSecDeckSkin(5)->get2(0), 152.0);
+    QCOMPARE(h.w.design().loaded.profile_Pos_Ht_Dpth->uBound(), -1);
 }
 
 void TestWinMainReader::profileKinds_data()
@@ -395,11 +415,11 @@ void TestWinMainReader::profileKinds()
     QFETCH(QString, kindText);
     Harness h;
     h.load("xsVSPF.txt", stations({"100", "150"}).bytes());
-    const auto working = h.w.profile_Pos_Ht_Dpth;
+    const auto working = h.w.design().loaded.profile_Pos_Ht_Dpth.ref();
     h.open(h.put("pfVSPF.txt", samples::profile(kind, {"0\t40\t-10", "50.5\t30\t-12"},
                                                 {"90.5\t30\t-12", "140\t45\t-9"})));
     QVERIFY(h.fake.boxes.isEmpty());
-    QCOMPARE(h.w.crossSecOrProfile, expectedKind);
+    QCOMPARE(h.w.design().loaded.crossSecOrProfile, expectedKind);
     QCOMPARE(h.w.lzDescription()->text(),
              "PROFILE\nBoat Name: Test Boat\nFile Created: 2026-03-01 11:00\nProfile Length: "
              "520\nProfile: " +
@@ -410,20 +430,20 @@ void TestWinMainReader::profileKinds()
     QCOMPARE(h.w.rbBow()->isHidden(), expectedKind != 3);
     QCOMPARE(h.w.rbStern()->isHidden(), expectedKind != 3);
     QVERIFY(h.w.slLocXS()->isHidden());
-    QCOMPARE(h.w.profile_Pos_Ht_Dpth, working); // the same list, new rows
-    QCOMPARE(h.w.xSecPosition.count(), 0);
-    QCOMPARE(h.w.numberXSEC, 2);
+    QCOMPARE(h.w.design().loaded.profile_Pos_Ht_Dpth.ref(), working); // the same list, new rows
+    QCOMPARE(h.w.design().loaded.xSecPosition.count(), 0);
+    QCOMPARE(h.w.design().loaded.numberXSEC, 2);
     // The working profile holds the bow: read with the shift for one kind, copied from the
     // unshifted bow holder for both.
-    QCOMPARE(h.w.profile_Pos_Ht_Dpth->uBound(), 1);
-    QCOMPARE(row(*h.w.profile_Pos_Ht_Dpth, 0), (QList<double>{0, 400, -100}));
-    QCOMPARE(row(*h.w.profile_Pos_Ht_Dpth, 1), (QList<double>{505, 300, -120}));
-    QCOMPARE(h.w.currentDeckHt, 400.0);
-    QCOMPARE(h.w.currentHullDepth, -120.0);
-    QCOMPARE(h.w.profileLength, 505);
+    QCOMPARE(h.w.design().loaded.profile_Pos_Ht_Dpth->uBound(), 1);
+    QCOMPARE(row(*h.w.design().loaded.profile_Pos_Ht_Dpth, 0), (QList<double>{0, 400, -100}));
+    QCOMPARE(row(*h.w.design().loaded.profile_Pos_Ht_Dpth, 1), (QList<double>{505, 300, -120}));
+    QCOMPARE(h.w.design().currentDeckHt, 400.0);
+    QCOMPARE(h.w.design().currentHullDepth, -120.0);
+    QCOMPARE(h.w.design().profileLength, 505);
     if (expectedKind == 3) {
-        QCOMPARE(h.w.leftmostProfilePoint, 90);
-        QCOMPARE(row(*h.w.profileHoldStern, 0), (QList<double>{5, 300, -120}));
+        QCOMPARE(h.w.design().loaded.leftmostProfilePoint, 90);
+        QCOMPARE(row(*h.w.design().loaded.profileHoldStern, 0), (QList<double>{5, 300, -120}));
     }
 }
 
@@ -432,11 +452,11 @@ void TestWinMainReader::profileUnknownKind()
     Harness h;
     h.open(h.put("pfVSPF.txt", samples::profile("Bow ", {"1\t2\t3", "4\t5\t6"})));
     QCOMPARE(h.fake.boxes, QStringList{"Problem reading file in winMain.OpenFileStoreContents"});
-    QCOMPARE(h.w.crossSecOrProfile, -1);
+    QCOMPARE(h.w.design().loaded.crossSecOrProfile, -1);
     QVERIFY(h.w.lzDescription()->text().isEmpty());
     QVERIFY(h.w.pbPrint()->isHidden());
-    QCOMPARE(h.w.profile_Pos_Ht_Dpth->uBound(), 1);
-    QCOMPARE(row(*h.w.profile_Pos_Ht_Dpth, 1), (QList<double>{30, 50, 60}));
+    QCOMPARE(h.w.design().loaded.profile_Pos_Ht_Dpth->uBound(), 1);
+    QCOMPARE(row(*h.w.design().loaded.profile_Pos_Ht_Dpth, 1), (QList<double>{30, 50, 60}));
 }
 
 void TestWinMainReader::bowSternProfileUse_data()
@@ -454,13 +474,15 @@ void TestWinMainReader::bowSternProfileUse()
     QFETCH(int, which);
     QFETCH(bool, stern);
     Harness h;
-    h.w.profileHoldBow->myRedim(2);
-    h.w.profileHoldBow->set(2, 1, 2, 3);
-    h.w.profileHoldStern->myRedim(0);
-    h.w.profileHoldStern->set(0, 7, 8, 9);
-    h.w.profile_Pos_Ht_Dpth->myRedim(5);
+    // Holders of different lengths, which no file gives.
+    LoadedDesign& loaded = WinMainTestAccess::loaded(h.w);
+    loaded.profileHoldBow->myRedim(2);
+    loaded.profileHoldBow->set(2, 1, 2, 3);
+    loaded.profileHoldStern->myRedim(0);
+    loaded.profileHoldStern->set(0, 7, 8, 9);
+    loaded.profile_Pos_Ht_Dpth->myRedim(5);
     h.w.BowSternProfileUse(which);
-    Dou3Array& working = *h.w.profile_Pos_Ht_Dpth;
+    Dou3Array& working = *h.w.design().loaded.profile_Pos_Ht_Dpth;
     if (stern) {
         QCOMPARE(working.uBound(), 0);
         QCOMPARE(row(working, 0), (QList<double>{7, 8, 9}));
@@ -468,11 +490,11 @@ void TestWinMainReader::bowSternProfileUse()
         QCOMPARE(working.uBound(), 2);
         QCOMPARE(row(working, 2), (QList<double>{1, 2, 3}));
     }
-    QCOMPARE(h.w.profileHoldBow->uBound(), 2);
-    QCOMPARE(h.w.profileHoldStern->uBound(), 0);
+    QCOMPARE(h.w.design().loaded.profileHoldBow->uBound(), 2);
+    QCOMPARE(h.w.design().loaded.profileHoldStern->uBound(), 0);
     QVERIFY(h.fake.events.isEmpty());
 
-    h.w.profileHoldBow.reset(); // a missing holder is reported, not a crash
+    loaded.profileHoldBow = ProfileList(); // a missing holder is reported, not a crash
     h.w.BowSternProfileUse(1);
     QCOMPARE(h.fake.events, (QStringList{"log: Exception - winMain.BowSternProfileUse",
                                          "box: --- Exception ---\nWINDOW: winMain\nMETHOD: "
@@ -485,11 +507,11 @@ void TestWinMainReader::sternChoiceCopiesStern()
     h.load("pfVSPF.txt", samples::profile("Bow & Stern", {"0\t40\t-10", "50\t30\t-12"},
                                           {"90.5\t30\t-12", "140\t45\t-9"}));
     h.w.rbStern()->click();
-    QCOMPARE(row(*h.w.profile_Pos_Ht_Dpth, 1), (QList<double>{500, 450, -90}));
-    QCOMPARE(h.w.currentDeckHt, 450.0);
-    QCOMPARE(h.w.profileLength, 495);
+    QCOMPARE(row(*h.w.design().loaded.profile_Pos_Ht_Dpth, 1), (QList<double>{500, 450, -90}));
+    QCOMPARE(h.w.design().currentDeckHt, 450.0);
+    QCOMPARE(h.w.design().profileLength, 495);
     h.w.rbBow()->click();
-    QCOMPARE(row(*h.w.profile_Pos_Ht_Dpth, 1), (QList<double>{500, 300, -120}));
+    QCOMPARE(row(*h.w.design().loaded.profile_Pos_Ht_Dpth, 1), (QList<double>{500, 300, -120}));
     QVERIFY(h.fake.events.isEmpty());
 }
 
@@ -497,15 +519,57 @@ void TestWinMainReader::profileAfterOneStationDrawsNothing()
 {
     Harness h;
     h.load("oneVSPF.txt", stations({"100"}).bytes());
-    h.w.maxDeckHt = -1;
+    WinMainTestAccess::design(h.w).maxDeckHt = -1;
     h.open(h.put("pfVSPF.txt", samples::profile("Stern", {"1\t2\t3"})));
-    QCOMPARE(h.w.numberXSEC, 1);
-    QCOMPARE(h.w.maxDeckHt, -1.0);
+    QCOMPARE(h.w.design().loaded.numberXSEC, 1);
+    QCOMPARE(h.w.design().maxDeckHt, -1.0);
     QVERIFY(h.fake.boxes.isEmpty());
 }
 
 // A bad file after a good one: the failure report with the reader's own words on the line and
 // what is wrong there, kind -1, and the good design kept whole.
+void TestWinMainReader::loadTakesAllItReads_data()
+{
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<QByteArray>("second");
+    samples::CrossSection skin = stations({"100", "150", "200"});
+    skin.name = "Skinned";
+    skin.skinLine = "SKIN YES";
+    skin.skinFields = true;
+    samples::CrossSection plain = stations({"10", "20"});
+    plain.name = "Plain";
+    const QByteArray bow = samples::profile("Bow", {"20.5\t40\t-10", "50.5\t30\t-12"});
+    // A profile keeps the station count and the skin flag of the file before it.
+    QTest::newRow("profile after skin") << skin.bytes() << bow;
+    QTest::newRow("skin after profile") << bow << skin.bytes();
+    // Without a skin the earlier file's skin lists stay.
+    QTest::newRow("plain after skin") << skin.bytes() << plain.bytes();
+}
+
+// The window's design after a load is exactly what the reader reads into a copy of the design
+// before it: a part of the design that a load reads and the window left behind would differ.
+void TestWinMainReader::loadTakesAllItReads()
+{
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, second);
+    Harness h;
+    h.load("firstVSPF.txt", first);
+    LoadedDesign expected = h.w.design().loaded;
+    readPrintFile(second, expected);
+    h.open(h.put("secondVSPF.txt", second));
+    QVERIFY(h.fake.boxes.isEmpty());
+
+    LoadedDesign taken = h.w.design().loaded;
+    QVERIFY(taken.sKayakName != LoadedDesign().sKayakName);
+    // Station lists are new objects at each reading: compared by their rows.
+    for (auto lists : {&LoadedDesign::xSecHullShell, &LoadedDesign::xSecDeckShell,
+                       &LoadedDesign::xSecHullSkin, &LoadedDesign::xSecDeckSkin}) {
+        QCOMPARE(stationRows(taken.*lists), stationRows(expected.*lists));
+        expected.*lists = taken.*lists;
+    }
+    QVERIFY(taken == expected);
+}
+
 void TestWinMainReader::malformedKeepsEarlierDesign_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -564,49 +628,56 @@ void TestWinMainReader::malformedKeepsEarlierDesign()
     good.skinLine = "SKIN YES";
     good.skinFields = true;
     h.load("goodVSPF.txt", good.bytes());
-    const auto hull = h.w.xSecHullShell(2);
-    const auto skin = h.w.xSecDeckSkin(0);
-    const auto working = h.w.profile_Pos_Ht_Dpth;
-    h.w.profileHoldBow->myRedim(0);
-    h.w.profileHoldBow->set(0, 1, 2, 3);
-    h.w.profile_Pos_Ht_Dpth->myRedim(0);
-    h.w.profile_Pos_Ht_Dpth->set(0, 4, 5, 6);
+    const auto hull = h.w.design().loaded.xSecHullShell(2);
+    const auto skin = h.w.design().loaded.xSecDeckSkin(0);
+    const auto working = h.w.design().loaded.profile_Pos_Ht_Dpth.ref();
+    // Rows that no later file may touch.
+    LoadedDesign& loaded = WinMainTestAccess::loaded(h.w);
+    loaded.profileHoldBow->myRedim(0);
+    loaded.profileHoldBow->set(0, 1, 2, 3);
+    loaded.profile_Pos_Ht_Dpth->myRedim(0);
+    loaded.profile_Pos_Ht_Dpth->set(0, 4, 5, 6);
+    LoadedDesign before = h.w.design().loaded;
 
     h.open(h.put("badVSPF.txt", bytes));
     QCOMPARE(h.fake.events,
              (QStringList{h.openEvent(), "log: Exception - winMain.OpenFileStoreContents",
                           "box: " + kFailure + "\n" + reason}));
-    QCOMPARE(h.w.crossSecOrProfile, -1);
+    QCOMPARE(h.w.design().loaded.crossSecOrProfile, -1);
     QVERIFY(h.w.pbPrint()->isHidden());
     QVERIFY(h.w.slLocXS()->isHidden());
     QVERIFY(h.w.lzDescription()->text().isEmpty());
-    QCOMPARE(h.w.sKayakName, QString("Test Boat"));
-    QVERIFY(h.w.fSkin);
-    QCOMPARE(h.w.numberXSEC, 3);
-    QCOMPARE(h.w.xSecPosition, (Array<int>{100, 150, 200}));
-    QCOMPARE(h.w.xSecHullShell(2), hull);
-    QCOMPARE(h.w.xSecHullShell(2)->get2(0), -102.0);
-    QCOMPARE(h.w.xSecDeckSkin(0), skin);
-    QCOMPARE(h.w.profile_Pos_Ht_Dpth, working);
-    QCOMPARE(row(*h.w.profile_Pos_Ht_Dpth, 0), (QList<double>{4, 5, 6}));
-    QCOMPARE(h.w.profileHoldBow->uBound(), 0);
-    QCOMPARE(h.w.profileHoldStern->uBound(), -1);
+    QCOMPARE(h.w.design().loaded.sKayakName, QString("Test Boat"));
+    QVERIFY(h.w.design().loaded.fSkin);
+    QCOMPARE(h.w.design().loaded.numberXSEC, 3);
+    QCOMPARE(h.w.design().loaded.xSecPosition, (Array<int>{100, 150, 200}));
+    QCOMPARE(h.w.design().loaded.xSecHullShell(2), hull);
+    QCOMPARE(h.w.design().loaded.xSecHullShell(2)->get2(0), -102.0);
+    QCOMPARE(h.w.design().loaded.xSecDeckSkin(0), skin);
+    QCOMPARE(h.w.design().loaded.profile_Pos_Ht_Dpth.ref(), working);
+    QCOMPARE(row(*h.w.design().loaded.profile_Pos_Ht_Dpth, 0), (QList<double>{4, 5, 6}));
+    QCOMPARE(h.w.design().loaded.profileHoldBow->uBound(), 0);
+    QCOMPARE(h.w.design().loaded.profileHoldStern->uBound(), -1);
+    // Nothing else of the design moved: the same station lists, the same rows, only "none
+    // loaded".
+    before.crossSecOrProfile = -1;
+    QVERIFY(h.w.design().loaded == before);
 }
 
 void TestWinMainReader::failedCrossSectionKeepsProfiles()
 {
     Harness h;
     h.load("pfVSPF.txt", samples::profile("Bow & Stern", {"0\t40\t-10"}, {"90.5\t30\t-12"}));
-    QCOMPARE(h.w.crossSecOrProfile, 3);
-    QCOMPARE(h.w.profile_Pos_Ht_Dpth->uBound(), 0);
+    QCOMPARE(h.w.design().loaded.crossSecOrProfile, 3);
+    QCOMPARE(h.w.design().loaded.profile_Pos_Ht_Dpth->uBound(), 0);
     samples::CrossSection bad = stations({"1", "2"});
     bad.skinLine = "SKIN YES";
     h.open(h.put("xsVSPF.txt", bad.bytes()));
     QCOMPARE(h.fake.boxes, QStringList{kFailure + "\nLine 19: point line has 2 fields, needs 4"});
-    QCOMPARE(h.w.crossSecOrProfile, -1);
-    QCOMPARE(row(*h.w.profile_Pos_Ht_Dpth, 0), (QList<double>{0, 400, -100}));
-    QCOMPARE(row(*h.w.profileHoldStern, 0), (QList<double>{5, 300, -120}));
-    QCOMPARE(h.w.sKayakName, QString("Test Boat"));
+    QCOMPARE(h.w.design().loaded.crossSecOrProfile, -1);
+    QCOMPARE(row(*h.w.design().loaded.profile_Pos_Ht_Dpth, 0), (QList<double>{0, 400, -100}));
+    QCOMPARE(row(*h.w.design().loaded.profileHoldStern, 0), (QList<double>{5, 300, -120}));
+    QCOMPARE(h.w.design().loaded.sKayakName, QString("Test Boat"));
     QCOMPARE(h.w.pbPrint()->text(), QString("Print Bow Profile"));
 }
 
@@ -681,7 +752,7 @@ void TestWinMainReader::refusedFiles()
     }
     h.open(path);
     QCOMPARE(h.fake.boxes, QStringList{kFailure + "\nCannot open " + path + ": " + why});
-    QCOMPARE(h.w.crossSecOrProfile, -1);
+    QCOMPARE(h.w.design().loaded.crossSecOrProfile, -1);
     // Only a regular file gets ".txt" added to its name.
     if (kind == "folder") QVERIFY(QFileInfo(path).isDir());
     QVERIFY(!QFileInfo::exists(QDir(h.fake.documents).filePath("dirVSPF.txt")));
@@ -717,7 +788,7 @@ void TestWinMainReader::sliderChoosesStation()
     }
     h.w.slLocXS_ValueChanged();
     QCOMPARE(h.w.labLocXS()->text(), label);
-    QCOMPARE(h.w.indexShowCrossSec, index);
+    QCOMPARE(h.w.design().indexShowCrossSec, index);
     QCOMPARE(h.w.pbSlidePrior()->isEnabled(), prior);
     QCOMPARE(h.w.pbSlideNext()->isEnabled(), next);
     QCOMPARE(h.w.slLocXS()->value(), value); // the slider is not moved onto the station
@@ -729,23 +800,23 @@ void TestWinMainReader::priorAndNext()
     Harness h;
     h.load("fourVSPF.txt", stations({"0", "300", "600", "900"}).bytes());
     h.w.pbSlideNext()->click();
-    QCOMPARE(h.w.indexShowCrossSec, 1);
+    QCOMPARE(h.w.design().indexShowCrossSec, 1);
     QCOMPARE(h.w.slLocXS()->value(), 300);
     QCOMPARE(h.w.labLocXS()->text(), QString("300"));
     QVERIFY(h.w.pbSlidePrior()->isEnabled());
     h.w.pbSlideNext_Action();
     h.w.pbSlideNext_Action();
-    QCOMPARE(h.w.indexShowCrossSec, 3);
+    QCOMPARE(h.w.design().indexShowCrossSec, 3);
     QCOMPARE(h.w.labLocXS()->text(), QString("900"));
     QVERIFY(!h.w.pbSlideNext()->isEnabled());
     h.w.pbSlideNext_Action();
-    QCOMPARE(h.w.indexShowCrossSec, 3);
+    QCOMPARE(h.w.design().indexShowCrossSec, 3);
     h.w.pbSlidePrior_Action();
-    QCOMPARE(h.w.indexShowCrossSec, 2);
+    QCOMPARE(h.w.design().indexShowCrossSec, 2);
     QCOMPARE(h.w.slLocXS()->value(), 600);
-    h.w.indexShowCrossSec = 0;
+    WinMainTestAccess::design(h.w).indexShowCrossSec = 0;
     h.w.pbSlidePrior_Action();
-    QCOMPARE(h.w.indexShowCrossSec, 0);
+    QCOMPARE(h.w.design().indexShowCrossSec, 0);
     QCOMPARE(h.w.slLocXS()->value(), 600);
     QVERIFY(h.fake.events.isEmpty());
 }
@@ -758,8 +829,8 @@ void TestWinMainReader::showX_SecChecks()
     h.load("threeVSPF.txt", stations({"100", "150", "200"}).bytes());
     h.w.ShowX_Sec(3);
     h.w.ShowX_Sec(-1);
-    h.w.rezX = 300;
-    h.w.rezY = 150;
+    WinMainTestAccess::printer(h.w).rezX = 300;
+    WinMainTestAccess::printer(h.w).rezY = 150;
     h.w.ShowX_Sec(1);
     QCOMPARE(h.fake.boxes,
              (QStringList{"winMain.ShowX_Sec passed an out of range parameter. which = 3",
@@ -771,13 +842,14 @@ void TestWinMainReader::showX_SecChecks()
 void TestWinMainReader::unexpectedKind()
 {
     Harness h;
-    h.w.crossSecOrProfile = 7;
+    WinMainTestAccess::loaded(h.w).crossSecOrProfile = 7;
     h.w.UI_AfterSelection();
     // (The profile preview of the Bow selection reports the empty working profile first.)
     QCOMPARE(h.fake.events.last(), QString("box: Unexpected result: winMain.UI_AfterSelection"));
     QVERIFY(!h.w.pbPrint()->isHidden());
     h.fake.clear();
-    h.w.crossSecOrProfile = 0; // a cross-section kind without stations is a reported failure
+    // A cross-section kind without stations is a reported failure.
+    WinMainTestAccess::loaded(h.w).crossSecOrProfile = 0;
     h.w.UI_AfterSelection();
     QCOMPARE(h.fake.logs, QStringList{"Exception - winMain.UI_AfterSelection"});
 }
@@ -788,13 +860,13 @@ void TestWinMainReader::examplesLoad()
     const QString examples = QStringLiteral(VP_EXAMPLES);
     h.open(h.put("SampleKayakXsVSPF.txt", fileBytes(examples + "/SampleKayakXsVSPF.txt")));
     QVERIFY(h.fake.boxes.isEmpty());
-    QCOMPARE(h.w.crossSecOrProfile, 0);
-    QVERIFY(h.w.fSkin);
-    QVERIFY(h.w.numberXSEC >= 3);
+    QCOMPARE(h.w.design().loaded.crossSecOrProfile, 0);
+    QVERIFY(h.w.design().loaded.fSkin);
+    QVERIFY(h.w.design().loaded.numberXSEC >= 3);
     h.open(h.put("SampleKayakPfVSPF.txt", fileBytes(examples + "/SampleKayakPfVSPF.txt")));
     QVERIFY(h.fake.boxes.isEmpty());
-    QCOMPARE(h.w.crossSecOrProfile, 3);
-    QVERIFY(h.w.profileHoldStern->uBound() > 2);
+    QCOMPARE(h.w.design().loaded.crossSecOrProfile, 3);
+    QVERIFY(h.w.design().loaded.profileHoldStern->uBound() > 2);
 }
 
 QTEST_MAIN(TestWinMainReader)

@@ -48,7 +48,7 @@ void TestWinMainReports::openShowsEachReportOnceWithItsCount()
 {
     Harness h;
     h.open("emptyVSPF.txt", samples::profile("Bow", {}));
-    QCOMPARE(h.w.crossSecOrProfile, 1);
+    QCOMPARE(h.w.design().loaded.crossSecOrProfile, 1);
     QCOMPARE(h.fake.boxes, (QStringList{kGet2, kGet3, kGet1 + "\n" + shownTimesLine(2)}));
     QVERIFY(h.allOnTheWindow());
     QCOMPARE(h.fake.events.first(), "open: Select a VSPF file|" + h.fake.documents + "|");
@@ -89,7 +89,7 @@ void TestWinMainReports::sliderStepIsOneAction()
     lines[33] = "0";
     lines.remove(34, 2);
     h.open("xsVSPF.txt", lines.join('\n'));
-    QCOMPARE(h.w.numberXSEC, 2);
+    QCOMPARE(h.w.design().loaded.numberXSEC, 2);
     h.fake.clear();
     h.w.pbSlideNext()->click();
     QVERIFY(!h.fake.boxes.isEmpty());

@@ -13,7 +13,7 @@ namespace {
 
 // A read that ended normally left a design the window can preview and print: every list a
 // station or profile needs, of matching lengths.
-bool whole(const PrintFileRead& read, DesignState& s)
+bool whole(const PrintFileRead& read, LoadedDesign& s)
 {
     if (read.kind == PrintFileKind::CrossSection) {
         const int last = s.numberXSEC - 1;
@@ -44,10 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static FakePlatform* const silent = new FakePlatform();
     silent->clear();
 
-    DesignState s;
-    s.profile_Pos_Ht_Dpth = std::make_shared<Dou3Array>();
-    s.profileHoldBow = std::make_shared<Dou3Array>();
-    s.profileHoldStern = std::make_shared<Dou3Array>();
+    LoadedDesign s;
+    s.profile_Pos_Ht_Dpth.makeNew();
+    s.profileHoldBow.makeNew();
+    s.profileHoldStern.makeNew();
     PrintFileRead read;
     try {
         read = readPrintFile(

@@ -14,12 +14,12 @@ namespace {
 const QString CR = QString(QChar(13));
 
 // A state as the window has it after its Open event.
-DesignState openedState()
+LoadedDesign openedState()
 {
-    DesignState s;
-    s.profile_Pos_Ht_Dpth = std::make_shared<Dou3Array>();
-    s.profileHoldBow = std::make_shared<Dou3Array>();
-    s.profileHoldStern = std::make_shared<Dou3Array>();
+    LoadedDesign s;
+    s.profile_Pos_Ht_Dpth.makeNew();
+    s.profileHoldBow.makeNew();
+    s.profileHoldStern.makeNew();
     s.crossSecOrProfile = -1;
     return s;
 }
@@ -124,7 +124,7 @@ void TestPrintFileReader::crossSectionDescription()
     file.positions = positions;
     file.thickness = thickness;
     file.interval = interval;
-    DesignState s = openedState();
+    LoadedDesign s = openedState();
     const PrintFileRead r = readPrintFile(file.bytes(), s);
     QCOMPARE(r.kind, PrintFileKind::CrossSection);
     QCOMPARE(r.description, expected);
@@ -139,7 +139,7 @@ void TestPrintFileReader::crossSectionPoints()
     FakePlatform fake;
     samples::CrossSection file;
     file.positions = {"100", "150", "200"};
-    DesignState s = openedState();
+    LoadedDesign s = openedState();
     s.profile_Pos_Ht_Dpth->myRedim(4); // a cross-section file empties the working profile
     s.profileHoldBow->myRedim(2);      // and leaves the holders alone
     readPrintFile(file.bytes(), s);
@@ -166,7 +166,7 @@ void TestPrintFileReader::crossSectionSkin()
     file.positions = {"100", "150"};
     file.skinLine = "SKIN YES";
     file.skinFields = true;
-    DesignState s = openedState();
+    LoadedDesign s = openedState();
     readPrintFile(file.bytes(), s);
     QVERIFY(s.fSkin);
     QCOMPARE(s.xSecHullSkin.count(), 2);
@@ -195,7 +195,7 @@ void TestPrintFileReader::skinLineMustMatchWhole()
         samples::CrossSection file;
         file.skinLine = line;
         file.skinFields = true;
-        DesignState s = openedState();
+        LoadedDesign s = openedState();
         readPrintFile(file.bytes(), s);
         QVERIFY2(!s.fSkin, qPrintable(line));
         QCOMPARE(s.xSecHullSkin.count(), 0);
@@ -207,7 +207,7 @@ void TestPrintFileReader::positionsTruncateAndDescriptionKeepsLines()
     FakePlatform fake;
     samples::CrossSection file;
     file.positions = {"-12.7", "12.7", " 40 "};
-    DesignState s = openedState();
+    LoadedDesign s = openedState();
     const PrintFileRead r = readPrintFile(file.bytes(), s);
     QCOMPARE(s.xSecPosition, (Array<int>{-12, 12, 40}));
     QVERIFY(r.description.endsWith("Positions: -12.7, 12.7,  40 " + CR));
@@ -230,7 +230,7 @@ void TestPrintFileReader::lineEnds()
     file.skinLine = "SKIN YES";
     file.skinFields = true;
     file.lineEnd = lineEnd;
-    DesignState s = openedState();
+    LoadedDesign s = openedState();
     const PrintFileRead r = readPrintFile(file.bytes(), s);
     QVERIFY(s.fSkin);
     QCOMPARE(s.sKayakName, QString("Test Boat"));
@@ -239,7 +239,7 @@ void TestPrintFileReader::lineEnds()
 
     QByteArray profile = samples::profile("Bow & Stern", {"0\t1\t2"}, {"5\t6\t7"});
     profile.replace("\n", lineEnd.toLatin1());
-    DesignState p = openedState();
+    LoadedDesign p = openedState();
     readPrintFile(profile, p);
     QCOMPARE(p.crossSecOrProfile, 3);
     QCOMPARE(row(*p.profileHoldStern, 0), (QList<double>{0, 60, 70}));
@@ -250,14 +250,14 @@ void TestPrintFileReader::encodings()
     FakePlatform fake;
     samples::CrossSection file;
     file.name = QString::fromUtf8("Ren\u00e9e <b>1</b>");
-    DesignState s = openedState();
+    LoadedDesign s = openedState();
     readPrintFile("\xEF\xBB\xBF" + file.bytes(), s); // UTF-8 with a byte-order mark
     QCOMPARE(s.sKayakName, file.name);
 
     QByteArray latin1 = file.bytes();
     latin1.replace(QString::fromUtf8("Ren\u00e9e").toUtf8(), QByteArray("Ren\xE9"
                                                                         "e"));
-    DesignState t = openedState();
+    LoadedDesign t = openedState();
     readPrintFile(latin1, t);
     QCOMPARE(t.sKayakName, file.name);
 }
@@ -265,7 +265,7 @@ void TestPrintFileReader::encodings()
 void TestPrintFileReader::profileBowAndStern()
 {
     FakePlatform fake;
-    DesignState s = openedState();
+    LoadedDesign s = openedState();
     s.xSecPosition = {1, 2};
     s.xSecHullShell.redim(1);
     s.numberXSEC = 2;
@@ -309,7 +309,7 @@ void TestPrintFileReader::profileOneKindShifted()
     QFETCH(QString, kind);
     QFETCH(int, expectedKind);
     FakePlatform fake;
-    DesignState s = openedState();
+    LoadedDesign s = openedState();
     s.profileHoldBow->myRedim(0);
     s.profileHoldBow->set(0, 7, 8, 9);
     const PrintFileRead r =
@@ -329,7 +329,7 @@ void TestPrintFileReader::profileOneKindShifted()
 void TestPrintFileReader::profileFieldsAndEmptyFields()
 {
     FakePlatform fake;
-    DesignState s = openedState();
+    LoadedDesign s = openedState();
     readPrintFile(samples::profile("Bow", {"1\t2\t3\t99\tx", "4\t\t6"}), s);
     QCOMPARE(row(*s.profile_Pos_Ht_Dpth, 0), (QList<double>{0, 20, 30}));
     QCOMPARE(row(*s.profile_Pos_Ht_Dpth, 1), (QList<double>{30, 0, 60}));
@@ -340,7 +340,7 @@ void TestPrintFileReader::profileUnknownKind()
     FakePlatform fake;
     for (const QString kind : {"Bow ", "Bow and Stern", "bow", ""}) {
         fake.clear();
-        DesignState s = openedState();
+        LoadedDesign s = openedState();
         const PrintFileRead r = readPrintFile(samples::profile(kind, {"2\t3\t4"}), s);
         QCOMPARE(fake.events,
                  QStringList{"box: Problem reading file in winMain.OpenFileStoreContents"});
@@ -353,7 +353,7 @@ void TestPrintFileReader::profileUnknownKind()
 void TestPrintFileReader::profileZeroCount()
 {
     FakePlatform fake;
-    DesignState s = openedState();
+    LoadedDesign s = openedState();
     s.profileHoldBow->myRedim(3);
     s.profile_Pos_Ht_Dpth->myRedim(3);
     // 11 lines: the line between the two (empty) profiles is still read.
@@ -366,7 +366,7 @@ void TestPrintFileReader::profileZeroCount()
     QCOMPARE(s.profile_Pos_Ht_Dpth->uBound(), -1);
     bytes.chop(1);
     bytes.chop(bytes.size() - bytes.lastIndexOf('\n'));
-    DesignState t = openedState();
+    LoadedDesign t = openedState();
     QVERIFY_THROWS_EXCEPTION(IOException, readPrintFile(bytes, t));
 }
 
@@ -389,7 +389,7 @@ void TestPrintFileReader::tags()
     QFETCH(int, kind);
     PrintFileLines lines(line1 + "\nmore\n");
     QCOMPARE(int(printFileKind(lines.readLine())), kind);
-    DesignState s = openedState();
+    LoadedDesign s = openedState();
     if (kind == int(PrintFileKind::Other)) {
         QCOMPARE(readPrintFile(line1, s).kind, PrintFileKind::Other);
         QCOMPARE(s.crossSecOrProfile, -1);
@@ -501,7 +501,7 @@ void TestPrintFileReader::malformed()
     QFETCH(QString, type);
     QFETCH(QString, message);
     FakePlatform fake;
-    DesignState s = openedState();
+    LoadedDesign s = openedState();
     try {
         readPrintFile(bytes, s);
         QFAIL("the file was read");
@@ -566,7 +566,7 @@ void TestPrintFileReader::mutatedFilesNeverCrash()
                 break;
             }
         }
-        DesignState s = openedState();
+        LoadedDesign s = openedState();
         try {
             readPrintFile(b, s);
             ++read;

@@ -34,12 +34,12 @@ struct Station
     cnIsotropic vector;
     Station()
     {
-        design.crossSecOrProfile = 0;
-        design.numberXSEC = 1;
-        design.xSecDeckShell.append(outline({{0, 150}, {200, 50}}));
-        design.xSecHullShell.append(outline({{0, -100}, {200, 50}}));
-        design.xSecDeckSkin.append(outline({{0, 145}, {190, 50}}));
-        design.xSecHullSkin.append(outline({{0, -95}, {190, 50}}));
+        design.loaded.crossSecOrProfile = 0;
+        design.loaded.numberXSEC = 1;
+        design.loaded.xSecDeckShell.append(outline({{0, 150}, {200, 50}}));
+        design.loaded.xSecHullShell.append(outline({{0, -100}, {200, 50}}));
+        design.loaded.xSecDeckSkin.append(outline({{0, 145}, {190, 50}}));
+        design.loaded.xSecHullSkin.append(outline({{0, -95}, {190, 50}}));
         design.maxDeckHt = 150;
         design.maxHullDepth = -100;
         design.maxSeamHalfWth = 200;
@@ -70,11 +70,11 @@ QList<double> ends(const Object2D& o)
 DesignState longProfile(double length, double height, double depth)
 {
     DesignState d;
-    d.crossSecOrProfile = 1;
-    d.profile_Pos_Ht_Dpth = std::make_shared<Dou3Array>();
-    d.profile_Pos_Ht_Dpth->ar1 = {0, length / 3, length};
-    d.profile_Pos_Ht_Dpth->ar2 = {height, height / 2, 30};
-    d.profile_Pos_Ht_Dpth->ar3 = {-10, depth, -10};
+    d.loaded.crossSecOrProfile = 1;
+    d.loaded.profile_Pos_Ht_Dpth.makeNew();
+    d.loaded.profile_Pos_Ht_Dpth->ar1 = {0, length / 3, length};
+    d.loaded.profile_Pos_Ht_Dpth->ar2 = {height, height / 2, 30};
+    d.loaded.profile_Pos_Ht_Dpth->ar3 = {-10, depth, -10};
     d.profileLength = int(length);
     d.currentDeckHt = std::max(height, 30.0);
     d.currentHullDepth = depth;
@@ -105,7 +105,7 @@ void drawProfileLineByLine(DesignState& d, cnvsIsotropic& raster, cnIsotropic& v
         raster.DrawHorizontalLine(double(k), preview::kGrid);
     raster.DrawHorizontalLine(0, preview::kWaterline);
     // The deck line (heights, column 2) or the hull line (depths, column 3) as a point list.
-    Dou3Array& p = *d.profile_Pos_Ht_Dpth;
+    Dou3Array& p = *d.loaded.profile_Pos_Ht_Dpth;
     auto line = [&](int column) {
         auto list = std::make_shared<Dou2Array>();
         for (int i = 0; i <= p.uBound(); ++i)
@@ -320,7 +320,7 @@ class tst_preview_drawing : public QObject
     {
         FakePlatform fake;
         Station s;
-        s.design.fSkin = true;
+        s.design.loaded.fSkin = true;
         s.draw();
         QCOMPARE(s.at(0, 145), QRgb(0xFF0000));
         QCOMPARE(s.at(-190, 50), QRgb(0xFF0000)); // the skins end on the seam line
@@ -393,7 +393,7 @@ class tst_preview_drawing : public QObject
     {
         FakePlatform fake;
         Station s;
-        s.design.xSecDeckShell(0) = std::make_shared<Dou2Array>();
+        s.design.loaded.xSecDeckShell(0) = std::make_shared<Dou2Array>();
         preview::eraseBoth(s.raster, s.vector);
         QVERIFY_THROWS_EXCEPTION(OutOfBoundsException,
                                  preview::drawCrossSection(s.design, 0, s.raster, s.vector));
@@ -407,8 +407,8 @@ class tst_preview_drawing : public QObject
     {
         FakePlatform fake;
         Station s;
-        s.design.xSecDeckShell(0) = outline({{0, 150}});
-        s.design.xSecHullShell(0) = std::make_shared<Dou2Array>();
+        s.design.loaded.xSecDeckShell(0) = outline({{0, 150}});
+        s.design.loaded.xSecHullShell(0) = std::make_shared<Dou2Array>();
         s.draw();
         QVERIFY(fake.events.isEmpty());
         const Group2D& g = *s.vector.g2D_Draw;
@@ -423,11 +423,11 @@ class tst_preview_drawing : public QObject
     {
         FakePlatform fake;
         DesignState d;
-        d.crossSecOrProfile = 1;
-        d.profile_Pos_Ht_Dpth = std::make_shared<Dou3Array>();
-        d.profile_Pos_Ht_Dpth->ar1 = {0, 100};
-        d.profile_Pos_Ht_Dpth->ar2 = {30, 40};
-        d.profile_Pos_Ht_Dpth->ar3 = {-10, -20};
+        d.loaded.crossSecOrProfile = 1;
+        d.loaded.profile_Pos_Ht_Dpth.makeNew();
+        d.loaded.profile_Pos_Ht_Dpth->ar1 = {0, 100};
+        d.loaded.profile_Pos_Ht_Dpth->ar2 = {30, 40};
+        d.loaded.profile_Pos_Ht_Dpth->ar3 = {-10, -20};
         d.profileLength = 100;
         d.currentDeckHt = 40;
         d.currentHullDepth = -20;

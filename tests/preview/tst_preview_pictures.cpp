@@ -79,20 +79,20 @@ QImage previews(const QByteArray& bytes, QSize rasterSize, QSize vectorSize)
         p.drawImage(0, rasterSize.height(), vectorPicture(vector));
         columns << column;
     };
-    if (w.crossSecOrProfile == 0) {
-        for (int i = 0; i < w.numberXSEC; ++i) {
+    if (w.design().loaded.crossSecOrProfile == 0) {
+        for (int i = 0; i < w.design().loaded.numberXSEC; ++i) {
             w.ShowX_Sec(i); // brings the common extents up to date
             preview::eraseBoth(raster, vector);
-            preview::drawCrossSection(w, i, raster, vector);
+            preview::drawCrossSection(w.design(), i, raster, vector);
             take();
         }
     } else {
         for (bool bow : {true, false}) {
-            if (!bow && w.crossSecOrProfile != 3) break;
+            if (!bow && w.design().loaded.crossSecOrProfile != 3) break;
             w.rbBow()->setChecked(bow);
             w.rbStern()->setChecked(!bow);
             w.ShowProfile(); // measures the profile chosen
-            preview::drawProfile(w, raster, vector);
+            preview::drawProfile(w.design(), raster, vector);
             take();
         }
     }

@@ -7,6 +7,7 @@
 #include "model/PrintFileTypes.h"
 #include "platform/testing/FakePlatform.h"
 #include "tests/support/PrintFileSamples.h"
+#include "tests/support/WinMainTestAccess.h"
 
 #include <QDir>
 #include <QLabel>
@@ -68,14 +69,6 @@ struct Harness
         return c.myPict->pixel(c.xPixelFromX(x), c.yPixelFromY(y)) & 0xFFFFFF;
     }
 };
-
-Ref<Dou2Array> outline(const QList<QPointF>& rows)
-{
-    auto list = std::make_shared<Dou2Array>();
-    for (const QPointF& p : rows)
-        list->append(p.x(), p.y());
-    return list;
-}
 
 // A cross-section file of one station with the given hull and deck point lines.
 QByteArray oneStation(const QStringList& hull, const QStringList& deck)
@@ -155,7 +148,7 @@ class tst_winmain_preview : public QObject
         QCOMPARE(seam.X2, double(h.w.cnShowCase()->xPixelFromX(200)));
 
         h.w.pbSlideNext()->click();
-        QCOMPARE(h.w.indexShowCrossSec, 1);
+        QCOMPARE(h.w.design().indexShowCrossSec, 1);
         QCOMPARE(h.w.cnShowCase()->D2A->get2(0), -101.0);
         const Group2D& g1 = *h.w.cnShowCase()->g2D_Draw;
         QCOMPARE(g1.ItemAs<CurveShape>(g1.Count() - 3).X2,
@@ -208,7 +201,7 @@ class tst_winmain_preview : public QObject
         h.w.resize(h.w.width() + 100, h.w.height() + 50);
         QCoreApplication::processEvents();
         QCOMPARE(h.w.cnShow()->myPict->width(), h.w.cnShow()->width());
-        QCOMPARE(h.w.profileLength, 495); // the stern, copied again
+        QCOMPARE(h.w.design().profileLength, 495); // the stern, copied again
         QCOMPARE(h.boxes(), (QList<int>{-10, 505, -130, 460}));
         QVERIFY(h.fake.events.isEmpty());
     }
@@ -233,7 +226,7 @@ class tst_winmain_preview : public QObject
         QCoreApplication::processEvents();
         for (const QString& box : fake.boxes)
             QVERIFY2(!box.contains("ShowX_Sec"), qPrintable(box));
-        QCOMPARE(w.crossSecOrProfile, -1);
+        QCOMPARE(w.design().loaded.crossSecOrProfile, -1);
     }
 
     void bowAndSternButtonsRedraw()
@@ -244,15 +237,15 @@ class tst_winmain_preview : public QObject
         QCOMPARE(h.boxes(), (QList<int>{-10, 515, -130, 410}));
         h.w.rbStern()->click();
         QVERIFY(h.w.rbStern()->isChecked());
-        QCOMPARE(h.w.profile_Pos_Ht_Dpth->get1(1), 500.0);
-        QCOMPARE(h.w.currentDeckHt, 450.0);
-        QCOMPARE(h.w.currentHullDepth, -120.0);
+        QCOMPARE(h.w.design().loaded.profile_Pos_Ht_Dpth->get1(1), 500.0);
+        QCOMPARE(h.w.design().currentDeckHt, 450.0);
+        QCOMPARE(h.w.design().currentHullDepth, -120.0);
         QCOMPARE(h.boxes(), (QList<int>{-10, 505, -130, 460}));
         QCOMPARE(h.w.cnShowCase()->D2A->get2(1), -90.0); // the hull line, drawn last
         QCOMPARE(h.rasterAt(500, 450), QRgb(0x800000));
         h.w.rbBow()->click();
         QCOMPARE(h.boxes(), (QList<int>{-10, 515, -130, 410}));
-        QCOMPARE(h.w.profileLength, 505);
+        QCOMPARE(h.w.design().profileLength, 505);
         QVERIFY(h.fake.events.isEmpty());
     }
 
@@ -261,15 +254,15 @@ class tst_winmain_preview : public QObject
     void emptyProfile()
     {
         Harness h;
-        h.w.crossSecOrProfile = 1;
-        h.w.currentDeckHt = 5;
+        h.load("pfVSPF.txt", samples::profile("Bow", {}));
+        WinMainTestAccess::design(h.w).currentDeckHt = 5;
         h.w.ShowProfile();
         QCOMPARE(h.fake.boxes,
                  (QStringList{"Exception: Dou3Array get2", "Exception: Dou3Array get3",
                               "Exception: Dou3Array get1", "Exception: Dou3Array get1"}));
         QVERIFY(h.fake.logs.isEmpty());
-        QCOMPARE(h.w.currentDeckHt, 0.0);
-        QCOMPARE(h.w.profileLength, 0);
+        QCOMPARE(h.w.design().currentDeckHt, 0.0);
+        QCOMPARE(h.w.design().profileLength, 0);
         QCOMPARE(h.boxes(), (QList<int>{-10, 10, -10, 10}));
         QCOMPARE(h.rasterAt(0, 0), QRgb(0x66CCFF));
         // Background, 1 + 1 grid lines (of -20, 0 and 20, halves going away from zero, the
@@ -282,11 +275,14 @@ class tst_winmain_preview : public QObject
         Harness h;
         h.loadStations({"0", "300"});
         const int shapes = h.w.cnShowCase()->g2D_Draw->Count();
-        h.w.currentDeckHt = 7;
+        WinMainTestAccess::design(h.w).currentDeckHt = 7;
         h.w.ShowProfile();
         QCOMPARE(h.w.cnShowCase()->g2D_Draw->Count(), shapes);
-        QCOMPARE(h.w.currentDeckHt, 7.0);
-        h.w.crossSecOrProfile = -1;
+        QCOMPARE(h.w.design().currentDeckHt, 7.0);
+        h.w.pbOpenFileAny_Action(); // the open dialog cancelled: nothing is loaded
+        QCOMPARE(h.w.design().loaded.crossSecOrProfile, -1);
+        QCOMPARE(h.w.cnShowCase()->g2D_Draw->Count(), shapes);
+        h.fake.clear();
         h.w.ShowProfile();
         h.w.ShowX_Sec(0);
         QCOMPARE(h.w.cnShowCase()->g2D_Draw->Count(), shapes);
@@ -300,8 +296,8 @@ class tst_winmain_preview : public QObject
         Harness h;
         h.loadStations({"0", "300"});
         const int shapes = h.w.cnShowCase()->g2D_Draw->Count();
-        h.w.rezX = 300;
-        h.w.rezY = 150;
+        WinMainTestAccess::printer(h.w).rezX = 300;
+        WinMainTestAccess::printer(h.w).rezY = 150;
         h.w.ShowX_Sec(2);
         h.w.ShowX_Sec(1);
         QCOMPARE(
@@ -317,17 +313,14 @@ class tst_winmain_preview : public QObject
     void emptyDeckOutline()
     {
         Harness h;
-        h.w.crossSecOrProfile = 0;
-        h.w.numberXSEC = 1;
-        h.w.xSecDeckShell.append(std::make_shared<Dou2Array>());
-        h.w.xSecHullShell.append(outline({{0, -40}, {60, 0}}));
+        h.load("xsVSPF.txt", oneStation({"0\t-40", "60\t0"}, {}));
         h.w.ShowX_Sec(0);
         QCOMPARE(h.fake.events.mid(h.fake.events.size() - 2),
                  (QStringList{"log: Exception - winMain.ShowX_Sec", kShowX_SecFailure}));
         QVERIFY(h.fake.boxes.contains("Exception: Dou2Array get2"));
         QVERIFY(h.fake.boxes.contains("Exception: Dou2Array get1"));
-        QCOMPARE(h.w.maxDeckHt, 0.0);
-        QCOMPARE(h.w.maxHullDepth, -40.0);
+        QCOMPARE(h.w.design().maxDeckHt, 0.0);
+        QCOMPARE(h.w.design().maxHullDepth, -40.0);
         QCOMPARE(h.boxes(), (QList<int>{-10, 10, -50, 10}));
         QCOMPARE(h.w.cnShowCase()->g2D_Draw->Count(), 1); // its background only
         QCOMPARE(h.rasterAt(0, -20), QRgb(0xC3686C));     // the raster's axes are drawn
@@ -373,14 +366,14 @@ class tst_winmain_preview : public QObject
         Harness h;
         h.loadStations(positions);
         h.w.labLocXS()->setText("other");
-        h.w.indexShowCrossSec = -5;
+        WinMainTestAccess::design(h.w).indexShowCrossSec = -5;
         {
             QSignalBlocker block(h.w.slLocXS());
             h.w.slLocXS()->setValue(value);
         }
         h.w.slLocXS_ValueChanged();
         QCOMPARE(h.w.labLocXS()->text(), label);
-        QCOMPARE(h.w.indexShowCrossSec, index);
+        QCOMPARE(h.w.design().indexShowCrossSec, index);
         QCOMPARE(h.w.cnShowCase()->D2A->get2(0), -100.0 - index); // that station was drawn
         QCOMPARE(h.w.slLocXS()->value(), value);
         QVERIFY(h.fake.events.isEmpty());
@@ -394,11 +387,11 @@ class tst_winmain_preview : public QObject
         h.loadStations({"0", "100", "110", "200"});
         h.w.slLocXS()->setValue(140);
         QCOMPARE(h.w.labLocXS()->text(), QString("110"));
-        QCOMPARE(h.w.indexShowCrossSec, 2);
+        QCOMPARE(h.w.design().indexShowCrossSec, 2);
         QCOMPARE(h.w.cnShowCase()->D2A->get2(0), -102.0);
         h.w.pbSlidePrior()->click();
         QCOMPARE(h.w.slLocXS()->value(), 100);
-        QCOMPARE(h.w.indexShowCrossSec, 1);
+        QCOMPARE(h.w.design().indexShowCrossSec, 1);
         QCOMPARE(h.w.labLocXS()->text(), QString("100"));
         QCOMPARE(h.w.cnShowCase()->D2A->get2(0), -101.0);
         QVERIFY(h.w.pbSlidePrior()->isEnabled());
@@ -418,7 +411,7 @@ class tst_winmain_preview : public QObject
         QCOMPARE(h.w.labMaxX_Sec()->text(), QString("1000"));
         // The slider stands at its lowest value, on the station there.
         QCOMPARE(slider.value(), 0);
-        QCOMPARE(h.w.indexShowCrossSec, 1);
+        QCOMPARE(h.w.design().indexShowCrossSec, 1);
         QCOMPARE(h.w.labLocXS()->text(), QString("0"));
         QCOMPARE(h.w.cnShowCase()->D2A->get2(0), -101.0);
         QVERIFY(h.w.pbSlidePrior()->isEnabled());
@@ -433,7 +426,7 @@ class tst_winmain_preview : public QObject
              {Step{h.w.pbSlideNext(), 2, 990}, Step{h.w.pbSlidePrior(), 1, 0},
               Step{h.w.pbSlidePrior(), 0, 1000}, Step{h.w.pbSlideNext(), 1, 0}}) {
             step.button->click();
-            QCOMPARE(h.w.indexShowCrossSec, step.index);
+            QCOMPARE(h.w.design().indexShowCrossSec, step.index);
             QCOMPARE(slider.value(), step.value);
             QCOMPARE(h.w.labLocXS()->text(), QString::number(step.value));
             QCOMPARE(h.w.cnShowCase()->D2A->get2(0), -100.0 - step.index);
@@ -449,18 +442,18 @@ class tst_winmain_preview : public QObject
         Harness h;
         h.loadStations({"300", "200", "100", "0"});
         QCOMPARE(h.w.slLocXS()->value(), 0);
-        QCOMPARE(h.w.indexShowCrossSec, 3);
+        QCOMPARE(h.w.design().indexShowCrossSec, 3);
         QCOMPARE(h.w.labLocXS()->text(), QString("0"));
         QCOMPARE(h.w.cnShowCase()->D2A->get2(0), -103.0);
         QVERIFY(h.w.pbSlidePrior()->isEnabled());
         QVERIFY(!h.w.pbSlideNext()->isEnabled());
         h.w.pbSlidePrior()->click();
         QCOMPARE(h.w.slLocXS()->value(), 100);
-        QCOMPARE(h.w.indexShowCrossSec, 2);
+        QCOMPARE(h.w.design().indexShowCrossSec, 2);
         QCOMPARE(h.w.labLocXS()->text(), QString("100"));
         QCOMPARE(h.w.cnShowCase()->D2A->get2(0), -102.0);
         h.w.slLocXS()->setValue(260);
-        QCOMPARE(h.w.indexShowCrossSec, 0);
+        QCOMPARE(h.w.design().indexShowCrossSec, 0);
         QCOMPARE(h.w.labLocXS()->text(), QString("300"));
         QVERIFY(!h.w.pbSlidePrior()->isEnabled());
         QVERIFY(h.fake.events.isEmpty());
@@ -474,13 +467,14 @@ class tst_winmain_preview : public QObject
         h.loadStations({"0", "100", "100", "200"});
         for (int index : {1, 2, 3}) {
             h.w.pbSlideNext()->click();
-            QCOMPARE(h.w.indexShowCrossSec, index);
+            QCOMPARE(h.w.design().indexShowCrossSec, index);
             QCOMPARE(h.w.cnShowCase()->D2A->get2(0), -100.0 - index);
         }
         for (int index : {2, 1, 0}) {
             h.w.pbSlidePrior()->click();
-            QCOMPARE(h.w.indexShowCrossSec, index);
-            QCOMPARE(h.w.labLocXS()->text(), QString::number(h.w.xSecPosition(index)));
+            QCOMPARE(h.w.design().indexShowCrossSec, index);
+            QCOMPARE(h.w.labLocXS()->text(),
+                     QString::number(h.w.design().loaded.xSecPosition(index)));
             QCOMPARE(h.w.cnShowCase()->D2A->get2(0), -100.0 - index);
             QCOMPARE(h.w.pbSlidePrior()->isEnabled(), index != 0);
             QVERIFY(h.w.pbSlideNext()->isEnabled());
@@ -516,7 +510,7 @@ class tst_winmain_preview : public QObject
         QFETCH(int, kind);
         Harness h(true);
         h.load("farVSPF.txt", bytes);
-        QCOMPARE(h.w.crossSecOrProfile, kind);
+        QCOMPARE(h.w.design().loaded.crossSecOrProfile, kind);
         h.w.resize(h.w.width() + 60, h.w.height() + 40);
         QCoreApplication::processEvents();
         h.w.cnShowCase()->repaint();

@@ -220,7 +220,7 @@ void TestCrossSecSheet::outlineWorkedExample()
     QVERIFY(lineNear(page, mx, my - 8, overWhite(0x666666, 20), 3));
     // The deck's top on the centre line, and the station's own lists keep their order.
     if (offX < 2400) QVERIFY(lineNear(page, offX, polygon[11], kOutline));
-    QCOMPARE(ds.xSecDeckShell(0)->get2(0), 120.0);
+    QCOMPARE(ds.loaded.xSecDeckShell(0)->get2(0), 120.0);
     QVERIFY(fake.events.isEmpty());
 }
 
@@ -292,8 +292,8 @@ void TestCrossSecSheet::outlineOfNilDeckIsReported()
     FakePlatform fake;
     PrinterState ps = printer(300, 2400, 3150);
     DesignState ds = station(kHull, kDeck, kHull, kDeck);
-    ds.fSkin = skin;
-    (skin ? ds.xSecDeckSkin : ds.xSecDeckShell)(0) = nullptr;
+    ds.loaded.fSkin = skin;
+    (skin ? ds.loaded.xSecDeckSkin : ds.loaded.xSecDeckShell)(0) = nullptr;
     drawShellWhich(ps, ds, 1200, 2000, 0);
     QCOMPARE(fake.logs, QStringList{"Exception - winMain.drawShellWhich"});
     QCOMPARE(inkAlongRow(pageOf(ps), 2000).size(), 0);

@@ -27,19 +27,19 @@ namespace {
 void addStation(DesignState& ds, int position, double seam = 300, double deck = 200,
                 double hull = -150)
 {
-    ds.xSecHullShell.append(
+    ds.loaded.xSecHullShell.append(
         rows({{0, hull}, {seam * 0.6, hull * 0.7}, {seam * 0.95, hull * 0.2}, {seam, 40}}));
-    ds.xSecDeckShell.append(rows({{0, deck}, {seam * 0.5, deck * 0.9}, {seam, 40}}));
-    ds.xSecPosition.append(position);
-    ds.numberXSEC = ds.xSecPosition.count();
+    ds.loaded.xSecDeckShell.append(rows({{0, deck}, {seam * 0.5, deck * 0.9}, {seam, 40}}));
+    ds.loaded.xSecPosition.append(position);
+    ds.loaded.numberXSEC = ds.loaded.xSecPosition.count();
 }
 
 DesignState design()
 {
     DesignState ds;
-    ds.crossSecOrProfile = 0;
-    ds.sKayakName = QStringLiteral("Sea Otter");
-    ds.sCreateDateTime = QStringLiteral("02/14/26  18:30");
+    ds.loaded.crossSecOrProfile = 0;
+    ds.loaded.sKayakName = QStringLiteral("Sea Otter");
+    ds.loaded.sCreateDateTime = QStringLiteral("02/14/26  18:30");
     return ds;
 }
 
@@ -409,7 +409,7 @@ void TestPrintJobs::noSheetLeavesNoOutput()
     DesignState ds = design(); // no station
     fake.printAnswers << true;
     QVERIFY(runPrintJob(ps, {}, [&] {
-        for (int i = 0; i <= ds.numberXSEC - 1; ++i)
+        for (int i = 0; i <= ds.loaded.numberXSEC - 1; ++i)
             printCrossSection(ps, ds, i);
     }));
     QCOMPARE(fake.boxes, QStringList{kNothingPrinted});
@@ -453,12 +453,12 @@ void TestPrintJobs::profileSheetsAndLabels()
     ps.thePrinterSetup = setup;
     printerSetHighestResolution(ps);
     DesignState ds = design();
-    ds.crossSecOrProfile = 1;
-    ds.profile_Pos_Ht_Dpth = std::make_shared<Dou3Array>();
+    ds.loaded.crossSecOrProfile = 1;
+    ds.loaded.profile_Pos_Ht_Dpth.makeNew();
     const bool big = length > 1000;
-    ds.profile_Pos_Ht_Dpth->append(0, big ? 300 : 100, big ? -150 : -60);
-    ds.profile_Pos_Ht_Dpth->append(length / 2, big ? 350 : 80, big ? -200 : -50);
-    ds.profile_Pos_Ht_Dpth->append(length, 50, -20);
+    ds.loaded.profile_Pos_Ht_Dpth->append(0, big ? 300 : 100, big ? -150 : -60);
+    ds.loaded.profile_Pos_Ht_Dpth->append(length / 2, big ? 350 : 80, big ? -200 : -50);
+    ds.loaded.profile_Pos_Ht_Dpth->append(length, 50, -20);
     fake.printAnswers << true;
     runPrintJob(ps, {}, [&] { printProfile(ps, ds, true); });
     QCOMPARE(job(*setup).pageCount(), pages);
@@ -492,8 +492,8 @@ void TestPrintJobs::profileWithoutRowsPrintsOneSheet()
     ps.thePrinterSetup = setup;
     printerSetHighestResolution(ps);
     DesignState ds = design();
-    ds.crossSecOrProfile = 2;
-    ds.profile_Pos_Ht_Dpth = std::make_shared<Dou3Array>();
+    ds.loaded.crossSecOrProfile = 2;
+    ds.loaded.profile_Pos_Ht_Dpth.makeNew();
     fake.printAnswers << true;
     runPrintJob(ps, {}, [&] { printProfile(ps, ds, true); });
     // Every read of a missing row is reported by the list and gives 0: one sheet, no circles,
@@ -512,10 +512,10 @@ void TestPrintJobs::bowAndSternThroughPdf()
     FakePlatform fake;
     QTemporaryDir dir;
     DesignState ds = design();
-    ds.crossSecOrProfile = 3;
-    ds.profile_Pos_Ht_Dpth = std::make_shared<Dou3Array>();
-    ds.profile_Pos_Ht_Dpth->append(0, 150, -80);
-    ds.profile_Pos_Ht_Dpth->append(300, 120, -60);
+    ds.loaded.crossSecOrProfile = 3;
+    ds.loaded.profile_Pos_Ht_Dpth.makeNew();
+    ds.loaded.profile_Pos_Ht_Dpth->append(0, 150, -80);
+    ds.loaded.profile_Pos_Ht_Dpth->append(300, 120, -60);
     for (const bool bow : {true, false}) {
         const QString pdf = dir.path() + (bow ? "/bow.pdf" : "/stern.pdf");
         PrinterState ps;

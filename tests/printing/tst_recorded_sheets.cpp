@@ -121,10 +121,10 @@ DesignState example(const char* name, PrintFileKind kind)
 {
     QFile f(QStringLiteral(VP_EXAMPLES) + QLatin1Char('/') + QLatin1String(name));
     DesignState ds;
-    ds.profile_Pos_Ht_Dpth = std::make_shared<Dou3Array>();
-    ds.profileHoldBow = std::make_shared<Dou3Array>();
-    ds.profileHoldStern = std::make_shared<Dou3Array>();
-    if (!f.open(QIODevice::ReadOnly) || readPrintFile(f.readAll(), ds).kind != kind)
+    ds.loaded.profile_Pos_Ht_Dpth.makeNew();
+    ds.loaded.profileHoldBow.makeNew();
+    ds.loaded.profileHoldStern.makeNew();
+    if (!f.open(QIODevice::ReadOnly) || readPrintFile(f.readAll(), ds.loaded).kind != kind)
         qFatal("cannot read %s", name);
     return ds;
 }
@@ -359,7 +359,7 @@ void TestRecordedSheets::everyStationOutlineOnPaper()
     const Recording r = recorded(ps, printer, [&] { printCrossSection(ps, ds, 0); });
     QVERIFY2(fake.boxes.isEmpty(), qPrintable(fake.boxes.join('|')));
     checkEveryVertexOnPaper(outlineByPage(r, 0x000000), 2400, 3150, "shell");
-    if (ds.fSkin) checkEveryVertexOnPaper(outlineByPage(r, 0xFF0000), 2400, 3150, "skin");
+    if (ds.loaded.fSkin) checkEveryVertexOnPaper(outlineByPage(r, 0xFF0000), 2400, 3150, "skin");
     QCOMPARE(r.pages, sheets);
 
     // The grid, seam line and circles go by the shell's first and last rows, wherever the
@@ -397,8 +397,8 @@ void TestRecordedSheets::exampleStationsOnPaper()
 {
     FakePlatform fake;
     DesignState ds = example("SampleKayakXsVSPF.txt", PrintFileKind::CrossSection);
-    QVERIFY(ds.fSkin);
-    for (int i = 0; i < ds.numberXSEC; ++i) {
+    QVERIFY(ds.loaded.fSkin);
+    for (int i = 0; i < ds.loaded.numberXSEC; ++i) {
         RecordingPrinter printer;
         PrinterState ps = printer300(printer);
         const Recording r = recorded(ps, printer, [&] { printCrossSection(ps, ds, i); });
@@ -421,8 +421,8 @@ void TestRecordedSheets::exampleProfilesOnPaper()
     QFETCH(bool, bow);
     FakePlatform fake;
     DesignState ds = example("SampleKayakPfVSPF.txt", PrintFileKind::Profile);
-    QCOMPARE(ds.crossSecOrProfile, 3);
-    ds.profile_Pos_Ht_Dpth = bow ? ds.profileHoldBow : ds.profileHoldStern;
+    QCOMPARE(ds.loaded.crossSecOrProfile, 3);
+    ds.loaded.profile_Pos_Ht_Dpth = bow ? ds.loaded.profileHoldBow : ds.loaded.profileHoldStern;
     RecordingPrinter printer;
     PrinterState ps = printer300(printer);
     const Recording r = recorded(ps, printer, [&] { printProfile(ps, ds, bow); });

@@ -34,16 +34,16 @@ inline DesignState station(const QList<QPointF>& hull, const QList<QPointF>& dec
                            const QList<QPointF>& hullSkin = {}, const QList<QPointF>& deckSkin = {})
 {
     DesignState ds;
-    ds.crossSecOrProfile = 0;
-    ds.xSecHullShell = {rows(hull)};
-    ds.xSecDeckShell = {rows(deck)};
-    ds.fSkin = !hullSkin.isEmpty();
-    if (ds.fSkin) {
-        ds.xSecHullSkin = {rows(hullSkin)};
-        ds.xSecDeckSkin = {rows(deckSkin)};
+    ds.loaded.crossSecOrProfile = 0;
+    ds.loaded.xSecHullShell = {rows(hull)};
+    ds.loaded.xSecDeckShell = {rows(deck)};
+    ds.loaded.fSkin = !hullSkin.isEmpty();
+    if (ds.loaded.fSkin) {
+        ds.loaded.xSecHullSkin = {rows(hullSkin)};
+        ds.loaded.xSecDeckSkin = {rows(deckSkin)};
     }
-    ds.xSecPosition = {100};
-    ds.numberXSEC = 1;
+    ds.loaded.xSecPosition = {100};
+    ds.loaded.numberXSEC = 1;
     return ds;
 }
 

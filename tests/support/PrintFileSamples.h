@@ -1,10 +1,21 @@
 #pragma once
 // Small print files built in code, so each test shows the lines it depends on.
 #include <QByteArray>
+#include <QList>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace samples {
+
+// One station's outlines, (x, height) points from the centre line out.
+struct StationOutline
+{
+    QList<QPointF> hull;
+    QList<QPointF> deck;
+};
 
 struct CrossSection
 {
@@ -17,8 +28,10 @@ struct CrossSection
     QStringList positions{QStringLiteral("100")};
     bool skinFields = false; // point lines carry four fields
     QString lineEnd = QStringLiteral("\n");
+    // Station i's outlines, where set; else hull (0, -100 - i), (200, 50) and deck
+    // (0, 150 + i), (200 + i, 50).
+    std::function<StationOutline(int)> outline;
 
-    // Station i: hull (0, -100 - i), (200, 50); deck (0, 150 + i), (200 + i, 50).
     QByteArray bytes() const
     {
         QStringList l{QStringLiteral("xsVSPF test"),
@@ -35,12 +48,21 @@ struct CrossSection
                       QStringLiteral("-")};
         l += positions;
         for (int i = 0; i < positions.size(); ++i) {
-            l << QStringLiteral("s") << QStringLiteral("s") << QStringLiteral("hull")
-              << QStringLiteral("2") << point(0, -100 - i) << point(200, 50) << QStringLiteral("-")
-              << QStringLiteral("deck") << QStringLiteral("2") << point(0, 150 + i)
-              << point(200 + i, 50);
+            const StationOutline o = outline ? outline(i)
+                                             : StationOutline{{{0, -100.0 - i}, {200, 50}},
+                                                              {{0, 150.0 + i}, {200.0 + i, 50}}};
+            l << QStringLiteral("s") << QStringLiteral("s");
+            addPart(l, QStringLiteral("hull"), o.hull);
+            l << QStringLiteral("-");
+            addPart(l, QStringLiteral("deck"), o.deck);
         }
         return (l.join(lineEnd) + lineEnd).toUtf8();
+    }
+    void addPart(QStringList& l, const QString& name, const QList<QPointF>& points) const
+    {
+        l << name << QString::number(points.size());
+        for (const QPointF& p : points)
+            l << point(p.x(), p.y());
     }
     QString point(double x, double y) const
     {

@@ -85,7 +85,7 @@ void runScript(RecordingPlatform& fake, winMain& w, const QString& file, const Q
 {
     fake.openFileAnswers = QStringList{file};
     w.pbOpenFileAny()->click();
-    switch (w.crossSecOrProfile) {
+    switch (w.design().loaded.crossSecOrProfile) {
     case 0:
         printInto(fake, w.pbPrint(), out.filePath(QStringLiteral("sections.pdf")));
         break;

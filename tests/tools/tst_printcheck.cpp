@@ -55,10 +55,10 @@ QStringList pdfsIn(const QString& folder)
 DesignState load(const QByteArray& bytes)
 {
     DesignState s;
-    s.profile_Pos_Ht_Dpth = std::make_shared<Dou3Array>();
-    s.profileHoldBow = std::make_shared<Dou3Array>();
-    s.profileHoldStern = std::make_shared<Dou3Array>();
-    readPrintFile(bytes, s);
+    s.loaded.profile_Pos_Ht_Dpth.makeNew();
+    s.loaded.profileHoldBow.makeNew();
+    s.loaded.profileHoldStern.makeNew();
+    readPrintFile(bytes, s.loaded);
     return s;
 }
 
@@ -119,7 +119,7 @@ void TestPrintcheck::printsTheCrossSectionExample()
 
     DesignState design = load(bytes);
     QStringList ids;
-    for (int i = 0; i < design.numberXSEC; ++i)
+    for (int i = 0; i < design.loaded.numberXSEC; ++i)
         ids += sheetIds(stationGrid(design, i, kLetter300));
     const QString pdf = out() + QStringLiteral("/sections.pdf");
     QCOMPARE(pdfPageCount(pdf), ids.size());
@@ -144,9 +144,9 @@ void TestPrintcheck::printsBowThenStern()
 
     DesignState design = load(bytes);
     const int bow =
-        static_cast<int>(sheetIds(profileGrid(*design.profileHoldBow, kLetter300)).size());
+        static_cast<int>(sheetIds(profileGrid(*design.loaded.profileHoldBow, kLetter300)).size());
     const int stern =
-        static_cast<int>(sheetIds(profileGrid(*design.profileHoldStern, kLetter300)).size());
+        static_cast<int>(sheetIds(profileGrid(*design.loaded.profileHoldStern, kLetter300)).size());
     QCOMPARE(pdfPageCount(out() + QStringLiteral("/bow.pdf")), bow);
     QCOMPARE(pdfPageCount(out() + QStringLiteral("/stern.pdf")), stern);
     QString text = pdfPageText(out() + QStringLiteral("/stern.pdf"), 1);

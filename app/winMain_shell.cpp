@@ -67,7 +67,7 @@ void winMain::Layout()
     // Close and minimise only: the window grows by its frame, not by a zoom button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
-    MenuBar1* bar = MenuBar1::instance();
+    MenuBar1* bar = MenuBar1::sharedInstance();
     // The window holds the bar, so it goes with the window. Where the desktop has a menu bar
     // of its own the bar appears there; elsewhere it runs along the window's top and the
     // controls sit below it.
@@ -167,7 +167,7 @@ bool winMain::labHelpOverview_MouseDown(int, int)
 {
     try {
         Help::LaunchHelp(QStringLiteral("OVERVIEW"));
-    } catch (const std::exception&) {
+    } catch (...) {
         report::boxedControlEvent(report::Owner::Window, kWinMainName,
                                   QStringLiteral("labHelpOverview"), QStringLiteral("MouseDown"));
     }
@@ -177,9 +177,9 @@ bool winMain::labHelpOverview_MouseDown(int, int)
 bool winMain::labHelpCrossSection_MouseDown(int, int)
 {
     try {
-        Help::LaunchHelp(crossSecOrProfile == 0 ? QStringLiteral("CROSS_SECTION")
+        Help::LaunchHelp(m_design.loaded.crossSecOrProfile == 0 ? QStringLiteral("CROSS_SECTION")
                                                 : QStringLiteral("H_PROFILE"));
-    } catch (const std::exception&) {
+    } catch (...) {
         report::boxedControlEvent(report::Owner::Window, kWinMainName,
                                   QStringLiteral("labHelpCrossSection"),
                                   QStringLiteral("MouseDown"));
@@ -191,7 +191,7 @@ bool winMain::labHelpGridSize_MouseDown(int, int)
 {
     try {
         Help::LaunchHelp(QStringLiteral("GRID_SIZE"));
-    } catch (const std::exception&) {
+    } catch (...) {
         report::boxedControlEvent(report::Owner::Window, kWinMainName,
                                   QStringLiteral("labHelpGridSize"), QStringLiteral("MouseDown"));
     }
