@@ -291,13 +291,23 @@ void cnIsotropic::erasePictureReadyToDraw()
         if (w < 1 || w > 32767 || h < 1 || h > 32767)
             throw OutOfBoundsException(
                 QStringLiteral("A picture of %1 x %2 pixels cannot be made").arg(w).arg(h));
-        auto picture = std::make_shared<QImage>(w, h, QImage::Format_ARGB32_Premultiplied);
+        m_pictureDue = QSize(w, h);
+    });
+}
+
+const Ref<QImage>& cnIsotropic::usedPicture()
+{
+    if (!m_pictureDue.isEmpty()) {
+        auto picture = std::make_shared<QImage>(m_pictureDue, QImage::Format_ARGB32_Premultiplied);
         if (picture->isNull())
-            throw RuntimeException(
-                QStringLiteral("No memory for a picture of %1 x %2 pixels").arg(w).arg(h));
+            throw RuntimeException(QStringLiteral("No memory for a picture of %1 x %2 pixels")
+                                       .arg(m_pictureDue.width())
+                                       .arg(m_pictureDue.height()));
         picture->fill(Qt::transparent);
         myPict = picture;
-    });
+        m_pictureDue = QSize();
+    }
+    return myPict;
 }
 
 bool cnIsotropic::hidesWholeControl(const RectShape& r) const
@@ -681,7 +691,7 @@ void cnIsotropic::drawFillPoly(const Ref<Dou2Array>& points, const QColor& colou
             poly(2 * i + 1) = pixelColumn(list.get1(i));
             poly(2 * i + 2) = pixelRow(list.get2(i));
         }
-        QImage& picture = deref(myPict);
+        QImage& picture = deref(usedPicture());
         QPolygon polygon;
         for (int i = 0; i <= n; ++i)
             polygon << QPoint(poly(2 * i + 1), poly(2 * i + 2));

@@ -323,13 +323,18 @@ void TestCnIsotropic::erasePictureMakesATransparentPicture()
     auto c = makeCanvas(40, 30);
     c->colorBackground(kWhite, 100);
     c->erasePictureReadyToDraw();
-    QVERIFY(c->myPict);
-    QCOMPARE(c->myPict->size(), QSize(40, 30));
-    QVERIFY(c->myPict->hasAlphaChannel());
+    QVERIFY(!c->myPict); // not made until it is used
+    const Ref<QImage> picture = c->usedPicture();
+    QVERIFY(picture);
+    QCOMPARE(picture->size(), QSize(40, 30));
+    QVERIFY(picture->hasAlphaChannel());
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 40; ++x)
-            QCOMPARE(qAlpha(c->myPict->pixel(x, y)), 0);
-    QCOMPARE(c->g2D_Draw->Count(), 1); // the drawing is left as it was
+            QCOMPARE(qAlpha(picture->pixel(x, y)), 0);
+    QCOMPARE(c->usedPicture(), picture); // made once
+    c->erasePictureReadyToDraw();
+    QVERIFY(c->usedPicture() != picture); // a fresh one at the next use after a redraw
+    QCOMPARE(c->g2D_Draw->Count(), 1);    // the drawing is left as it was
     QVERIFY(fake.events.isEmpty());
 }
 
@@ -338,11 +343,17 @@ void TestCnIsotropic::erasePictureRefusesAnEmptyControl()
     FakePlatform fake;
     auto c = makeCanvas(40, 30);
     c->erasePictureReadyToDraw();
-    const auto old = c->myPict;
+    const auto old = c->usedPicture();
     c->resize(0, 30);
     c->erasePictureReadyToDraw();
-    QCOMPARE(c->myPict, old);
+    QCOMPARE(c->usedPicture(), old);
     QCOMPARE(fake.events, oops("erasePictureReadyToDraw", "OutOfBoundsException"));
+    // A refused size leaves the picture due at the size asked for before.
+    c->resize(40, 30);
+    c->erasePictureReadyToDraw();
+    c->resize(0, 30);
+    c->erasePictureReadyToDraw();
+    QCOMPARE(c->usedPicture()->size(), QSize(40, 30));
 }
 
 void TestCnIsotropic::backgrounds()
