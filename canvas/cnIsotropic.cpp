@@ -231,6 +231,7 @@ void cnIsotropic::Constructor()
     guarded(QStringLiteral("Constructor"), [&] {
         D2A = std::make_shared<Dou2Array>();
         g2D_Draw = std::make_shared<Group2D>();
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
     });
 }
 
@@ -270,6 +271,13 @@ void cnIsotropic::paintEvent(QPaintEvent* event)
         reportOops(QStringLiteral("Paint"), e, QStringLiteral("EVENT NAME"));
     }
     m_directLines.Clear();
+}
+
+void cnIsotropic::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The background drawn for the old size may no longer cover the control.
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
 void cnIsotropic::showEvent(QShowEvent* event)
@@ -340,8 +348,11 @@ bool cnIsotropic::canBeSeen(const Object2D& shape, QPointF offset) const
 void cnIsotropic::appendToDrawing(const Object2D& shape)
 {
     Group2D& g = deref(g2D_Draw);
-    if (const auto* r = dynamic_cast<const RectShape*>(&shape); r && hidesWholeControl(*r))
+    if (const auto* r = dynamic_cast<const RectShape*>(&shape); r && hidesWholeControl(*r)) {
         g.Clear();
+        // The drawing now paints every pixel of the control: nothing behind it need be painted.
+        setAttribute(Qt::WA_OpaquePaintEvent, true);
+    }
     // Lines wholly off the control are not kept: a redraw of a far-reaching design would
     // otherwise keep, and paint every time, shapes that never show.
     const QPointF at(g.X, g.Y);

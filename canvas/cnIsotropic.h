@@ -165,6 +165,7 @@ class cnIsotropic : public QWidget, public IsotropicModel
   protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     // Appends to g2D_Draw; an opaque rectangle covering the whole control first drops what it

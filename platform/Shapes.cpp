@@ -64,6 +64,8 @@ QBrush fillBrush(const Object2D& s)
     return QBrush(withOpacity(s.FillColor, s.Fill));
 }
 
+// A box's edge to the pixel boundary nearest it, a half upwards rather than away from zero: a
+// box then covers as many pixels wherever it lies, also where it straddles zero.
 int snap(double edge)
 {
     const double v = std::floor(edge + 0.5);

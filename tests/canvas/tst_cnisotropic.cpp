@@ -139,6 +139,7 @@ class TestCnIsotropic : public QObject
     void pixelToXY();
     void erasePictureMakesATransparentPicture();
     void erasePictureRefusesAnEmptyControl();
+    void fullBackgroundMakesTheControlOpaque();
     void backgrounds();
     void waterRect_data();
     void waterRect();
@@ -354,6 +355,27 @@ void TestCnIsotropic::erasePictureRefusesAnEmptyControl()
     c->resize(0, 30);
     c->erasePictureReadyToDraw();
     QCOMPARE(c->usedPicture()->size(), QSize(40, 30));
+}
+
+void TestCnIsotropic::fullBackgroundMakesTheControlOpaque()
+{
+    // Painted whole by an opaque background, the control needs nothing painted behind it; a
+    // translucent one, a new drawing or a new size leave that to the parent again.
+    FakePlatform fake;
+    auto c = makeCanvas(40, 30);
+    c->show();
+    QVERIFY(!c->testAttribute(Qt::WA_OpaquePaintEvent));
+    c->colorBackground(kWhite, 50);
+    QVERIFY(!c->testAttribute(Qt::WA_OpaquePaintEvent));
+    c->colorBackground(kWhite, 100);
+    QVERIFY(c->testAttribute(Qt::WA_OpaquePaintEvent));
+    c->resize(50, 30);
+    QVERIFY(!c->testAttribute(Qt::WA_OpaquePaintEvent));
+    c->colorBackground(kWhite, 100);
+    QVERIFY(c->testAttribute(Qt::WA_OpaquePaintEvent));
+    c->Constructor();
+    QVERIFY(!c->testAttribute(Qt::WA_OpaquePaintEvent));
+    QVERIFY(fake.events.isEmpty());
 }
 
 void TestCnIsotropic::backgrounds()

@@ -59,6 +59,7 @@ class TestShapes : public QObject
     void newRectangleShowsOnlyItsFill();
     void rectangleCoversItsPixels_data();
     void rectangleCoversItsPixels();
+    void boxKeepsItsSizeAcrossZero();
     void ovalIsCentred();
     void exactConventionHandsTheGeometryOver();
     void arcFromZeroThroughPiIsTheLowerHalf();
@@ -139,6 +140,20 @@ void TestShapes::rectangleCoversItsPixels()
     QCOMPARE(r.pixelBox(), QRect(0, 0, w, h));
     const QImage img = render(r, w, h);
     QCOMPARE(countPixels(img, 0xFFFF0000), w * h);
+}
+
+void TestShapes::boxKeepsItsSizeAcrossZero()
+{
+    // An odd box centred on a whole pixel has edges on halves: it covers its size in pixels
+    // wherever it lies, also where it straddles zero or lies below it.
+    for (const double x : {-10.0, -1.0, 0.0, 1.0, 10.0}) {
+        RectShape r;
+        r.Width = 5;
+        r.Height = 3;
+        r.X = x;
+        r.Y = -x;
+        QCOMPARE(r.pixelBox(), QRect(int(x) - 2, int(-x) - 1, 5, 3));
+    }
 }
 
 void TestShapes::ovalIsCentred()
