@@ -66,9 +66,11 @@ QList<Stroke> previewLines(const DesignState& d, int which, QSize size)
     const int right = size.width() - 1, bottom = size.height() - 1;
 
     Stroke grid{preview::kGrid, {}, {}};
-    for (qint64 k : preview::gridValues(box.xMin, box.xMax))
+    const preview::GridRange columns = preview::gridRange(box.xMin, box.xMax);
+    for (qint64 k = columns.first; k <= columns.last; k += 20)
         grid.lines << QLine(m.pixelColumn(k), 0, m.pixelColumn(k), bottom);
-    for (qint64 k : preview::gridValues(box.yMin, box.yMax))
+    const preview::GridRange rows = preview::gridRange(box.yMin, box.yMax);
+    for (qint64 k = rows.first; k <= rows.last; k += 20)
         grid.lines << QLine(0, m.pixelRow(k), right, m.pixelRow(k));
     Dou2Array& deck = deref(d.loaded.xSecDeckShell(which));
     const double xs = deck.ar1(deck.uBound()), ys = deck.ar2(deck.uBound());

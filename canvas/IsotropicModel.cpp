@@ -1,6 +1,7 @@
 #include "canvas/IsotropicModel.h"
 
 #include "platform/Exceptions.h"
+#include "platform/Rounding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +48,7 @@ int halfSpan(int pixels)
 
 double roundPixel(double v)
 {
-    return std::round(v);
+    return roundHalfAway(v);
 }
 
 int toPixelInt(double v)

@@ -1,5 +1,7 @@
 #include "canvas/RasterPicture.h"
 
+#include "platform/Rasteriser.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -13,40 +15,20 @@ namespace vp {
 
 namespace {
 
-using Wide = __int128;
-
-// The pixel rows and columns are 32-bit, but the differences and products of the rasterising
-// are not: they are formed wide enough never to overflow.
-qint64 floorDiv(Wide n, Wide d) // d > 0
+// Writes spans straight into the picture's scanlines, in one colour.
+class ScanlineSpans : public raster::SpanSink
 {
-    Wide q = n / d;
-    if (n % d != 0 && n < 0) --q;
-    return static_cast<qint64>(q);
-}
+  public:
+    ScanlineSpans(QImage& image, QRgb colour) : m_image(image), m_colour(colour) {}
+    void span(int row, int left, int right) override
+    {
+        QRgb* line = reinterpret_cast<QRgb*>(m_image.scanLine(row));
+        std::fill(line + left, line + right + 1, m_colour);
+    }
 
-qint64 ceilDiv(Wide n, Wide d) // d > 0
-{
-    Wide q = n / d;
-    if (n % d != 0 && n > 0) ++q;
-    return static_cast<qint64>(q);
-}
-
-// base + n / d rounded to the nearest whole number, an exact half to the even one. d > 0.
-qint64 nearestEven(qint64 base, Wide n, Wide d)
-{
-    const qint64 q = floorDiv(n, d);
-    const Wide twiceRest = 2 * (n - static_cast<Wide>(q) * d);
-    qint64 v = base + q;
-    if (twiceRest > d || (twiceRest == d && (v & 1) != 0)) ++v;
-    return v;
-}
-
-// One edge crossing of a pixel row, the rational column num / den with den > 0.
-struct Crossing
-{
-    Wide num;
-    Wide den;
-    bool operator<(const Crossing& o) const { return num * o.den < o.num * den; }
+  private:
+    QImage& m_image;
+    const QRgb m_colour;
 };
 
 } // namespace
@@ -87,32 +69,8 @@ void RasterPicture::span(qint64 row, qint64 left, qint64 right)
 
 void RasterPicture::drawLine(int x1, int y1, int x2, int y2)
 {
-    const qint64 dx = qint64(x2) - x1;
-    const qint64 dy = qint64(y2) - y1;
-    if (dx == 0 && dy == 0) {
-        plot(x1, y1);
-        return;
-    }
-    // Every pixel of a line lies within its ends' box: a line beside the picture costs nothing.
-    if (std::max(x1, x2) < 0 || std::max(y1, y2) < 0 || std::min(x1, x2) >= m_image.width() ||
-        std::min(y1, y2) >= m_image.height())
-        return;
-    // One pixel per step along the longer axis, only over the steps that lie in the picture.
-    if (std::abs(dx) >= std::abs(dy)) {
-        const qint64 from = std::max<qint64>(std::min(x1, x2), 0);
-        const qint64 to = std::min<qint64>(std::max(x1, x2), m_image.width() - 1);
-        const Wide d = dx < 0 ? -dx : dx;
-        const Wide slope = dx < 0 ? -dy : dy;
-        for (qint64 x = from; x <= to; ++x)
-            plot(x, nearestEven(y1, (Wide(x) - x1) * slope, d));
-    } else {
-        const qint64 from = std::max<qint64>(std::min(y1, y2), 0);
-        const qint64 to = std::min<qint64>(std::max(y1, y2), m_image.height() - 1);
-        const Wide d = dy < 0 ? -dy : dy;
-        const Wide slope = dy < 0 ? -dx : dx;
-        for (qint64 y = from; y <= to; ++y)
-            plot(nearestEven(x1, (Wide(y) - y1) * slope, d), y);
-    }
+    ScanlineSpans out(m_image, m_fore);
+    raster::line(QPointF(x1, y1), QPointF(x2, y2), raster::Tie::Even, m_image.rect(), out);
 }
 
 void RasterPicture::fillRect(int x, int y, int w, int h)
@@ -137,83 +95,30 @@ void RasterPicture::drawRect(int x, int y, int w, int h)
     }
 }
 
-// Whether the centre of pixel (i, j) lies inside the ellipse inscribed in the rectangle of
-// w × h pixels at (x, y); all in whole numbers, doubled to keep the half pixels exact.
-bool RasterPicture::ovalMember(qint64 i, qint64 j, qint64 x, qint64 y, qint64 w, qint64 h) const
-{
-    if (i < x || i > x + w - 1 || j < y || j > y + h - 1) return false;
-    const Wide u = 2 * Wide(i) + 1 - 2 * Wide(x) - w;
-    const Wide v = 2 * Wide(j) + 1 - 2 * Wide(y) - h;
-    return u * u * h * h + v * v * w * w <= Wide(w) * w * h * h;
-}
-
 void RasterPicture::fillOval(int x, int y, int w, int h)
 {
     if (w <= 0 || h <= 0) return;
-    const qint64 left = std::max<qint64>(x, 0);
-    const qint64 right = std::min<qint64>(qint64(x) + w - 1, m_image.width() - 1);
-    const qint64 bottom = std::min<qint64>(qint64(y) + h - 1, m_image.height() - 1);
-    for (qint64 j = std::max<qint64>(y, 0); j <= bottom; ++j)
-        for (qint64 i = left; i <= right; ++i)
-            if (ovalMember(i, j, x, y, w, h)) plot(i, j);
+    ScanlineSpans out(m_image, m_fore);
+    raster::ovalFill(QRect(x, y, w, h), m_image.rect(), out);
 }
 
 void RasterPicture::drawOval(int x, int y, int w, int h)
 {
     if (w <= 0 || h <= 0) return;
-    const qint64 left = std::max<qint64>(x, 0);
-    const qint64 right = std::min<qint64>(qint64(x) + w - 1, m_image.width() - 1);
-    const qint64 bottom = std::min<qint64>(qint64(y) + h - 1, m_image.height() - 1);
-    for (qint64 j = std::max<qint64>(y, 0); j <= bottom; ++j)
-        for (qint64 i = left; i <= right; ++i)
-            if (ovalMember(i, j, x, y, w, h) &&
-                (!ovalMember(i - 1, j, x, y, w, h) || !ovalMember(i + 1, j, x, y, w, h) ||
-                 !ovalMember(i, j - 1, x, y, w, h) || !ovalMember(i, j + 1, x, y, w, h)))
-                plot(i, j);
+    ScanlineSpans out(m_image, m_fore);
+    raster::ovalOutline(QRect(x, y, w, h), m_image.rect(), out);
 }
 
 void RasterPicture::fillPolygon(const Array<int>& points)
 {
     const int n = points.uBound() >= 2 ? points.uBound() / 2 : 0;
     if (n < 3) return;
-    std::vector<qint64> px(static_cast<std::size_t>(n));
-    std::vector<qint64> py(static_cast<std::size_t>(n));
-    qint64 top = 0, bottom = 0;
-    for (int k = 0; k < n; ++k) {
-        px[k] = points.at(2 * k + 1);
-        py[k] = points.at(2 * k + 2);
-        top = k == 0 ? py[k] : std::min(top, py[k]);
-        bottom = k == 0 ? py[k] : std::max(bottom, py[k]);
-    }
-    // The inside, row by row (even-odd rule); each edge counts for the rows from its upper end
-    // down to just above its lower end, so that a vertex is crossed once.
-    std::vector<Crossing> crossings;
-    top = std::max<qint64>(top, 0);
-    bottom = std::min<qint64>(bottom, m_image.height() - 1);
-    for (qint64 j = top; j <= bottom; ++j) {
-        crossings.clear();
-        for (int k = 0; k < n; ++k) {
-            const int m = (k + 1) % n;
-            if (py[k] == py[m] || j < std::min(py[k], py[m]) || j >= std::max(py[k], py[m]))
-                continue;
-            Wide den = Wide(py[m]) - py[k];
-            Wide num = Wide(px[k]) * den + (Wide(j) - py[k]) * (Wide(px[m]) - px[k]);
-            if (den < 0) {
-                den = -den;
-                num = -num;
-            }
-            crossings.push_back({num, den});
-        }
-        std::sort(crossings.begin(), crossings.end());
-        for (std::size_t c = 0; c + 1 < crossings.size(); c += 2)
-            span(j, ceilDiv(crossings[c].num, crossings[c].den),
-                 floorDiv(crossings[c + 1].num, crossings[c + 1].den));
-    }
-    // The edges themselves belong to the polygon.
-    for (int k = 0; k < n; ++k) {
-        const int m = (k + 1) % n;
-        drawLine(int(px[k]), int(py[k]), int(px[m]), int(py[m]));
-    }
+    std::vector<QPoint> vertices;
+    vertices.reserve(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k)
+        vertices.emplace_back(points.at(2 * k + 1), points.at(2 * k + 2));
+    ScanlineSpans out(m_image, m_fore);
+    raster::polygonFill(vertices, m_image.rect(), out);
 }
 
 void RasterPicture::setPixel(int x, int y, const QColor& c)

@@ -3,8 +3,9 @@
 // and the state the context keeps between calls, the foreground colour, text font and text
 // size. The raster canvas draws every primitive through it.
 //
-// The rasterising is our own rather than QPainter's so that every shape covers an exact,
-// documented set of pixels, the same on every platform:
+// The rasterising is our own rather than QPainter's (platform/Rasteriser), so that every shape
+// covers an exact, documented set of pixels, the same on every platform, and goes straight into
+// the scanlines:
 // - a line covers both of its end pixels and, along its longer axis, one pixel per step, the
 //   one nearest the true line (an exact half goes to the even row or column, which keeps a line
 //   and its mirror about any pixel row or column exact mirror images);
@@ -72,7 +73,6 @@ class RasterPicture
   private:
     void plot(qint64 x, qint64 y);
     void span(qint64 row, qint64 left, qint64 right);
-    bool ovalMember(qint64 i, qint64 j, qint64 x, qint64 y, qint64 w, qint64 h) const;
     QFont font() const;
 
     QImage m_image;

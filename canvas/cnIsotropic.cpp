@@ -231,6 +231,7 @@ void cnIsotropic::Constructor()
     guarded(QStringLiteral("Constructor"), [&] {
         D2A = std::make_shared<Dou2Array>();
         g2D_Draw = std::make_shared<Group2D>();
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
     });
 }
 
@@ -272,6 +273,13 @@ void cnIsotropic::paintEvent(QPaintEvent* event)
     m_directLines.Clear();
 }
 
+void cnIsotropic::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The background drawn for the old size may no longer cover the control.
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
 void cnIsotropic::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -291,13 +299,23 @@ void cnIsotropic::erasePictureReadyToDraw()
         if (w < 1 || w > 32767 || h < 1 || h > 32767)
             throw OutOfBoundsException(
                 QStringLiteral("A picture of %1 x %2 pixels cannot be made").arg(w).arg(h));
-        auto picture = std::make_shared<QImage>(w, h, QImage::Format_ARGB32_Premultiplied);
+        m_pictureDue = QSize(w, h);
+    });
+}
+
+const Ref<QImage>& cnIsotropic::usedPicture()
+{
+    if (!m_pictureDue.isEmpty()) {
+        auto picture = std::make_shared<QImage>(m_pictureDue, QImage::Format_ARGB32_Premultiplied);
         if (picture->isNull())
-            throw RuntimeException(
-                QStringLiteral("No memory for a picture of %1 x %2 pixels").arg(w).arg(h));
+            throw RuntimeException(QStringLiteral("No memory for a picture of %1 x %2 pixels")
+                                       .arg(m_pictureDue.width())
+                                       .arg(m_pictureDue.height()));
         picture->fill(Qt::transparent);
         myPict = picture;
-    });
+        m_pictureDue = QSize();
+    }
+    return myPict;
 }
 
 bool cnIsotropic::hidesWholeControl(const RectShape& r) const
@@ -330,8 +348,11 @@ bool cnIsotropic::canBeSeen(const Object2D& shape, QPointF offset) const
 void cnIsotropic::appendToDrawing(const Object2D& shape)
 {
     Group2D& g = deref(g2D_Draw);
-    if (const auto* r = dynamic_cast<const RectShape*>(&shape); r && hidesWholeControl(*r))
+    if (const auto* r = dynamic_cast<const RectShape*>(&shape); r && hidesWholeControl(*r)) {
         g.Clear();
+        // The drawing now paints every pixel of the control: nothing behind it need be painted.
+        setAttribute(Qt::WA_OpaquePaintEvent, true);
+    }
     // Lines wholly off the control are not kept: a redraw of a far-reaching design would
     // otherwise keep, and paint every time, shapes that never show.
     const QPointF at(g.X, g.Y);
@@ -681,7 +702,7 @@ void cnIsotropic::drawFillPoly(const Ref<Dou2Array>& points, const QColor& colou
             poly(2 * i + 1) = pixelColumn(list.get1(i));
             poly(2 * i + 2) = pixelRow(list.get2(i));
         }
-        QImage& picture = deref(myPict);
+        QImage& picture = deref(usedPicture());
         QPolygon polygon;
         for (int i = 0; i <= n; ++i)
             polygon << QPoint(poly(2 * i + 1), poly(2 * i + 2));

@@ -51,8 +51,12 @@ class cnIsotropic : public QWidget, public IsotropicModel
     // The retained drawing.
     Ref<Group2D> g2D_Draw;
     // An off-screen picture of the control's size that only drawFillPoly draws into; paint never
-    // shows it. Transparent when made.
+    // shows it. Transparent when made. A redraw only asks for a fresh one; it is made when first
+    // used (see usedPicture), so that redraws that never fill cost nothing.
     Ref<QImage> myPict;
+    // The picture as drawFillPoly uses it: first made fresh, at the size erasePictureReadyToDraw
+    // took, when that asked for one since.
+    const Ref<QImage>& usedPicture();
 
     // A fresh empty point list and a fresh empty group in place of the old ones.
     virtual void Constructor();
@@ -161,6 +165,7 @@ class cnIsotropic : public QWidget, public IsotropicModel
   protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     // Appends to g2D_Draw; an opaque rectangle covering the whole control first drops what it
@@ -175,6 +180,8 @@ class cnIsotropic : public QWidget, public IsotropicModel
     void appendMarker(double x, double y, const QImage& picture);
 
     bool m_opened = false;
+    // The size of the fresh picture erasePictureReadyToDraw asked for; empty when none is due.
+    QSize m_pictureDue;
     // The lines of DrawRealLineYM__ since the last paint, drawn by the next one and forgotten.
     Group2D m_directLines;
 };

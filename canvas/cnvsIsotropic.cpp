@@ -85,6 +85,7 @@ void cnvsIsotropic::Constructor()
 
 void cnvsIsotropic::Event_Open()
 {
+    m_opened = true;
     Constructor();
 }
 
@@ -107,11 +108,9 @@ void cnvsIsotropic::paintEvent(QPaintEvent*)
 void cnvsIsotropic::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    // The Open event comes once, when the control is first shown with its window.
-    if (!m_opened) {
-        m_opened = true;
-        Event_Open();
-    }
+    // The Open event comes once, when the control is first shown with its window, unless it
+    // was called before.
+    if (!m_opened) Event_Open();
 }
 
 // ---------------------------------------------------------------- backgrounds
@@ -267,7 +266,12 @@ template <class Draw> void eachD2ASegment(const Ref<Dou2Array>& d2a, Draw&& draw
     const int n = deref(d2a).uBound();
     for (int i = 1; i <= n; ++i) {
         Dou2Array& list = deref(d2a);
-        draw(list.get1(i - 1), list.get2(i - 1), list.get1(i), list.get2(i));
+        // One read after the other: the order of a call's arguments is left open.
+        const double x0 = list.get1(i - 1);
+        const double y0 = list.get2(i - 1);
+        const double x1 = list.get1(i);
+        const double y1 = list.get2(i);
+        draw(x0, y0, x1, y1);
     }
 }
 } // namespace
@@ -275,9 +279,8 @@ template <class Draw> void eachD2ASegment(const Ref<Dou2Array>& d2a, Draw&& draw
 void cnvsIsotropic::DrawD2A()
 {
     guarded("DrawD2A", [&] {
-        eachD2ASegment(D2A, [&](double x0, double y0, double x1, double y1) {
-            DrawRealLine(x0, y0, x1, y1);
-        });
+        eachD2ASegment(
+            D2A, [&](double x0, double y0, double x1, double y1) { DrawRealLine(x0, y0, x1, y1); });
     });
 }
 
@@ -317,9 +320,8 @@ void cnvsIsotropic::DrawD2A_Opaque(double cx, double cy)
             DrawFillTriangle(cx, cy, x0, y0, x1, y1, kWhite);
         });
         graphics().setForeColor(kBlack);
-        eachD2ASegment(D2A, [&](double x0, double y0, double x1, double y1) {
-            DrawRealLine(x0, y0, x1, y1);
-        });
+        eachD2ASegment(
+            D2A, [&](double x0, double y0, double x1, double y1) { DrawRealLine(x0, y0, x1, y1); });
     });
 }
 

@@ -3,6 +3,7 @@
 #include "geometry/GeometryReports.h"
 #include "geometry/Polyline.h"
 #include "platform/Exceptions.h"
+#include "platform/Rounding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,10 +14,9 @@ namespace {
 
 const QString kPolyline = QStringLiteral("Polyline");
 
-// The one rounding of the program: to the nearest whole number, halves away from zero.
 int roundToInt(double a)
 {
-    return static_cast<int>(std::lround(a));
+    return static_cast<int>(roundHalfAway(a));
 }
 
 bool holds(const Array<int>& table, int value)

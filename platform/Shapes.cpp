@@ -1,5 +1,7 @@
 #include "platform/Shapes.h"
 
+#include "platform/Rasteriser.h"
+
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
@@ -24,6 +26,9 @@ constexpr double kCoordLimit = 1073741824.0; // 2^30
 // minutes to stroke or a glyph gigabytes to render.
 constexpr double kMaxPen = 10000.0;
 constexpr double kMaxTextPixels = 10000.0;
+// On screen an oval is traced row by row and a pie's fill found from its outline drawn into a
+// mask of the pie's size; beyond this size the engine draws both.
+constexpr int kMaxTracedSide = 4096;
 
 bool finite(std::initializer_list<double> values)
 {
@@ -59,6 +64,8 @@ QBrush fillBrush(const Object2D& s)
     return QBrush(withOpacity(s.FillColor, s.Fill));
 }
 
+// A box's edge to the pixel boundary nearest it, a half upwards rather than away from zero: a
+// box then covers as many pixels wherever it lies, also where it straddles zero.
 int snap(double edge)
 {
     const double v = std::floor(edge + 0.5);
@@ -119,13 +126,15 @@ Boxes boxes(const BoxShape& s, QPointF offset, PixelConvention convention)
 
 constexpr double kRadToQtDegrees = 180.0 / std::numbers::pi;
 
-// --- thin lines on raster targets
+// --- whole pixels on raster targets
 //
-// A line of at most one pixel is rasterised here rather than by the paint engine: along its
-// major axis every whole pixel gets the nearest pixel across it, and where the line passes
-// exactly between two pixels both are set. The pixels therefore do not depend on the order of
-// the two ends, and the mirror image of a line (about any whole pixel) is exactly the mirror
-// image of its pixels, which the engine's own tie-breaking does not give.
+// Lines and outlines of at most one pixel, and the fills of ovals and pies, are rasterised by
+// our own rasteriser rather than by the paint engine, and filled span by span: a line takes the
+// nearest pixel across at every whole pixel along its major axis and, where it passes exactly
+// between two pixels, both. The pixels therefore do not depend on the order of the two ends,
+// the mirror image of a line (about any whole pixel) is exactly the mirror image of its pixels,
+// which the engine's own tie-breaking does not give, and an oval's or pie's fill stays within
+// its outline.
 
 bool isThin(const QPen& pen)
 {
@@ -165,85 +174,45 @@ QRect paintArea(const QPainter& painter)
                  d->height() + 2);
 }
 
-constexpr double kExactLimit = 1073741824.0; // whole values up to 2^30 multiply exactly in 64 bits
-
-bool whole(double v)
+// Fills spans through the painter one at a time, antialiasing playing no part in whole-pixel
+// rectangles. Equal spans on consecutive rows, as a vertical line makes, go as one rectangle.
+class PainterSpans : public raster::SpanSink
 {
-    return v == std::floor(v) && std::abs(v) <= kExactLimit;
-}
+  public:
+    PainterSpans(QPainter& painter, const QColor& colour) : m_painter(painter), m_colour(colour) {}
+    PainterSpans(const PainterSpans&) = delete;
+    PainterSpans& operator=(const PainterSpans&) = delete;
+    ~PainterSpans() override { flush(); }
 
-// Adds the pixels of the segment a-b that fall in `area` to `out`.
-void thinLinePixels(QPointF a, QPointF b, const QRect& area, QVector<QPoint>& out)
-{
-    const bool xMajor = std::abs(b.x() - a.x()) >= std::abs(b.y() - a.y());
-    double u1 = xMajor ? a.x() : a.y();
-    double v1 = xMajor ? a.y() : a.x();
-    double u2 = xMajor ? b.x() : b.y();
-    double v2 = xMajor ? b.y() : b.x();
-    if (u1 > u2) {
-        std::swap(u1, u2);
-        std::swap(v1, v2);
-    }
-    const int uMin = xMajor ? area.left() : area.top();
-    const int uMax = xMajor ? area.right() : area.bottom();
-    const int vMin = xMajor ? area.top() : area.left();
-    const int vMax = xMajor ? area.bottom() : area.right();
-    auto plot = [&](double u, double v) {
-        if (!(v >= vMin && v <= vMax)) return; // NaN included
-        out.append(xMajor ? QPoint(int(u), int(v)) : QPoint(int(v), int(u)));
-    };
-    auto plotRounded = [&](double u, double base, bool above, bool tie) {
-        if (tie) {
-            plot(u, base);
-            plot(u, base + 1);
-        } else {
-            plot(u, above ? base + 1 : base);
+    void span(int row, int left, int right) override
+    {
+        if (m_open && left == m_left && right == m_right && row == m_bottom + 1) {
+            m_bottom = row;
+            return;
         }
-    };
-    const double from = std::max(std::ceil(u1), double(uMin));
-    const double to = std::min(std::floor(u2), double(uMax));
-    if (u1 == u2) { // a single point
-        if (u1 >= uMin && u1 <= uMax && whole(u1)) {
-            const double base = std::floor(v1);
-            const double f = v1 - base;
-            plotRounded(u1, base, f > 0.5, f == 0.5);
-        }
-        return;
+        flush();
+        m_open = true;
+        m_top = m_bottom = row;
+        m_left = left;
+        m_right = right;
     }
-    if (whole(u1) && whole(v1) && whole(u2) && whole(v2)) {
-        const auto U1 = static_cast<std::int64_t>(u1);
-        const auto V1 = static_cast<std::int64_t>(v1);
-        const auto dU = static_cast<std::int64_t>(u2) - U1;
-        const auto dV = static_cast<std::int64_t>(v2) - V1;
-        for (double u = from; u <= to; ++u) {
-            const std::int64_t num = (static_cast<std::int64_t>(u) - U1) * dV;
-            std::int64_t q = num / dU;
-            std::int64_t r = num % dU;
-            if (r < 0) {
-                r += dU;
-                --q;
-            }
-            plotRounded(u, double(V1 + q), 2 * r > dU, 2 * r == dU);
-        }
-        return;
-    }
-    const double slope = (v2 - v1) / (u2 - u1);
-    for (double u = from; u <= to; ++u) {
-        const double v = v1 + (u - u1) * slope;
-        const double base = std::floor(v);
-        const double f = v - base;
-        plotRounded(u, base, f > 0.5, f == 0.5);
-    }
-}
 
-void drawPixels(QPainter& painter, const QPen& pen, const QVector<QPoint>& points)
-{
-    QPen dot = pen;
-    dot.setWidth(0);
-    dot.setCapStyle(Qt::SquareCap);
-    painter.setPen(dot);
-    painter.drawPoints(points.constData(), static_cast<int>(points.size()));
-}
+  private:
+    void flush()
+    {
+        if (m_open)
+            m_painter.fillRect(QRect(QPoint(m_left, m_top), QPoint(m_right, m_bottom)), m_colour);
+        m_open = false;
+    }
+
+    QPainter& m_painter;
+    const QColor m_colour;
+    bool m_open = false;
+    int m_top = 0;
+    int m_bottom = 0;
+    int m_left = 0;
+    int m_right = 0;
+};
 
 } // namespace
 
@@ -267,15 +236,14 @@ void CurveShape::draw(QPainter& painter, QPointF offset, PixelConvention convent
     if (!finite({X, Y, X2, Y2, offset.x(), offset.y()})) return;
     const QPen pen = outlinePen(*this);
     if (pen.style() == Qt::NoPen) return;
-    PaintScope scope(painter);
     const QPointF a(X + offset.x(), Y + offset.y());
     const QPointF b(X2 + offset.x(), Y2 + offset.y());
     if (setsPixels(painter, pen, convention)) {
-        QVector<QPoint> pixels;
-        thinLinePixels(a, b, paintArea(painter), pixels);
-        drawPixels(painter, pen, pixels);
+        PainterSpans spans(painter, pen.color());
+        raster::line(a, b, raster::Tie::Both, paintArea(painter), spans);
         return;
     }
+    PaintScope scope(painter);
     painter.setPen(pen);
     painter.drawLine(QLineF(a, b));
 }
@@ -337,19 +305,36 @@ void OvalShape::draw(QPainter& painter, QPointF offset, PixelConvention conventi
 {
     const Boxes box = boxes(*this, offset, convention);
     if (box.fill.isEmpty()) return;
-    PaintScope scope(painter);
     const QBrush brush = fillBrush(*this);
-    if (brush.style() != Qt::NoBrush) {
-        QPainterPath inside;
-        inside.addEllipse(box.fill);
-        painter.fillPath(inside, brush);
-    }
     const QPen pen = outlinePen(*this);
-    if (pen.style() != Qt::NoPen) {
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(box.stroke);
+    const QRect pixels = box.fill.toRect();
+    // On screen a thin outline is traced as the engine traces it, and the fill covers what that
+    // outline encloses, so that it never shows outside it. An oval one pixel thin is a line,
+    // left to the engine.
+    const bool traced = convention == PixelConvention::Raster && isThin(pen) &&
+                        paintsWholePixels(painter) && pixels.width() >= 2 && pixels.height() >= 2 &&
+                        pixels.width() <= kMaxTracedSide && pixels.height() <= kMaxTracedSide;
+    if (brush.style() != Qt::NoBrush) {
+        if (traced) {
+            PainterSpans spans(painter, brush.color());
+            raster::tracedOvalFill(pixels, paintArea(painter), spans);
+        } else {
+            QPainterPath inside;
+            inside.addEllipse(box.fill);
+            PaintScope scope(painter);
+            painter.fillPath(inside, brush);
+        }
     }
+    if (pen.style() == Qt::NoPen) return;
+    if (traced) {
+        PainterSpans spans(painter, pen.color());
+        raster::tracedOvalOutline(pixels, paintArea(painter), spans);
+        return;
+    }
+    PaintScope scope(painter);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(box.stroke);
 }
 
 std::shared_ptr<Object2D> OvalShape::clone() const
@@ -376,11 +361,33 @@ void ArcShape::draw(QPainter& painter, QPointF offset, PixelConvention conventio
         path.closeSubpath();
         return path;
     };
-    PaintScope scope(painter);
     const QBrush brush = fillBrush(*this);
-    if (brush.style() != Qt::NoBrush) painter.fillPath(pie(box.fill), brush);
     const QPen pen = outlinePen(*this);
-    if (pen.style() != Qt::NoPen) painter.strokePath(pie(box.stroke), pen);
+    if (brush.style() != Qt::NoBrush) {
+        if (convention == PixelConvention::Raster && isThin(pen) && paintsWholePixels(painter) &&
+            box.fill.width() <= kMaxTracedSide && box.fill.height() <= kMaxTracedSide) {
+            // The fill covers what the thin outline of the same box encloses, so that it never
+            // shows outside it: that outline, drawn into a mask as the engine draws it, says
+            // where.
+            const QRect mask = box.fill.toRect().adjusted(-4, -4, 4, 4);
+            QImage outline(mask.size(), QImage::Format_Alpha8);
+            outline.fill(Qt::transparent);
+            {
+                QPainter p(&outline);
+                p.translate(-mask.topLeft());
+                p.strokePath(pie(box.stroke), QPen(Qt::black, 1));
+            }
+            PainterSpans spans(painter, brush.color());
+            raster::enclosed(outline, mask.topLeft(), paintArea(painter), spans);
+        } else {
+            PaintScope scope(painter);
+            painter.fillPath(pie(box.fill), brush);
+        }
+    }
+    if (pen.style() != Qt::NoPen) {
+        PaintScope scope(painter);
+        painter.strokePath(pie(box.stroke), pen);
+    }
 }
 
 std::shared_ptr<Object2D> ArcShape::clone() const
@@ -428,17 +435,16 @@ void FigureShape::draw(QPainter& painter, QPointF offset, PixelConvention conven
         painter.fillPath(rasterOutline ? path.translated(0.5, 0.5) : path, brush);
     if (pen.style() == Qt::NoPen) return;
     if (rasterOutline) {
-        QVector<QPoint> pixels;
+        raster::SpanList pixels;
         const QRect area = paintArea(painter);
         for (const FigureLine& l : Lines)
-            thinLinePixels(QPointF(l.x1 + dx, l.y1 + dy), QPointF(l.x2 + dx, l.y2 + dy), area,
-                           pixels);
+            raster::line(QPointF(l.x1 + dx, l.y1 + dy), QPointF(l.x2 + dx, l.y2 + dy),
+                         raster::Tie::Both, area, pixels);
         // A vertex shared by two lines is set once, so a translucent outline stays even.
-        std::sort(pixels.begin(), pixels.end(), [](const QPoint& p, const QPoint& q) {
-            return p.y() != q.y() ? p.y() < q.y() : p.x() < q.x();
-        });
-        pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
-        drawPixels(painter, pen, pixels);
+        pixels.normalise();
+        PainterSpans spans(painter, pen.color());
+        for (const raster::Span& span : pixels.spans)
+            spans.span(span.row, span.left, span.right);
         return;
     }
     painter.strokePath(path, pen);

@@ -1,6 +1,7 @@
 #include "printing/SheetGeometry.h"
 
 #include "platform/Exceptions.h"
+#include "platform/Rounding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,8 +52,9 @@ int truncToInt(double value)
 
 int roundToInt(double value)
 {
-    checkRange(std::round(value));
-    return static_cast<int>(std::round(value));
+    const double r = roundHalfAway(value);
+    checkRange(r);
+    return static_cast<int>(r);
 }
 
 bool boxMeetsPage(double left, double top, double right, double bottom, double width, int pageW,

@@ -139,6 +139,7 @@ class TestCnIsotropic : public QObject
     void pixelToXY();
     void erasePictureMakesATransparentPicture();
     void erasePictureRefusesAnEmptyControl();
+    void fullBackgroundMakesTheControlOpaque();
     void backgrounds();
     void waterRect_data();
     void waterRect();
@@ -323,13 +324,18 @@ void TestCnIsotropic::erasePictureMakesATransparentPicture()
     auto c = makeCanvas(40, 30);
     c->colorBackground(kWhite, 100);
     c->erasePictureReadyToDraw();
-    QVERIFY(c->myPict);
-    QCOMPARE(c->myPict->size(), QSize(40, 30));
-    QVERIFY(c->myPict->hasAlphaChannel());
+    QVERIFY(!c->myPict); // not made until it is used
+    const Ref<QImage> picture = c->usedPicture();
+    QVERIFY(picture);
+    QCOMPARE(picture->size(), QSize(40, 30));
+    QVERIFY(picture->hasAlphaChannel());
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 40; ++x)
-            QCOMPARE(qAlpha(c->myPict->pixel(x, y)), 0);
-    QCOMPARE(c->g2D_Draw->Count(), 1); // the drawing is left as it was
+            QCOMPARE(qAlpha(picture->pixel(x, y)), 0);
+    QCOMPARE(c->usedPicture(), picture); // made once
+    c->erasePictureReadyToDraw();
+    QVERIFY(c->usedPicture() != picture); // a fresh one at the next use after a redraw
+    QCOMPARE(c->g2D_Draw->Count(), 1);    // the drawing is left as it was
     QVERIFY(fake.events.isEmpty());
 }
 
@@ -338,11 +344,38 @@ void TestCnIsotropic::erasePictureRefusesAnEmptyControl()
     FakePlatform fake;
     auto c = makeCanvas(40, 30);
     c->erasePictureReadyToDraw();
-    const auto old = c->myPict;
+    const auto old = c->usedPicture();
     c->resize(0, 30);
     c->erasePictureReadyToDraw();
-    QCOMPARE(c->myPict, old);
+    QCOMPARE(c->usedPicture(), old);
     QCOMPARE(fake.events, oops("erasePictureReadyToDraw", "OutOfBoundsException"));
+    // A refused size leaves the picture due at the size asked for before.
+    c->resize(40, 30);
+    c->erasePictureReadyToDraw();
+    c->resize(0, 30);
+    c->erasePictureReadyToDraw();
+    QCOMPARE(c->usedPicture()->size(), QSize(40, 30));
+}
+
+void TestCnIsotropic::fullBackgroundMakesTheControlOpaque()
+{
+    // Painted whole by an opaque background, the control needs nothing painted behind it; a
+    // translucent one, a new drawing or a new size leave that to the parent again.
+    FakePlatform fake;
+    auto c = makeCanvas(40, 30);
+    c->show();
+    QVERIFY(!c->testAttribute(Qt::WA_OpaquePaintEvent));
+    c->colorBackground(kWhite, 50);
+    QVERIFY(!c->testAttribute(Qt::WA_OpaquePaintEvent));
+    c->colorBackground(kWhite, 100);
+    QVERIFY(c->testAttribute(Qt::WA_OpaquePaintEvent));
+    c->resize(50, 30);
+    QVERIFY(!c->testAttribute(Qt::WA_OpaquePaintEvent));
+    c->colorBackground(kWhite, 100);
+    QVERIFY(c->testAttribute(Qt::WA_OpaquePaintEvent));
+    c->Constructor();
+    QVERIFY(!c->testAttribute(Qt::WA_OpaquePaintEvent));
+    QVERIFY(fake.events.isEmpty());
 }
 
 void TestCnIsotropic::backgrounds()

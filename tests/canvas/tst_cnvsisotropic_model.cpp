@@ -37,6 +37,23 @@ class PaintCounter : public QObject
     }
 };
 
+// A point list that notes every read.
+class ReadLog : public Dou2Array
+{
+  public:
+    QStringList reads;
+    double get1(int index) override
+    {
+        reads << QStringLiteral("x%1").arg(index);
+        return Dou2Array::get1(index);
+    }
+    double get2(int index) override
+    {
+        reads << QStringLiteral("y%1").arg(index);
+        return Dou2Array::get2(index);
+    }
+};
+
 } // namespace
 
 class TestCnvsIsotropicModel : public QObject
@@ -60,6 +77,8 @@ class TestCnvsIsotropicModel : public QObject
     void backgroundBeforeEraseColoursTheOnePixel();
     void grownControlStillFillsOnlyThePicture();
     void openStartsAfresh();
+    void openCalledFirstIsTheOnlyOpen();
+    void pointListIsReadInOrder();
     void paintShowsThePictureUnscaled();
     void paintFireAsksForAPaint();
     void paintFailureNamesTheEvent();
@@ -367,6 +386,33 @@ void TestCnvsIsotropicModel::openStartsAfresh()
     c.hide();
     c.show();
     QCOMPARE(c.myPict->width(), 60);
+}
+
+void TestCnvsIsotropicModel::openCalledFirstIsTheOnlyOpen()
+{
+    FakePlatform fake;
+    cnvsIsotropic c;
+    c.resize(60, 40);
+    c.Event_Open();
+    c.ErasePictureReadyToDraw();
+    c.show(); // already opened: the picture stays
+    QCOMPARE(c.myPict->width(), 60);
+}
+
+void TestCnvsIsotropicModel::pointListIsReadInOrder()
+{
+    FakePlatform fake;
+    cnvsIsotropic c;
+    c.resize(60, 40);
+    c.ErasePictureReadyToDraw();
+    auto list = std::make_shared<ReadLog>();
+    list->append(1.0, 2.0);
+    list->append(3.0, 4.0);
+    list->append(5.0, 6.0);
+    c.D2A = list;
+    c.DrawD2A_AndMirror();
+    QCOMPARE(list->reads, (QStringList{"x0", "y0", "x1", "y1", "x1", "y1", "x2", "y2"}));
+    QVERIFY(fake.events.isEmpty());
 }
 
 void TestCnvsIsotropicModel::paintShowsThePictureUnscaled()

@@ -59,9 +59,12 @@ class TestShapes : public QObject
     void newRectangleShowsOnlyItsFill();
     void rectangleCoversItsPixels_data();
     void rectangleCoversItsPixels();
+    void boxKeepsItsSizeAcrossZero();
     void ovalIsCentred();
     void exactConventionHandsTheGeometryOver();
     void arcFromZeroThroughPiIsTheLowerHalf();
+    void ovalAndHalfDiscFillStayWithinTheirOutline_data();
+    void ovalAndHalfDiscFillStayWithinTheirOutline();
     void figureStrokesTheOpenChainAndFillsInside();
     void figureFillStaysInsideItsOutline_data();
     void figureFillStaysInsideItsOutline();
@@ -137,6 +140,20 @@ void TestShapes::rectangleCoversItsPixels()
     QCOMPARE(r.pixelBox(), QRect(0, 0, w, h));
     const QImage img = render(r, w, h);
     QCOMPARE(countPixels(img, 0xFFFF0000), w * h);
+}
+
+void TestShapes::boxKeepsItsSizeAcrossZero()
+{
+    // An odd box centred on a whole pixel has edges on halves: it covers its size in pixels
+    // wherever it lies, also where it straddles zero or lies below it.
+    for (const double x : {-10.0, -1.0, 0.0, 1.0, 10.0}) {
+        RectShape r;
+        r.Width = 5;
+        r.Height = 3;
+        r.X = x;
+        r.Y = -x;
+        QCOMPARE(r.pixelBox(), QRect(int(x) - 2, int(-x) - 1, 5, 3));
+    }
 }
 
 void TestShapes::ovalIsCentred()
@@ -232,6 +249,64 @@ void TestShapes::arcFromZeroThroughPiIsTheLowerHalf()
     QCOMPARE(img.pixel(20, 13), kWhite);
     const QRect box = inked(img);
     QVERIFY2(box.top() >= 19 && box.bottom() <= 31, qPrintable(QString::number(box.bottom())));
+}
+
+void TestShapes::ovalAndHalfDiscFillStayWithinTheirOutline_data()
+{
+    QTest::addColumn<bool>("half");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<QPointF>("centre");
+    for (const bool half : {false, true})
+        for (double d :
+             {2.0, 3.0, 4.0, 5.0, 7.0, 9.0, 12.0, 13.0, 17.3, 19.0, 22.0, 23.0, 29.0, 33.0, 35.0})
+            for (const QPointF centre : {QPointF(20, 20), QPointF(20.5, 19.5)}) {
+                QTest::addRow("%s %g at %g", half ? "half-disc" : "circle", d, centre.x())
+                    << half << d << d << centre;
+                if (!half && d >= 4)
+                    QTest::addRow("oval %g x %g at %g", d, d * 0.6, centre.x())
+                        << half << d << d * 0.6 << centre;
+            }
+}
+
+void TestShapes::ovalAndHalfDiscFillStayWithinTheirOutline()
+{
+    // The fill of a box shows nowhere outside the outline drawn for the same box: no fill pixel
+    // can be reached from the picture's edge without crossing the outline.
+    QFETCH(bool, half);
+    QFETCH(double, width);
+    QFETCH(double, height);
+    QFETCH(QPointF, centre);
+    auto draw = [&](bool outline) {
+        ArcShape arc;
+        OvalShape oval;
+        BoxShape& shape = half ? static_cast<BoxShape&>(arc) : static_cast<BoxShape&>(oval);
+        arc.ArcAngle = std::numbers::pi;
+        shape.X = centre.x();
+        shape.Y = centre.y();
+        shape.Width = width;
+        shape.Height = height;
+        shape.Border = outline ? 100 : 0;
+        shape.Fill = outline ? 0 : 100;
+        shape.FillColor = QColor(0xFF0000);
+        return render(shape);
+    };
+    QImage outside = draw(true);
+    const QImage fill = draw(false);
+    QVERIFY(countPixels(outside, kBlack) > 0);
+    QVERIFY(countPixels(fill, 0xFFFF0000) > 0);
+    // Everything reachable from the corner without crossing the outline turns blue.
+    QList<QPoint> open{QPoint(0, 0)};
+    while (!open.isEmpty()) {
+        const QPoint p = open.takeLast();
+        if (!outside.rect().contains(p) || outside.pixel(p) != kWhite) continue;
+        outside.setPixel(p, 0xFF0000FF);
+        open << p + QPoint(1, 0) << p - QPoint(1, 0) << p + QPoint(0, 1) << p - QPoint(0, 1);
+    }
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            QVERIFY2(fill.pixel(x, y) != 0xFFFF0000u || outside.pixel(x, y) != 0xFF0000FFu,
+                     qPrintable(QString("fill at %1,%2 outside the outline").arg(x).arg(y)));
 }
 
 void TestShapes::figureStrokesTheOpenChainAndFillsInside()
