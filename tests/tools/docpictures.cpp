@@ -81,13 +81,13 @@ void shootInWindow(FakePlatform& fake, winMain& w, const QString& file, int posi
 {
     fake.openFileAnswers = QStringList{file};
     w.pbOpenFileAny()->click();
-    if (w.crossSecOrProfile != 0) {
+    if (w.design().loaded.crossSecOrProfile != 0) {
         shot.error = QStringLiteral("the file did not load as cross-sections");
         return;
     }
     // Next, as a user steps, until the location label shows the station.
     const QString wanted = QString::number(position);
-    for (int step = 0; step <= w.numberXSEC; ++step) {
+    for (int step = 0; step <= w.design().loaded.numberXSEC; ++step) {
         if (w.labLocXS()->text() == wanted) break;
         if (!w.pbSlideNext()->isVisible() || !w.pbSlideNext()->isEnabled()) break;
         w.pbSlideNext()->click();
