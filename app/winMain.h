@@ -279,8 +279,9 @@ class winMain : public QWidget
     void wirePrint();
     // Caps the resolution of the settings the print dialog chose and rewrites the report.
     void adoptPrintDialogSettings();
-    // The print dialog for a one-page test print: its page, or Nil when cancelled.
-    Ref<Graphics> openTestPrintJob();
+    // The print dialog for a one-page test print, which begins its page and marks it waiting;
+    // false when the dialog was cancelled.
+    bool beginTestPage();
 
     // ---- Application shell (winMain_shell.cpp): the shared window, the menu bar and its
     // items, Quit, and the three help marks.

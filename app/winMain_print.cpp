@@ -184,26 +184,30 @@ void winMain::pbPrintStern_Action()
 
 // --- hidden test buttons
 
-Ref<Graphics> winMain::openTestPrintJob()
+bool winMain::beginTestPage()
 {
-    if (!acceptPrintDialog(m_printer)) return nullptr;
-    adoptPrintDialogSettings();
-    return deref(m_printer.thePrinterSetup).beginJob();
+    PrinterState& ps = m_printer;
+    ps.cancelPrint = false;
+    ps.pageWaitingToPrint = false;
+    ps.gPrinter = nullptr;
+    if (acceptPrintDialog(ps)) {
+        adoptPrintDialogSettings();
+        ps.gPrinter = deref(ps.thePrinterSetup).beginJob();
+    }
+    if (!ps.gPrinter) {
+        ps.cancelPrint = true;
+        return false;
+    }
+    ps.pageWaitingToPrint = true;
+    return true;
 }
 
 void winMain::pbPrintOld_Action()
 {
     try {
         PrinterState& ps = m_printer;
-        ps.cancelPrint = false;
-        ps.pageWaitingToPrint = false;
         PageRelease release{ps};
-        ps.gPrinter = openTestPrintJob();
-        if (!ps.gPrinter) {
-            ps.cancelPrint = true;
-            return;
-        }
-        ps.pageWaitingToPrint = true;
+        if (!beginTestPage()) return;
         const int ax = ps.paperWthPix / 2 - 2;
         const int ay = ps.paperHtPix / 2 - 2;
         QPainter& g = ps.gPrinter->painter();
@@ -229,15 +233,8 @@ void winMain::pbPrintNew_Action()
 {
     try {
         PrinterState& ps = m_printer;
-        ps.cancelPrint = false;
-        ps.pageWaitingToPrint = false;
         PageRelease release{ps};
-        ps.gPrinter = openTestPrintJob();
-        if (!ps.gPrinter) {
-            ps.cancelPrint = true;
-            return;
-        }
-        ps.pageWaitingToPrint = true;
+        if (!beginTestPage()) return;
         const QString sizes = QStringLiteral("Self.paperHtPix: ") + QString::number(ps.paperHtPix) +
                               QStringLiteral("\r") + QStringLiteral("Self.paperWthPix: ") +
                               QString::number(ps.paperWthPix) + QStringLiteral("\rFROG");

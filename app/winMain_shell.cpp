@@ -163,39 +163,35 @@ void winMain::pbQuit_Action()
     QCoreApplication::quit();
 }
 
-bool winMain::labHelpOverview_MouseDown(int, int)
+namespace {
+// A help mark opens its topic; a failure is reported as the mark's MouseDown.
+bool launchHelpFrom(const QString& mark, const QString& topic)
 {
     try {
-        Help::LaunchHelp(QStringLiteral("OVERVIEW"));
+        Help::LaunchHelp(topic);
     } catch (...) {
-        report::boxedControlEvent(report::Owner::Window, kWinMainName,
-                                  QStringLiteral("labHelpOverview"), QStringLiteral("MouseDown"));
-    }
-    return false;
-}
-
-bool winMain::labHelpCrossSection_MouseDown(int, int)
-{
-    try {
-        Help::LaunchHelp(m_design.loaded.crossSecOrProfile == 0 ? QStringLiteral("CROSS_SECTION")
-                                                : QStringLiteral("H_PROFILE"));
-    } catch (...) {
-        report::boxedControlEvent(report::Owner::Window, kWinMainName,
-                                  QStringLiteral("labHelpCrossSection"),
+        report::boxedControlEvent(report::Owner::Window, kWinMainName, mark,
                                   QStringLiteral("MouseDown"));
     }
     return false;
 }
+} // namespace
+
+bool winMain::labHelpOverview_MouseDown(int, int)
+{
+    return launchHelpFrom(QStringLiteral("labHelpOverview"), QStringLiteral("OVERVIEW"));
+}
+
+bool winMain::labHelpCrossSection_MouseDown(int, int)
+{
+    return launchHelpFrom(QStringLiteral("labHelpCrossSection"),
+                          m_design.loaded.crossSecOrProfile == 0 ? QStringLiteral("CROSS_SECTION")
+                                                                 : QStringLiteral("H_PROFILE"));
+}
 
 bool winMain::labHelpGridSize_MouseDown(int, int)
 {
-    try {
-        Help::LaunchHelp(QStringLiteral("GRID_SIZE"));
-    } catch (...) {
-        report::boxedControlEvent(report::Owner::Window, kWinMainName,
-                                  QStringLiteral("labHelpGridSize"), QStringLiteral("MouseDown"));
-    }
-    return false;
+    return launchHelpFrom(QStringLiteral("labHelpGridSize"), QStringLiteral("GRID_SIZE"));
 }
 
 } // namespace vp
