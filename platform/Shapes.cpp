@@ -311,9 +311,9 @@ void OvalShape::draw(QPainter& painter, QPointF offset, PixelConvention conventi
     // On screen a thin outline is traced as the engine traces it, and the fill covers what that
     // outline encloses, so that it never shows outside it. An oval one pixel thin is a line,
     // left to the engine.
-    const bool traced = convention == PixelConvention::Raster && isThin(pen) &&
-                        paintsWholePixels(painter) && pixels.width() >= 2 && pixels.height() >= 2 &&
-                        pixels.width() <= kMaxTracedSide && pixels.height() <= kMaxTracedSide;
+    const bool traced = setsPixels(painter, pen, convention) && pixels.width() >= 2 &&
+                        pixels.height() >= 2 && pixels.width() <= kMaxTracedSide &&
+                        pixels.height() <= kMaxTracedSide;
     if (brush.style() != Qt::NoBrush) {
         if (traced) {
             PainterSpans spans(painter, brush.color());
@@ -364,8 +364,8 @@ void ArcShape::draw(QPainter& painter, QPointF offset, PixelConvention conventio
     const QBrush brush = fillBrush(*this);
     const QPen pen = outlinePen(*this);
     if (brush.style() != Qt::NoBrush) {
-        if (convention == PixelConvention::Raster && isThin(pen) && paintsWholePixels(painter) &&
-            box.fill.width() <= kMaxTracedSide && box.fill.height() <= kMaxTracedSide) {
+        if (setsPixels(painter, pen, convention) && box.fill.width() <= kMaxTracedSide &&
+            box.fill.height() <= kMaxTracedSide) {
             // The fill covers what the thin outline of the same box encloses, so that it never
             // shows outside it: that outline, drawn into a mask as the engine draws it, says
             // where.
