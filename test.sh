@@ -13,6 +13,15 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
+echo "== the tests' moc rule with the Makefiles generator"
+# Ninja makes a rule's output folder by itself, Make does not: one test's moc rule, run alone in
+# a tree of its own from an empty folder, shows the build needs no particular generator without
+# building any library.
+cmake -S . -B build-make -G "Unix Makefiles" >/dev/null
+rm -rf build-make/tests/tst_endtoend_moc
+make -C build-make --no-print-directory -f tests/CMakeFiles/tst_endtoend.dir/build.make \
+     tests/tst_endtoend_moc/tst_endtoend.moc >/dev/null
+
 echo "== build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVP_SANITIZE=ON >/dev/null
 cmake --build build-asan -j "$jobs"

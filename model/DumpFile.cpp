@@ -6,16 +6,35 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace vp::DumpFile {
+
+namespace {
+// Open job scopes, and whether a dump failed within the outermost one.
+int gJobScopes = 0;
+bool gJobFailureShown = false;
+} // namespace
 
 QString takeFolder(const QString& base, const QString& name)
 {
     QDir dir(base);
     const QString path = dir.filePath(name);
-    if (!QFileInfo(path).isDir() && !dir.mkdir(name))
-        throw IOException(QStringLiteral("The folder %1 cannot be made").arg(path));
-    if (!QFileInfo(path).isDir()) throw IOException(QStringLiteral("%1 is not a folder").arg(path));
-    return path;
+    const QFileInfo folder(path);
+    if (folder.isFile()) throw IOException(QStringLiteral("%1 is a file, not a folder").arg(path));
+    if (folder.isDir()) {
+        // As the system answers it: root may write into any folder.
+        if (!folder.isWritable())
+            throw IOException(QStringLiteral("The folder %1 is read-only").arg(path));
+        return path;
+    }
+    if (folder.exists()) throw IOException(QStringLiteral("%1 is not a folder").arg(path));
+    if (dir.mkdir(name) || QFileInfo(path).isDir()) return path;
+    const QFileInfo where(dir.absolutePath());
+    throw IOException(where.isDir() && !where.isWritable()
+                          ? QStringLiteral("The folder %1 cannot be made: %2 is read-only")
+                                .arg(path, where.filePath())
+                          : QStringLiteral("The folder %1 cannot be made").arg(path));
 }
 
 QString debugFolder()
@@ -47,6 +66,22 @@ void write(QFile& file, const QString& text)
     if (file.write(bytes) != bytes.size() || !file.flush())
         throw IOException(
             QStringLiteral("Writing %1 failed: %2").arg(file.fileName(), file.errorString()));
+}
+
+JobScope::JobScope()
+{
+    if (gJobScopes++ == 0) gJobFailureShown = false;
+}
+
+JobScope::~JobScope()
+{
+    --gJobScopes;
+}
+
+bool failureShowsBox()
+{
+    if (gJobScopes == 0) return true;
+    return !std::exchange(gJobFailureShown, true);
 }
 
 } // namespace vp::DumpFile

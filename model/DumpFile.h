@@ -10,7 +10,8 @@
 namespace vp::DumpFile {
 
 // The folder `name` inside `base`, made when missing; an existing folder is used unchanged.
-// Throws IOException when it cannot be had (for example, a file of that name is in the way).
+// Throws IOException naming the folder and why it cannot be had or written: a file of that
+// name is in the way, it is read-only, or it cannot be made in `base`.
 QString takeFolder(const QString& base, const QString& name);
 
 // The folder "DeBug" of the working folder, made when missing.
@@ -26,5 +27,21 @@ std::unique_ptr<QFile> createNew(const QString& folder, const QString& fileName)
 
 // Writes `text` as UTF-8 and pushes it to disk; throws IOException when not all of it got there.
 void write(QFile& file, const QString& text);
+
+// One print job's dumps fail alike (a folder that cannot be written fails each of them), so a
+// job says it once: within a JobScope, only the first failed dump shows its box and the others
+// write just their debug-log line. Scopes nest; outside any, every failure shows its box.
+class JobScope
+{
+  public:
+    JobScope();
+    ~JobScope();
+    JobScope(const JobScope&) = delete;
+    JobScope& operator=(const JobScope&) = delete;
+};
+
+// Whether the failure of the dump under way shows its box; within a JobScope true only for the
+// first one.
+bool failureShowsBox();
 
 } // namespace vp::DumpFile

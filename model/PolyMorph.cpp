@@ -147,6 +147,13 @@ void diskAllDebug(const Array<int>& values)
         const auto file = DumpFile::createNew(folder, fileName);
         DumpFile::write(*file, text);
         file->close();
+    } catch (const IOException& e) {
+        // Its reason names the folder or file and says what is wrong with it.
+        if (DumpFile::failureShowsBox())
+            report::boxedMethod(report::Owner::Class, kModule, QStringLiteral("diskAllDebug"),
+                                e.message());
+        else
+            platform().debugLog(QStringLiteral("Exception - PolyMorph.diskAllDebug"));
     } catch (...) {
         reportFailure("diskAllDebug");
     }

@@ -22,7 +22,9 @@ void appendVerticalMirror(Array<int>& values);
 // Adds dx to every x and dy to every y.
 void offsetValues(Array<int>& values, int dx, int dy);
 
-// Writes the array, one element a line, into a new file of the "DeBug" folder.
+// Writes the array, one element a line, into a new file of the "DeBug" folder. When that cannot
+// be done, the report's last line names the folder or file and says why; within a print job
+// (DumpFile::JobScope) only the first failure shows its box.
 void diskAllDebug(const Array<int>& values);
 
 } // namespace vp::PolyMorph

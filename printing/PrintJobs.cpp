@@ -2,6 +2,7 @@
 
 #include "model/Dou2Array.h"
 #include "model/Dou3Array.h"
+#include "model/DumpFile.h"
 #include "model/ReturnString.h"
 #include "platform/Platform.h"
 #include "platform/Report.h"
@@ -247,6 +248,8 @@ QString profileLabel(int kind, bool bowShown)
 
 void printProfile(PrinterState& ps, DesignState& ds, bool bowShown)
 {
+    // Two dumps a sheet: a folder they cannot be written into is said once for the job.
+    const DumpFile::JobScope dumps;
     try {
         const QString label = profileLabel(ds.loaded.crossSecOrProfile, bowShown);
         const QString description =

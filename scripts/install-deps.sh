@@ -3,7 +3,7 @@
 set -euo pipefail
 # clang-14 and libclang-rt-14-dev (its fuzzer and sanitizer runtimes, which Debian only
 # recommends) build the fuzzer of the print-file reader.
-packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev poppler-utils
+packages=(cmake ninja-build make g++ qt6-base-dev qt6-base-dev-tools libgl-dev poppler-utils
           fonts-dejavu-core clang-14 libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do

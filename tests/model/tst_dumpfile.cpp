@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace vp;
 
 class TestDumpFile : public QObject
@@ -12,7 +14,8 @@ class TestDumpFile : public QObject
     Q_OBJECT
   private slots:
     void folderIsMadeOnceAndKept();
-    void folderBlockedByFile();
+    void folderRefused_data();
+    void folderRefused();
     void entries_data();
     void entries();
     void createNewRefusesTakenName();
@@ -33,13 +36,60 @@ void TestDumpFile::folderIsMadeOnceAndKept()
     QVERIFY(fake.events.isEmpty());
 }
 
-void TestDumpFile::folderBlockedByFile()
+void TestDumpFile::folderRefused_data()
 {
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("why"); // %1: the working folder
+    QTest::newRow("a file in the way") << "file"
+                                       << "%1/DeBug is a file, not a folder";
+    QTest::newRow("a pipe in the way") << "pipe"
+                                       << "%1/DeBug is not a folder";
+    QTest::newRow("read-only folder") << "read-only"
+                                      << "The folder %1/DeBug is read-only";
+    QTest::newRow("read-only working folder")
+        << "read-only base"
+        << "The folder %1/DeBug cannot be made: %1 is read-only";
+    QTest::newRow("no working folder") << "no base"
+                                       << "The folder %1/DeBug cannot be made";
+}
+
+void TestDumpFile::folderRefused()
+{
+    QFETCH(QString, what);
+    QFETCH(QString, why);
     FakePlatform fake;
-    QFile inTheWay(fake.working + "/DeBug");
-    QVERIFY(inTheWay.open(QIODevice::WriteOnly));
-    inTheWay.close();
-    QVERIFY_THROWS_EXCEPTION(IOException, DumpFile::debugFolder());
+    const QString folder = fake.working + "/DeBug";
+    QString readOnly;
+    if (what == "file") {
+        QFile inTheWay(folder);
+        QVERIFY(inTheWay.open(QIODevice::WriteOnly));
+    } else if (what == "pipe") {
+        QCOMPARE(::mkfifo(QFile::encodeName(folder).constData(), 0600), 0);
+    } else if (what == "read-only") {
+        QVERIFY(QDir().mkdir(folder));
+        readOnly = folder;
+    } else if (what == "read-only base") {
+        readOnly = fake.working;
+    } else {
+        fake.working = fake.root() + "/missing";
+    }
+    if (!readOnly.isEmpty()) {
+        QVERIFY(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner));
+        if (QFileInfo(readOnly).isWritable()) {
+            QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QSKIP("Running as root, who may write into a read-only folder");
+        }
+    }
+    QString message;
+    try {
+        DumpFile::debugFolder();
+    } catch (const IOException& e) {
+        message = e.message();
+    }
+    if (!readOnly.isEmpty())
+        QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(message, why.arg(fake.working));
+    QVERIFY(!QFileInfo(folder).isDir() || what == "read-only");
 }
 
 void TestDumpFile::entries_data()

@@ -1,5 +1,6 @@
 // Integer polygon arrays: the checks with their boxes and beep in order, the three transforms,
 // overflow, and the dump file.
+#include "model/DumpFile.h"
 #include "model/PolyMorph.h"
 #include "model/ReturnString.h"
 #include "platform/testing/FakePlatform.h"
@@ -19,11 +20,18 @@ const QString kEven =
 const QString kFirstLast =
     QStringLiteral("box: First and last X values are supposed to be the same: ");
 
-QStringList boxedReport(const QString& method)
+// The Boxed report, with the failure's own reason as its last line where it has one.
+QStringList boxedReport(const QString& method, const QString& why = {})
 {
     return {"log: Exception - PolyMorph." + method,
             "box: --- Exception ---\nCLASS: PolyMorph\nMETHOD: " + method + "\nPolyMorph." +
-                method};
+                method + (why.isEmpty() ? QString() : "\n" + why)};
+}
+
+bool makeFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly);
 }
 
 QString readAll(const QString& path)
@@ -61,6 +69,7 @@ class TestPolyMorph : public QObject
     void dumpOfEmptyArray();
     void dumpNeverReplaces();
     void dumpWithoutFolder();
+    void dumpFailuresOfOneJobShowOneBox();
 };
 
 void TestPolyMorph::check_data()
@@ -264,7 +273,10 @@ void TestPolyMorph::dumpNeverReplaces()
     PolyMorph::diskAllDebug(IntArray{-1, 1, 2});
     ReturnString::resetLetterPair(); // the same name once more
     PolyMorph::diskAllDebug(IntArray{-1, 7, 7, 7, 7});
-    QCOMPARE(fake.events, boxedReport("diskAllDebug"));
+    QCOMPARE(fake.events,
+             boxedReport("diskAllDebug", "The file " + fake.working +
+                                             "/DeBug/260307_090504Aa_PoMo_PolyMorph_pArr exists "
+                                             "already"));
     QCOMPARE(readAll(fake.working + "/DeBug/260307_090504Aa_PoMo_PolyMorph_pArr"),
              QStringLiteral("PolyMorph\nPolyMorph pArray\nindex\tInt1\n0\t-1\n1\t1\n2\t2\n"));
 }
@@ -272,12 +284,40 @@ void TestPolyMorph::dumpNeverReplaces()
 void TestPolyMorph::dumpWithoutFolder()
 {
     FakePlatform fake;
-    QFile inTheWay(fake.working + "/DeBug");
-    QVERIFY(inTheWay.open(QIODevice::WriteOnly));
-    inTheWay.close();
+    QVERIFY(makeFile(fake.working + "/DeBug"));
     PolyMorph::diskAllDebug(IntArray{-1, 1, 2});
-    QCOMPARE(fake.events, boxedReport("diskAllDebug"));
+    QCOMPARE(fake.events,
+             boxedReport("diskAllDebug", fake.working + "/DeBug is a file, not a folder"));
     QCOMPARE(QFileInfo(fake.working + "/DeBug").size(), 0);
+}
+
+void TestPolyMorph::dumpFailuresOfOneJobShowOneBox()
+{
+    FakePlatform fake;
+    QVERIFY(makeFile(fake.working + "/DeBug"));
+    const QStringList told =
+        boxedReport("diskAllDebug", fake.working + "/DeBug is a file, not a folder");
+    const QString logOnly = "log: Exception - PolyMorph.diskAllDebug";
+    {
+        const DumpFile::JobScope job;
+        PolyMorph::diskAllDebug(IntArray{-1, 1, 2});
+        {
+            const DumpFile::JobScope inner; // the outermost scope is the job
+            PolyMorph::diskAllDebug(IntArray{-1, 1, 2});
+        }
+        PolyMorph::diskAllDebug(IntArray{-1, 1, 2});
+    }
+    QCOMPARE(fake.events, told + (QStringList{logOnly, logOnly}));
+
+    // The next job says it again; a dump outside any job says it each time.
+    fake.clear();
+    {
+        const DumpFile::JobScope job;
+        PolyMorph::diskAllDebug(IntArray{-1, 1, 2});
+        PolyMorph::diskAllDebug(IntArray{-1, 1, 2});
+    }
+    PolyMorph::diskAllDebug(IntArray{-1, 1, 2});
+    QCOMPARE(fake.events, told + QStringList(logOnly) + told);
 }
 
 QTEST_GUILESS_MAIN(TestPolyMorph)

@@ -7,12 +7,15 @@
 //
 // The program acts on FILE as it always does: a name ending in "VSPF" is renamed to end in
 // ".txt", a name ending in neither "VSPF" nor "VSPF.txt" is refused, and profile prints leave
-// their dumps in "DeBug" beside FILE.
+// their dumps in "DeBug" beside FILE. The sheets and dumps carry the real time, moved on where
+// that keeps every dump's name in "DeBug" new (platform/testing/DumpStampClock.h), so that runs
+// into one folder never take each other's names.
 //
 // Exits 0 whenever it ran to the end, whatever FILE held; 2 for bad arguments.
 #include "app/App.h"
 #include "app/winMain.h"
 #include "model/PrintFileTypes.h"
+#include "platform/testing/DumpStampClock.h"
 #include "platform/testing/FakePlatform.h"
 #include "tests/support/LetterPdf.h"
 
@@ -35,13 +38,18 @@ const QStringList kOutputs{QStringLiteral("sections.pdf"), QStringLiteral("profi
                            QStringLiteral("messages.txt")};
 
 // The scripted platform, writing each box and log line to the messages file as it comes, so
-// that what was said survives even a run that does not reach its end.
+// that what was said survives even a run that does not reach its end, on the dumps' clock.
 class RecordingPlatform : public FakePlatform
 {
   public:
-    explicit RecordingPlatform(const QString& messagesFile) : m_file(messagesFile) {}
+    RecordingPlatform(const QString& messagesFile, const DumpStampClock& clock)
+        : m_file(messagesFile), m_clock(clock)
+    {
+    }
 
     bool open() { return m_file.open(QIODevice::WriteOnly | QIODevice::Truncate); }
+
+    QDateTime now() override { return m_clock.read(); }
 
   protected:
     // Boxes as they were shown (once each, with their count) and every log line.
@@ -68,6 +76,7 @@ class RecordingPlatform : public FakePlatform
     }
 
     QFile m_file;
+    DumpStampClock m_clock;
 };
 
 // Presses a print button the way a user can: only when it is shown and enabled. The print
@@ -128,11 +137,13 @@ int main(int argc, char* argv[])
 
     // The program's start-up, with the scripted platform in place of the desktop.
     PrintFileTypes::instantiateTypes();
-    RecordingPlatform fake(out.filePath(QStringLiteral("messages.txt")));
+    const QString folder = fileInfo.absolutePath();
+    RecordingPlatform fake(out.filePath(QStringLiteral("messages.txt")),
+                           DumpStampClock(QDateTime::currentDateTime(),
+                                          QDir(folder).filePath(QStringLiteral("DeBug"))));
     if (!fake.open()) return usage("OUTDIR/messages.txt cannot be written");
-    fake.documents = fileInfo.absolutePath();
-    fake.working = fileInfo.absolutePath();
-    fake.fixedNow = QDateTime::currentDateTime(); // the sheets and dumps carry the real date
+    fake.documents = folder;
+    fake.working = folder;
     fake.printerSetupFactory = [] { return test::letterPdfSetup(); };
     int code = 0;
     {

@@ -47,6 +47,24 @@ QStringList messages(const QString& folder)
     return lines;
 }
 
+QStringList dumpsIn(const QString& folder)
+{
+    return QDir(folder + QStringLiteral("/DeBug")).entryList(QDir::Files, QDir::Name);
+}
+
+// The boxes among the messages, each with its further lines.
+QStringList boxesIn(const QStringList& messages)
+{
+    QStringList boxes;
+    for (const QString& line : messages) {
+        if (line.startsWith(QStringLiteral("box: ")))
+            boxes << line.mid(5);
+        else if (line.startsWith(QStringLiteral("  ")) && !boxes.isEmpty())
+            boxes.last() += u'\n' + line.mid(2);
+    }
+    return boxes;
+}
+
 QStringList pdfsIn(const QString& folder)
 {
     return QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
@@ -85,6 +103,9 @@ class TestPrintcheck : public QObject
     void printsBowThenStern();
     void printsOneProfile_data();
     void printsOneProfile();
+    void runsIntoOneFolderTakeNewNames();
+    void manySheetsTakeNewNames();
+    void debugFolderThatIsAFileSaysSoOnce();
     void refusesAName();
     void writesEachBoxWithItsLinesIndented();
     void badArguments_data();
@@ -175,6 +196,73 @@ void TestPrintcheck::printsOneProfile()
     QString text = pdfPageText(out() + QStringLiteral("/profile.pdf"), 1);
     text.replace(QChar(0xFB01), QStringLiteral("fi"));
     QVERIFY2(text.contains(QStringLiteral("Profile: ") + kind), qPrintable(text));
+}
+
+void TestPrintcheck::runsIntoOneFolderTakeNewNames()
+{
+    const QString file = in() + QStringLiteral("/OneVSPF.txt");
+    QVERIFY(write(file, samples::profile("Bow", {"0\t20\t-5", "60\t22\t-8", "120\t18\t-2"})));
+    // A dump of a second well after now, so that both runs start from the folder's stamps
+    // rather than from the real time.
+    const QDateTime planted = QDateTime::currentDateTime().addSecs(3600);
+    const QString stamp = planted.toString(QStringLiteral("yyMMdd_HHmmss"));
+    QVERIFY(QDir().mkpath(in() + QStringLiteral("/DeBug")));
+    QVERIFY(
+        write(in() + QStringLiteral("/DeBug/") + stamp + QStringLiteral("Aa_PoMo_planted"), ""));
+
+    QCOMPARE(printcheck({file, out()}).code, 0);
+    QCOMPARE(messages(out()), QStringList());
+    const QStringList first = dumpsIn(in()).mid(1);
+    QVERIFY(!first.isEmpty());
+    QCOMPARE(first.first().left(15),
+             planted.addSecs(1).toString(QStringLiteral("yyMMdd_HHmmss")) + QStringLiteral("Aa"));
+
+    QCOMPARE(printcheck({file, out()}).code, 0);
+    QCOMPARE(messages(out()), QStringList());
+    const QStringList second = dumpsIn(in()).mid(1 + first.size());
+    QCOMPARE(second.size(), first.size());
+    // Names sort by their stamps: every dump of the second run is of a later second.
+    QVERIFY2(second.first().left(13) > first.last().left(13), qPrintable(second.first()));
+    QCOMPARE(second.first().mid(13, 2), QStringLiteral("Aa"));
+}
+
+void TestPrintcheck::manySheetsTakeNewNames()
+{
+    // More sheets than a second's 676 letter pairs can name two dumps each.
+    const QByteArray bytes = samples::profile("Stern", {"0\t100\t-100", "900\t100\t-100"});
+    DesignState design = load(bytes);
+    const int sheets = static_cast<int>(
+        sheetIds(profileGrid(*design.loaded.profile_Pos_Ht_Dpth, kLetter300)).size());
+    QVERIFY2(sheets > 338, qPrintable(QString::number(sheets)));
+    const QString file = in() + QStringLiteral("/LongVSPF.txt");
+    QVERIFY(write(file, bytes));
+    QCOMPARE(printcheck({file, out()}).code, 0);
+    QCOMPARE(messages(out()), QStringList());
+    QCOMPARE(pdfPageCount(out() + QStringLiteral("/profile.pdf")), sheets);
+    QCOMPARE(dumpsIn(in()).size(), 2 * sheets);
+}
+
+void TestPrintcheck::debugFolderThatIsAFileSaysSoOnce()
+{
+    const QString file = in() + QStringLiteral("/OneVSPF.txt");
+    const QByteArray bytes = samples::profile("Bow", {"0\t20\t-5", "600\t220\t-80"});
+    QVERIFY(write(file, bytes));
+    QVERIFY(write(in() + QStringLiteral("/DeBug"), "mine"));
+    QCOMPARE(printcheck({file, out()}).code, 0);
+
+    // Every sheet is printed all the same.
+    DesignState design = load(bytes);
+    const int sheets = static_cast<int>(
+        sheetIds(profileGrid(*design.loaded.profile_Pos_Ht_Dpth, kLetter300)).size());
+    QVERIFY(sheets > 1);
+    QCOMPARE(pdfPageCount(out() + QStringLiteral("/profile.pdf")), sheets);
+    const QStringList lines = messages(out());
+    QCOMPARE(boxesIn(lines),
+             QStringList{"--- Exception ---\nCLASS: PolyMorph\nMETHOD: diskAllDebug\n"
+                         "PolyMorph.diskAllDebug\n" +
+                         in() + "/DeBug is a file, not a folder"});
+    QCOMPARE(lines.count(QStringLiteral("log: Exception - PolyMorph.diskAllDebug")), 2 * sheets);
+    QCOMPARE(QFileInfo(in() + QStringLiteral("/DeBug")).size(), 4);
 }
 
 void TestPrintcheck::refusesAName()
