@@ -35,14 +35,19 @@ struct Harness
         }
         fake.clear();
     }
-    void load(const QString& name, const QByteArray& bytes)
+    // Opens the file through "Open File (Any)", keeping what the open reports.
+    void open(const QString& name, const QByteArray& bytes)
     {
         const QString path = QDir(fake.documents).filePath(name);
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) qFatal("cannot write");
         f.close();
         fake.openFileAnswers << path;
-        w.pbOpenFileAny_Action();
+        w.pbOpenFileAny()->click();
+    }
+    void load(const QString& name, const QByteArray& bytes)
+    {
+        open(name, bytes);
         fake.clear();
     }
     void loadStations(const QStringList& positions)
@@ -591,14 +596,8 @@ class tst_winmain_preview : public QObject
         h.load("SampleKayakXsVSPF.txt", exampleScaled(-1, 1));
         h.w.pbSlideNext()->click();
         h.w.pbSlideNext()->click(); // a drawing of another file stands at 260
-        const QString path = QDir(h.fake.documents).filePath("ScaledVSPF.txt");
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(exampleScaled(2, factor));
-        f.close();
         h.fake.clear();
-        h.fake.openFileAnswers << path;
-        h.w.pbOpenFileAny()->click();
+        h.open("ScaledVSPF.txt", exampleScaled(2, factor));
         const QStringList positions{"160", "210", "260", "310", "360"};
         for (int station = 0; station < positions.size(); ++station) {
             if (station > 0) {
@@ -639,14 +638,8 @@ class tst_winmain_preview : public QObject
     {
         Harness h(true);
         h.load("SampleKayakXsVSPF.txt", exampleScaled(-1, 1));
-        const QString path = QDir(h.fake.documents).filePath("longVSPF.txt");
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(samples::profile("Bow & Stern", {"0\t40\t-10", "300000000\t30\t-12"},
-                                 {"0\t30\t-12", "140\t45\t-9"}));
-        f.close();
-        h.fake.openFileAnswers << path;
-        h.w.pbOpenFileAny()->click();
+        h.open("longVSPF.txt", samples::profile("Bow & Stern", {"0\t40\t-10", "300000000\t30\t-12"},
+                                                {"0\t30\t-12", "140\t45\t-9"}));
         QCOMPARE(h.w.design().loaded.crossSecOrProfile, 3);
         QCOMPARE(h.fake.boxes,
                  QStringList{"--- Exception ---\nWINDOW: winMain\nMETHOD: ShowProfile\n"
@@ -698,13 +691,7 @@ class tst_winmain_preview : public QObject
         first.outline = [](int i) {
             return samples::StationOutline{{}, {{0, 150.0 + 40 * i}, {200, 50}}};
         };
-        const QString path = QDir(h.fake.documents).filePath("firstVSPF.txt");
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(first.bytes());
-        f.close();
-        h.fake.openFileAnswers << path;
-        h.w.pbOpenFileAny()->click();
+        h.open("sharedVSPF.txt", first.bytes());
         QCOMPARE(h.fake.boxes, QStringList{"Exception: Dou2Array get2\n" + shownTimesLine(3)});
         QCOMPARE(h.w.design().indexShowCrossSec, 0);
         QCOMPARE(h.w.labLocXS()->text(), QString("0"));
@@ -723,12 +710,8 @@ class tst_winmain_preview : public QObject
         second.outline = [](int i) {
             return samples::StationOutline{{}, {{0, 170.0 + 40 * i}, {220, 60}}};
         };
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(second.bytes());
-        f.close();
         h.fake.clear();
-        h.fake.openFileAnswers << path;
-        h.w.pbOpenFileAny()->click();
+        h.open("sharedVSPF.txt", second.bytes());
         QCOMPARE(h.fake.boxes, QStringList{"Exception: Dou2Array get2\n" + shownTimesLine(3)});
         QCOMPARE(h.w.design().indexShowCrossSec, 0);
         QCOMPARE(h.w.labLocXS()->text(), QString("0"));
