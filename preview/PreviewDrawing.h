@@ -77,9 +77,6 @@ std::vector<qint64> visibleGridValues(const GridRange& grid, int pixels,
 // centre line, the seam line, the deck and hull outlines mirrored about the centre line and,
 // when the file carries them, the skins.
 void eraseBoth(cnvsIsotropic& raster, cnIsotropic& vector);
-// A preview that cannot be drawn: both canvases show their background only, without a grid,
-// and repaint.
-void clearBoth(cnvsIsotropic& raster, cnIsotropic& vector);
 void drawCrossSection(const DesignState& design, int which, cnvsIsotropic& raster,
                       cnIsotropic& vector);
 
@@ -87,6 +84,10 @@ void drawCrossSection(const DesignState& design, int which, cnvsIsotropic& raste
 // currentDeckHt) are already up to date: the box, the grid, the waterline, the deck line through
 // the heights and the hull line through the depths.
 void drawProfile(const DesignState& design, cnvsIsotropic& raster, cnIsotropic& vector);
+
+// A preview that cannot be drawn: both canvases show their background only, without a grid,
+// and repaint.
+void clearBoth(cnvsIsotropic& raster, cnIsotropic& vector);
 
 } // namespace preview
 } // namespace vp
