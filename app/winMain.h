@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -178,6 +179,8 @@ class winMain : public QWidget
 
   private:
     void wireReader();
+    // The controls of the design just loaded, and its first station or profile drawn once.
+    void showLoadedDesign(const QString& description);
     bool m_openEventDone = false;
 
     // ---- Preview and navigation (winMain_preview.cpp): the control states after a file
@@ -200,6 +203,24 @@ class winMain : public QWidget
     void MaxHtWthEstablish();
 
   private:
+    // What a preview draws: the kind loaded and the station (an index) or the profile (1 the
+    // bow, 2 the stern).
+    struct PreviewItem
+    {
+        int kind = -1;
+        int item = 0;
+        bool operator==(const PreviewItem&) const = default;
+    };
+    // The profile that ShowProfile draws now.
+    PreviewItem previewedProfile() const;
+    // A preview that cannot be drawn: both canvases cleared, and the failure of `method`
+    // boxed with `reason` as its last line. The same drawing failing again while it is only
+    // drawn again for a resize is logged, not boxed again.
+    void previewFailed(const PreviewItem& item, const QString& method, const QString& reason);
+    // MaxHtWthEstablish for the preview of `item`; false when it failed (and said so).
+    bool extentsEstablished(const PreviewItem& item);
+    std::optional<PreviewItem> m_failedPreview;
+    bool m_redrawingForResize = false;
     // Labels station `index` with its own position and draws it.
     void showStation(int index);
     // Prior and Next, on unless the station shown is the first or the last.

@@ -11,10 +11,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSlider>
 
 #include <cmath>
-#include <limits>
 
 namespace vp {
 
@@ -200,6 +200,8 @@ void winMain::rbStern_Action()
 
 void winMain::Event_Resized()
 {
+    // A drawing that failed says so when it is asked for, not again at every step of a resize.
+    const QScopedValueRollback<bool> redrawing(m_redrawingForResize, true);
     try {
         // The canvases have their new sizes: draw what is shown again to fit them.
         const int kind = m_design.loaded.crossSecOrProfile;
@@ -216,8 +218,27 @@ void winMain::Event_Resized()
     }
 }
 
+winMain::PreviewItem winMain::previewedProfile() const
+{
+    const int kind = m_design.loaded.crossSecOrProfile;
+    return {kind, kind == 3 && !deref(rbBow()).isChecked() ? 2 : 1};
+}
+
+void winMain::previewFailed(const PreviewItem& item, const QString& method, const QString& reason)
+{
+    // Nothing of another station or file may stay under a location that names this one.
+    preview::clearBoth(deref(cnShow()), deref(cnShowCase()));
+    const bool toldAlready = m_redrawingForResize && m_failedPreview == item;
+    m_failedPreview = item;
+    if (toldAlready)
+        report::emitReport(QStringLiteral("Exception - winMain.") + method, {});
+    else
+        report::boxedMethod(report::Owner::Window, kWinMain, method, reason);
+}
+
 void winMain::ShowX_Sec(int which)
 {
+    const PreviewItem item{0, which};
     try {
         const LoadedDesign& loaded = m_design.loaded;
         if (loaded.crossSecOrProfile != 0) return;
@@ -233,18 +254,24 @@ void winMain::ShowX_Sec(int which)
             return;
         }
         preview::eraseBoth(deref(cnShow()), deref(cnShowCase()));
-        MaxHtWthEstablish();
+        if (!extentsEstablished(item)) return;
         preview::drawCrossSection(m_design, which, deref(cnShow()), deref(cnShowCase()));
+        m_failedPreview.reset();
     } catch (...) {
-        report::boxedMethod(report::Owner::Window, kWinMain, QStringLiteral("ShowX_Sec"));
+        previewFailed(item, QStringLiteral("ShowX_Sec"), report::thrownReason());
     }
 }
 
 void winMain::MaxHtWthEstablish()
 {
+    extentsEstablished({0, m_design.indexShowCrossSec});
+}
+
+bool winMain::extentsEstablished(const PreviewItem& item)
+{
     try {
         const LoadedDesign& loaded = m_design.loaded;
-        if (loaded.crossSecOrProfile != 0) return;
+        if (loaded.crossSecOrProfile != 0) return true;
         double deck = 0.0;
         double hull = 2147483647.0;
         double seam = 0.0;
@@ -259,13 +286,17 @@ void winMain::MaxHtWthEstablish()
         m_design.maxDeckHt = deck;
         m_design.maxHullDepth = hull;
         m_design.maxSeamHalfWth = seam;
+        return true;
     } catch (...) {
-        report::boxedMethod(report::Owner::Window, kWinMain, QStringLiteral("MaxHtWthEstablish"));
+        // Without the common extents no station can be drawn to scale.
+        previewFailed(item, QStringLiteral("MaxHtWthEstablish"), report::thrownReason());
+        return false;
     }
 }
 
 void winMain::ShowProfile()
 {
+    const PreviewItem item = previewedProfile();
     try {
         DesignState& d = m_design;
         const int kind = d.loaded.crossSecOrProfile;
@@ -276,16 +307,18 @@ void winMain::ShowProfile()
         d.currentDeckHt = profile.get2(0);
         d.currentHullDepth = profile.get3(0);
         const double length = std::trunc(std::fabs(profile.get1(0) - profile.get1(n)));
-        if (!(length <= std::numeric_limits<int>::max()))
-            throw InvalidArgumentException(QStringLiteral("Profile length %1 mm").arg(length));
-        d.profileLength = static_cast<int>(length);
         for (int i = 1; i <= n; ++i) {
             if (d.currentDeckHt < profile.get2(i)) d.currentDeckHt = profile.get2(i);
             if (profile.get3(i) < d.currentHullDepth) d.currentHullDepth = profile.get3(i);
         }
+        // A profile whose box the canvases cannot hold is refused by the box, which names the
+        // edge; one that fits has a length an Integer holds.
+        preview::profileBox(length, d.currentHullDepth, d.currentDeckHt);
+        d.profileLength = static_cast<int>(length);
         preview::drawProfile(m_design, deref(cnShow()), deref(cnShowCase()));
+        m_failedPreview.reset();
     } catch (...) {
-        report::boxedMethod(report::Owner::Window, kWinMain, QStringLiteral("ShowProfile"));
+        previewFailed(item, QStringLiteral("ShowProfile"), report::thrownReason());
     }
 }
 

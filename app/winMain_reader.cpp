@@ -101,6 +101,10 @@ void winMain::pbOpenFile_Action()
 
 void winMain::OpenFileStoreContents(int flag)
 {
+    // A file that is not taken (the dialog cancelled, the file refused or failing part way)
+    // leaves the design that was open, and all the window shows of it, as they were: its own
+    // message says why.
+
     // What the reader says went wrong, as the failure report's last line.
     QString readerReason;
     try {
@@ -108,11 +112,7 @@ void winMain::OpenFileStoreContents(int flag)
             flag != 0 ? PrintFileTypes::ftPlainText() : PrintFileTypes::ftAnyFile();
         QString path = platform().openFileDialog(QStringLiteral("Select a VSPF file"),
                                                  openDialogFolder(), deref(type).dialogFilter());
-        if (path.isEmpty()) {
-            m_design.loaded.crossSecOrProfile = -1;
-            UI_AfterSelection();
-            return;
-        }
+        if (path.isEmpty()) return;
 
         const QString name = QFileInfo(path).fileName();
         const bool endsInTxt = name.endsWith(QLatin1String(".txt"));
@@ -121,8 +121,6 @@ void winMain::OpenFileStoreContents(int flag)
         if (!accepted) {
             platform().messageBox(QStringLiteral("You can only select VSPF files. ") + name +
                                   QStringLiteral(" does not have the right name for a VSPF file."));
-            m_design.loaded.crossSecOrProfile = -1;
-            UI_AfterSelection();
             return;
         }
         if (!endsInTxt) path = renamedWithTxt(path);
@@ -138,8 +136,6 @@ void winMain::OpenFileStoreContents(int flag)
         bytes.clear();
         const PrintFileKind kind = printFileKind(in.linesLeft() > 0 ? in.readLine() : QString());
         if (kind == PrintFileKind::Other) {
-            m_design.loaded.crossSecOrProfile = -1;
-            UI_AfterSelection();
             platform().messageBox(
                 QStringLiteral("That is not a VornskelPrint file. It is some other file."));
             return;
@@ -150,8 +146,6 @@ void winMain::OpenFileStoreContents(int flag)
         // whole keeps the window's profile lists and gives them the rows read.
         LoadedDesign loaded = m_design.loaded;
         QString description;
-        if (kind == PrintFileKind::Profile)
-            deref(pbPrint()).setText(QStringLiteral("Print Profile"));
         try {
             description = kind == PrintFileKind::CrossSection ? readCrossSectionBody(in, loaded)
                                                               : readProfileBody(in, loaded);
@@ -159,33 +153,44 @@ void winMain::OpenFileStoreContents(int flag)
             readerReason = in.failureReason(e);
             throw;
         }
+        // A profile of a kind the reader does not know: it has said so, and there is nothing
+        // to preview or print.
+        if (loaded.crossSecOrProfile == -1) return;
         m_design.loaded = std::move(loaded);
-        const LoadedDesign& design = m_design.loaded;
-
-        // The description's lines end in carriage returns; the label breaks lines at LF.
-        deref(lzDescription()).setText(QString(description).replace(QChar(13), QChar(10)));
-        if (kind == PrintFileKind::CrossSection) {
-            // The slider runs over the positions in whatever order the file gives them.
-            QSlider& slider = deref(slLocXS());
-            const preview::PositionRange range = preview::positionRange(design.xSecPosition);
-            slider.setMinimum(range.lowest);
-            slider.setMaximum(range.highest);
-            slider.setValue(slider.maximum());
-            slider.setValue(slider.minimum());
-            // The label and the index name the station the value selects, as the slider's
-            // handler does: with the stations in order, the first.
-            int& shown = m_design.indexShowCrossSec;
-            shown = preview::stationNearest(design.xSecPosition, slider.value(), shown);
-            deref(labLocXS()).setText(QString::number(design.xSecPosition(shown)));
-        }
-        UI_AfterSelection();
-        if (design.numberXSEC == 1) ShowX_Sec(m_design.indexShowCrossSec);
+        showLoadedDesign(description);
     } catch (...) {
         report::boxedMethod(report::Owner::Class, kWinMain, QStringLiteral("OpenFileStoreContents"),
                             readerReason);
-        // Nothing half read may be previewed or printed.
-        m_design.loaded.crossSecOrProfile = -1;
-        UI_AfterSelection();
+    }
+}
+
+void winMain::showLoadedDesign(const QString& description)
+{
+    const LoadedDesign& design = m_design.loaded;
+    // The description's lines end in carriage returns; the label breaks lines at LF.
+    deref(lzDescription()).setText(QString(description).replace(QChar(13), QChar(10)));
+    const bool stations = design.crossSecOrProfile == 0;
+    if (stations) {
+        // The slider runs over the positions in whatever order the file gives them, and starts
+        // at the lowest. Its handler stays out of this: the new file is drawn below, once,
+        // whether or not the value moved.
+        QSlider& slider = deref(slLocXS());
+        const preview::PositionRange range = preview::positionRange(design.xSecPosition);
+        {
+            const QSignalBlocker quiet(slider);
+            slider.setRange(range.lowest, range.highest);
+            slider.setValue(range.lowest);
+        }
+        // The station the value selects, as the slider's handler chooses it: with the stations
+        // in order, the first.
+        m_design.indexShowCrossSec =
+            preview::stationNearest(design.xSecPosition, slider.value(), -1);
+    }
+    // A profile is drawn here, by its Bow selection.
+    UI_AfterSelection();
+    if (stations) {
+        showStation(m_design.indexShowCrossSec);
+        enableSteps();
     }
 }
 

@@ -114,6 +114,19 @@ void classAndMethod(const QString& owner, const QString& method)
                 dotted(owner, method)});
 }
 
+QString thrownReason()
+{
+    try {
+        throw;
+    } catch (const RuntimeException& e) {
+        return e.message();
+    } catch (const std::exception& e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return {};
+    }
+}
+
 void appendPath(RuntimeException& e, const QString& path)
 {
     e.setMessage(e.message() + u'\r' + path);

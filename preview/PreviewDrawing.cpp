@@ -95,11 +95,11 @@ WorldBox crossSectionBox(double maxSeamHalfWth, double maxHullDepth, double maxD
     return box;
 }
 
-WorldBox profileBox(int profileLength, double currentHullDepth, double currentDeckHt)
+WorldBox profileBox(double profileLength, double currentHullDepth, double currentDeckHt)
 {
     WorldBox box;
     box.xMin = -10;
-    box.xMax = boxEdge(double(profileLength) + 10, "right edge");
+    box.xMax = boxEdge(profileLength + 10, "right edge");
     box.yMin = boxEdge(roundPixel(currentHullDepth) - 10, "bottom edge");
     box.yMax = boxEdge(roundPixel(currentDeckHt) + 10, "top edge");
     return box;
@@ -148,6 +148,15 @@ void eraseBoth(cnvsIsotropic& raster, cnIsotropic& vector)
 {
     raster.ErasePictureReadyToDraw();
     vector.erasePictureReadyToDraw();
+}
+
+void clearBoth(cnvsIsotropic& raster, cnIsotropic& vector)
+{
+    eraseBoth(raster, vector);
+    raster.ColorBackground(kBackground);
+    raster.PaintFire();
+    vector.colorBackground(kBackground, 100.0);
+    vector.paintFire();
 }
 
 void drawCrossSection(const DesignState& design, int which, cnvsIsotropic& raster,

@@ -6,7 +6,7 @@
 //
 // Failures of the canvases' and point lists' own operations are reported by them and the
 // drawing goes on. Anything else (an outline row that is missing, a box that does not fit the
-// canvases' Integer box) throws to the caller, which reports it; what was drawn until then stays.
+// canvases' Integer box) throws to the caller, which reports it and clears both canvases.
 #include "model/DesignState.h"
 
 #include <QColor>
@@ -48,7 +48,8 @@ WorldBox crossSectionBox(double maxSeamHalfWth, double maxHullDepth, double maxD
 
 // The box of a profile of the given length, least depth and greatest height: from 10 mm left of
 // position 0 to 10 mm beyond the length, and 10 mm beyond the rounded depth and height.
-WorldBox profileBox(int profileLength, double currentHullDepth, double currentDeckHt);
+// Throws InvalidArgumentException when an edge is no finite Integer.
+WorldBox profileBox(double profileLength, double currentHullDepth, double currentDeckHt);
 
 // The grid of one axis from `lo` to `hi`: every 20 mm from the multiple of 20 nearest to lo up
 // to the one nearest to hi. The outermost lines may lie up to 10 mm inside or beyond the box's
@@ -83,6 +84,10 @@ void drawCrossSection(const DesignState& design, int which, cnvsIsotropic& raste
 // currentDeckHt) are already up to date: the box, the grid, the waterline, the deck line through
 // the heights and the hull line through the depths.
 void drawProfile(const DesignState& design, cnvsIsotropic& raster, cnIsotropic& vector);
+
+// A preview that cannot be drawn: both canvases show their background only, without a grid,
+// and repaint.
+void clearBoth(cnvsIsotropic& raster, cnIsotropic& vector);
 
 } // namespace preview
 } // namespace vp

@@ -88,7 +88,7 @@ class TestEndToEnd : public QObject
     void opensBowAndStern();
     void bowAndSternChooseTheProfile();
     void printsBowAndSternWithTheirDumps();
-    void cancelledOpenClearsTheWindow();
+    void cancelledOpenKeepsTheWindow();
     void helpMarkShowsItsTopic();
     void aboutShowsTheBox();
     void quitEndsTheProgram();
@@ -359,16 +359,25 @@ void TestEndToEnd::printsBowAndSternWithTheirDumps()
     QCOMPARE(debug.entryList(QDir::Files).size(), 2 * profileSheets);
 }
 
-void TestEndToEnd::cancelledOpenClearsTheWindow()
+// The open dialog cancelled: the profiles stay loaded and shown as they were.
+void TestEndToEnd::cancelledOpenKeepsTheWindow()
 {
     fake->clear();
+    const QString description = w->lzDescription()->text();
+    const QImage raster = rasterPreview(*w);
+    const QImage vector = vectorPreview(*w);
     QTest::mouseClick(w->pbOpenFileAny(), Qt::LeftButton);
     QCOMPARE(fake->events.size(), 1);
     QVERIFY(fake->events.first().startsWith(QStringLiteral("open: ")));
-    QCOMPARE(w->design().loaded.crossSecOrProfile, -1);
-    QVERIFY(!w->pbPrint()->isVisible());
-    QVERIFY(!w->pbPrintStern()->isVisible());
-    QVERIFY(w->lzDescription()->text().isEmpty());
+    QCOMPARE(w->design().loaded.crossSecOrProfile, 3);
+    QVERIFY(w->pbPrint()->isVisible());
+    QVERIFY(w->pbPrintStern()->isVisible());
+    QCOMPARE(w->lzDescription()->text(), description);
+    QVERIFY(w->rbStern()->isChecked()); // the stern the last print chose
+    QVERIFY(
+        sameRows(*w->design().loaded.profile_Pos_Ht_Dpth, *w->design().loaded.profileHoldStern));
+    QCOMPARE(rasterPreview(*w), raster);
+    QCOMPARE(vectorPreview(*w), vector);
 }
 
 void TestEndToEnd::helpMarkShowsItsTopic()

@@ -209,8 +209,8 @@ void TestWinMainPrint::unexpectedKindAfterAPage()
     FakePlatform fake;
     winMain w;
     auto setup = loadBowAndStern(fake, w);
-    w.pbOpenFileAny()->click(); // the open dialog cancelled: nothing is loaded
-    QCOMPARE(w.design().loaded.crossSecOrProfile, -1);
+    // A print button left on while nothing is loaded, which no control gives.
+    WinMainTestAccess::loaded(w).crossSecOrProfile = -1;
     fake.clear();
     fake.printAnswers << true;
     w.pbPrint_Action();

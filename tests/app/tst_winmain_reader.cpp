@@ -192,17 +192,19 @@ void TestWinMainReader::showRunsOpenEventOnce()
     QCOMPARE(w.design().loaded.profile_Pos_Ht_Dpth.ref(), working);
 }
 
+// Cancelling the dialog changes nothing: the design stays loaded and shown.
 void TestWinMainReader::cancel()
 {
     Harness h;
     h.load("boatVSPF.txt", stations({"100", "150", "200"}).bytes());
     const auto hull = h.w.design().loaded.xSecHullShell(1);
+    const QString description = h.w.lzDescription()->text();
     h.open(QString());
     QCOMPARE(h.fake.events, QStringList{h.openEvent()});
-    QCOMPARE(h.w.design().loaded.crossSecOrProfile, -1);
-    QVERIFY(h.w.lzDescription()->text().isEmpty());
-    QVERIFY(h.w.pbPrint()->isHidden());
-    QVERIFY(h.w.slLocXS()->isHidden());
+    QCOMPARE(h.w.design().loaded.crossSecOrProfile, 0);
+    QCOMPARE(h.w.lzDescription()->text(), description);
+    QVERIFY(!h.w.pbPrint()->isHidden());
+    QVERIFY(!h.w.slLocXS()->isHidden());
     // The loaded lists stay.
     QCOMPARE(h.w.design().loaded.xSecHullShell(1), hull);
     QCOMPARE(h.w.design().loaded.xSecPosition, (Array<int>{100, 150, 200}));
@@ -237,9 +239,10 @@ void TestWinMainReader::refusedNames()
     QCOMPARE(h.fake.boxes, QStringList{"You can only select VSPF files. " + name +
                                        " does not have the right name for a VSPF file."});
     QVERIFY(h.fake.logs.isEmpty());
-    QCOMPARE(h.w.design().loaded.crossSecOrProfile, -1);
-    QVERIFY(h.w.lzDescription()->text().isEmpty());
-    QVERIFY(h.w.pbPrint()->isHidden());
+    // The file loaded before stays loaded and shown.
+    QCOMPARE(h.w.design().loaded.crossSecOrProfile, 0);
+    QVERIFY(h.w.lzDescription()->text().startsWith("CROSS_SECTION\n"));
+    QVERIFY(!h.w.pbPrint()->isHidden());
     QCOMPARE(h.w.design().loaded.xSecPosition, (Array<int>{100, 150}));
     QVERIFY(QFile::exists(path));
     QVERIFY(!QFile::exists(path + ".txt"));
@@ -291,8 +294,9 @@ void TestWinMainReader::wrongTag()
 {
     Harness h;
     h.load("boatVSPF.txt", stations({"100", "150"}).bytes());
+    const QString description = h.w.lzDescription()->text();
     int kindAtBox = 99;
-    bool printHiddenAtBox = false;
+    bool printHiddenAtBox = true;
     QString descriptionAtBox = "not seen";
     h.fake.onBox = [&] {
         kindAtBox = h.w.design().loaded.crossSecOrProfile;
@@ -304,9 +308,12 @@ void TestWinMainReader::wrongTag()
     QCOMPARE(h.fake.events,
              (QStringList{h.openEvent(),
                           "box: That is not a VornskelPrint file. It is some other file."}));
-    QCOMPARE(kindAtBox, -1); // the control states come before the message
-    QVERIFY(printHiddenAtBox);
-    QCOMPARE(descriptionAtBox, QString());
+    // The file loaded before stays loaded and shown, also while the message is up.
+    QCOMPARE(kindAtBox, 0);
+    QVERIFY(!printHiddenAtBox);
+    QCOMPARE(descriptionAtBox, description);
+    QCOMPARE(h.w.design().loaded.crossSecOrProfile, 0);
+    QCOMPARE(h.w.lzDescription()->text(), description);
     QCOMPARE(h.w.design().loaded.xSecPosition, (Array<int>{100, 150}));
     // The rename comes before the tag test and stays.
     QVERIFY(QFile::exists(path + ".txt"));
@@ -447,16 +454,30 @@ void TestWinMainReader::profileKinds()
     }
 }
 
+// A profile of a kind the reader does not know is read to its end, said so once, and not
+// taken: the working profile keeps its rows.
 void TestWinMainReader::profileUnknownKind()
 {
     Harness h;
+    LoadedDesign& loaded = WinMainTestAccess::loaded(h.w);
+    loaded.profile_Pos_Ht_Dpth->myRedim(0);
+    loaded.profile_Pos_Ht_Dpth->set(0, 4, 5, 6);
     h.open(h.put("pfVSPF.txt", samples::profile("Bow ", {"1\t2\t3", "4\t5\t6"})));
     QCOMPARE(h.fake.boxes, QStringList{"Problem reading file in winMain.OpenFileStoreContents"});
+    QVERIFY(h.fake.logs.isEmpty());
     QCOMPARE(h.w.design().loaded.crossSecOrProfile, -1);
     QVERIFY(h.w.lzDescription()->text().isEmpty());
     QVERIFY(h.w.pbPrint()->isHidden());
-    QCOMPARE(h.w.design().loaded.profile_Pos_Ht_Dpth->uBound(), 1);
-    QCOMPARE(row(*h.w.design().loaded.profile_Pos_Ht_Dpth, 1), (QList<double>{30, 50, 60}));
+    QCOMPARE(h.w.design().loaded.profile_Pos_Ht_Dpth->uBound(), 0);
+    QCOMPARE(row(*h.w.design().loaded.profile_Pos_Ht_Dpth, 0), (QList<double>{4, 5, 6}));
+    QCOMPARE(h.w.design().loaded.sKayakName, QString());
+
+    // A file that fails after the kind's message says both.
+    h.fake.clear();
+    h.open(h.put("pfVSPF.txt", samples::profile("Bow ", {"1\t2\t3", "4\t5"})));
+    QCOMPARE(h.fake.boxes, (QStringList{"Problem reading file in winMain.OpenFileStoreContents",
+                                        kFailure + "\nLine 12: point line has 2 fields, needs 3"}));
+    QCOMPARE(row(*h.w.design().loaded.profile_Pos_Ht_Dpth, 0), (QList<double>{4, 5, 6}));
 }
 
 void TestWinMainReader::bowSternProfileUse_data()
@@ -526,8 +547,6 @@ void TestWinMainReader::profileAfterOneStationDrawsNothing()
     QVERIFY(h.fake.boxes.isEmpty());
 }
 
-// A bad file after a good one: the failure report with the reader's own words on the line and
-// what is wrong there, kind -1, and the good design kept whole.
 void TestWinMainReader::loadTakesAllItReads_data()
 {
     QTest::addColumn<QByteArray>("first");
@@ -570,6 +589,8 @@ void TestWinMainReader::loadTakesAllItReads()
     QVERIFY(taken == expected);
 }
 
+// A bad file after a good one: the failure report with the reader's own words on the line and
+// what is wrong there, and the good design kept whole and shown.
 void TestWinMainReader::malformedKeepsEarlierDesign_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -639,14 +660,16 @@ void TestWinMainReader::malformedKeepsEarlierDesign()
     loaded.profile_Pos_Ht_Dpth->set(0, 4, 5, 6);
     LoadedDesign before = h.w.design().loaded;
 
+    const QString description = h.w.lzDescription()->text();
     h.open(h.put("badVSPF.txt", bytes));
     QCOMPARE(h.fake.events,
              (QStringList{h.openEvent(), "log: Exception - winMain.OpenFileStoreContents",
                           "box: " + kFailure + "\n" + reason}));
-    QCOMPARE(h.w.design().loaded.crossSecOrProfile, -1);
-    QVERIFY(h.w.pbPrint()->isHidden());
-    QVERIFY(h.w.slLocXS()->isHidden());
-    QVERIFY(h.w.lzDescription()->text().isEmpty());
+    QCOMPARE(h.w.design().loaded.crossSecOrProfile, 0);
+    QVERIFY(!h.w.pbPrint()->isHidden());
+    QCOMPARE(h.w.pbPrint()->text(), QString("Print Cross-Section"));
+    QVERIFY(!h.w.slLocXS()->isHidden());
+    QCOMPARE(h.w.lzDescription()->text(), description);
     QCOMPARE(h.w.design().loaded.sKayakName, QString("Test Boat"));
     QVERIFY(h.w.design().loaded.fSkin);
     QCOMPARE(h.w.design().loaded.numberXSEC, 3);
@@ -658,9 +681,7 @@ void TestWinMainReader::malformedKeepsEarlierDesign()
     QCOMPARE(row(*h.w.design().loaded.profile_Pos_Ht_Dpth, 0), (QList<double>{4, 5, 6}));
     QCOMPARE(h.w.design().loaded.profileHoldBow->uBound(), 0);
     QCOMPARE(h.w.design().loaded.profileHoldStern->uBound(), -1);
-    // Nothing else of the design moved: the same station lists, the same rows, only "none
-    // loaded".
-    before.crossSecOrProfile = -1;
+    // Nothing of the design moved: the same station lists, the same rows, the same kind.
     QVERIFY(h.w.design().loaded == before);
 }
 
@@ -674,11 +695,12 @@ void TestWinMainReader::failedCrossSectionKeepsProfiles()
     bad.skinLine = "SKIN YES";
     h.open(h.put("xsVSPF.txt", bad.bytes()));
     QCOMPARE(h.fake.boxes, QStringList{kFailure + "\nLine 19: point line has 2 fields, needs 4"});
-    QCOMPARE(h.w.design().loaded.crossSecOrProfile, -1);
+    QCOMPARE(h.w.design().loaded.crossSecOrProfile, 3);
     QCOMPARE(row(*h.w.design().loaded.profile_Pos_Ht_Dpth, 0), (QList<double>{0, 400, -100}));
     QCOMPARE(row(*h.w.design().loaded.profileHoldStern, 0), (QList<double>{5, 300, -120}));
     QCOMPARE(h.w.design().loaded.sKayakName, QString("Test Boat"));
     QCOMPARE(h.w.pbPrint()->text(), QString("Print Bow Profile"));
+    QVERIFY(!h.w.pbPrintStern()->isHidden());
 }
 
 void TestWinMainReader::openDialogStartsInDocumentsElseHome()

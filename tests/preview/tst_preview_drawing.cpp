@@ -181,6 +181,14 @@ class tst_preview_drawing : public QObject
         QVERIFY_THROWS_EXCEPTION(InvalidArgumentException,
                                  preview::crossSectionBox(100, -50, qQNaN()));
         QVERIFY_THROWS_EXCEPTION(InvalidArgumentException, preview::profileBox(2147483645, -5, 5));
+        // A length beyond an Integer is refused by the box's edge, with the edge's value.
+        try {
+            preview::profileBox(3e9, -5, 5);
+            QFAIL("no refusal");
+        } catch (const InvalidArgumentException& e) {
+            QCOMPARE(e.message(),
+                     QString("The preview box's right edge (3e+09 mm) is out of range"));
+        }
     }
 
     void gridValues_data()

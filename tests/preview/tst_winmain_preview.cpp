@@ -5,6 +5,7 @@
 #include "canvas/cnIsotropic.h"
 #include "canvas/cnvsIsotropic.h"
 #include "model/PrintFileTypes.h"
+#include "platform/ReportGate.h"
 #include "platform/testing/FakePlatform.h"
 #include "tests/support/PrintFileSamples.h"
 #include "tests/support/WinMainTestAccess.h"
@@ -34,14 +35,19 @@ struct Harness
         }
         fake.clear();
     }
-    void load(const QString& name, const QByteArray& bytes)
+    // Opens the file through "Open File (Any)", keeping what the open reports.
+    void open(const QString& name, const QByteArray& bytes)
     {
         const QString path = QDir(fake.documents).filePath(name);
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) qFatal("cannot write");
         f.close();
         fake.openFileAnswers << path;
-        w.pbOpenFileAny_Action();
+        w.pbOpenFileAny()->click();
+    }
+    void load(const QString& name, const QByteArray& bytes)
+    {
+        open(name, bytes);
         fake.clear();
     }
     void loadStations(const QStringList& positions)
@@ -115,6 +121,37 @@ QSet<QRgb> colours(const QImage& picture)
         for (int x = 0; x < picture.width(); ++x)
             found.insert(picture.pixel(x, y) & 0xFFFFFF);
     return found;
+}
+
+// Both canvases as they show on screen hold their opaque background and nothing else.
+bool cleared(winMain& w)
+{
+    for (const QImage& picture : {w.cnShow()->myPict->image(), w.cnShow()->grab().toImage(),
+                                  w.cnShowCase()->grab().toImage()}) {
+        const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < argb.height(); ++y)
+            for (int x = 0; x < argb.width(); ++x)
+                if (argb.pixel(x, y) != 0xFFFFFFF0u) return false;
+    }
+    return true;
+}
+
+// The example with every point of station `index` (0 to 4) multiplied by `factor`.
+QByteArray exampleScaled(int index, double factor)
+{
+    QFile f(QStringLiteral(VP_EXAMPLES "/SampleKayakXsVSPF.txt"));
+    if (!f.open(QIODevice::ReadOnly)) qFatal("no example");
+    QStringList lines = QString::fromUtf8(f.readAll()).split('\n');
+    int station = -1;
+    for (QString& line : lines) {
+        if (line.startsWith("Station ")) ++station;
+        if (station != index || !line.contains('\t')) continue;
+        QStringList fields = line.split('\t');
+        for (QString& field : fields)
+            field = QString::number(field.toDouble() * factor, 'g', 17);
+        line = fields.join('\t');
+    }
+    return lines.join('\n').toUtf8();
 }
 
 const QString kShowX_SecFailure =
@@ -270,6 +307,8 @@ class tst_winmain_preview : public QObject
         QCOMPARE(h.w.cnShowCase()->g2D_Draw->Count(), 1 + 1 + 1 + 1 + 2);
     }
 
+    // Neither preview draws for a kind that is not its own: a profile over stations, and
+    // nothing at all for "none loaded" over the stations' drawing.
     void profileKindsNoneAndStationsDrawNothing()
     {
         Harness h;
@@ -279,13 +318,17 @@ class tst_winmain_preview : public QObject
         h.w.ShowProfile();
         QCOMPARE(h.w.cnShowCase()->g2D_Draw->Count(), shapes);
         QCOMPARE(h.w.design().currentDeckHt, 7.0);
-        h.w.pbOpenFileAny_Action(); // the open dialog cancelled: nothing is loaded
-        QCOMPARE(h.w.design().loaded.crossSecOrProfile, -1);
+        h.w.pbOpenFileAny_Action(); // the open dialog cancelled: nothing changes
+        QCOMPARE(h.w.design().loaded.crossSecOrProfile, 0);
         QCOMPARE(h.w.cnShowCase()->g2D_Draw->Count(), shapes);
+        // No control leaves a drawing under "none loaded" any more; the previews keep to the
+        // kind all the same.
+        WinMainTestAccess::loaded(h.w).crossSecOrProfile = -1;
         h.fake.clear();
         h.w.ShowProfile();
         h.w.ShowX_Sec(0);
         QCOMPARE(h.w.cnShowCase()->g2D_Draw->Count(), shapes);
+        QCOMPARE(h.w.cnShowCase()->D2A->get2(0), -100.0);
         QVERIFY(h.fake.events.isEmpty());
     }
 
@@ -309,21 +352,24 @@ class tst_winmain_preview : public QObject
     }
 
     // A deck outline without rows: the extents read it with the point list's reports, then the
-    // station's preview ends with the boxed report before either canvas repaints.
+    // station's preview fails with the boxed report, its reason last, and both canvases show
+    // their background and nothing else.
     void emptyDeckOutline()
     {
-        Harness h;
+        Harness h(true);
         h.load("xsVSPF.txt", oneStation({"0\t-40", "60\t0"}, {}));
         h.w.ShowX_Sec(0);
         QCOMPARE(h.fake.events.mid(h.fake.events.size() - 2),
-                 (QStringList{"log: Exception - winMain.ShowX_Sec", kShowX_SecFailure}));
+                 (QStringList{"log: Exception - winMain.ShowX_Sec",
+                              kShowX_SecFailure + "\nIndex -1 outside 0 to -1"}));
         QVERIFY(h.fake.boxes.contains("Exception: Dou2Array get2"));
         QVERIFY(h.fake.boxes.contains("Exception: Dou2Array get1"));
         QCOMPARE(h.w.design().maxDeckHt, 0.0);
         QCOMPARE(h.w.design().maxHullDepth, -40.0);
         QCOMPARE(h.boxes(), (QList<int>{-10, 10, -50, 10}));
         QCOMPARE(h.w.cnShowCase()->g2D_Draw->Count(), 1); // its background only
-        QCOMPARE(h.rasterAt(0, -20), QRgb(0xC3686C));     // the raster's axes are drawn
+        QCOMPARE(h.rasterAt(0, -20), QRgb(0xFFFFF0));     // no axes, no grid
+        QVERIFY(cleared(h.w));
     }
 
     // Station slider: the station nearest the value, a tie going to the larger position, and
@@ -529,6 +575,150 @@ class tst_winmain_preview : public QObject
             QVERIFY(shown.contains(0xDCDCDC));
             QVERIFY(shown.contains(kind == 0 ? 0x000000 : 0x800000));
         }
+    }
+
+    // A station far larger than a boat: its preview either draws, or clears both canvases with
+    // one box whose last line says why, for every station it makes the common box of. That box
+    // comes when the station is asked for, not again while the window is resized.
+    void scaledStationPreviews_data()
+    {
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("1e3") << 1e3 << QString();
+        QTest::newRow("1e7") << 1e7 << "The preview box's left edge (-2.9e+09 mm) is out of range";
+        QTest::newRow("1e9") << 1e9 << "The preview box's left edge (-2.9e+11 mm) is out of range";
+    }
+    void scaledStationPreviews()
+    {
+        QFETCH(double, factor);
+        QFETCH(QString, reason);
+        Harness h(true);
+        h.load("SampleKayakXsVSPF.txt", exampleScaled(-1, 1));
+        h.w.pbSlideNext()->click();
+        h.w.pbSlideNext()->click(); // a drawing of another file stands at 260
+        h.fake.clear();
+        h.open("ScaledVSPF.txt", exampleScaled(2, factor));
+        const QStringList positions{"160", "210", "260", "310", "360"};
+        for (int station = 0; station < positions.size(); ++station) {
+            if (station > 0) {
+                h.fake.clear();
+                h.w.pbSlideNext()->click();
+            }
+            QCOMPARE(h.w.labLocXS()->text(), positions.at(station));
+            if (reason.isEmpty()) {
+                // The other stations are specks in the common box: the grid and the waterline
+                // show that it was drawn.
+                QVERIFY2(h.fake.boxes.isEmpty(), qPrintable(h.fake.boxes.join('\n')));
+                QVERIFY(colours(h.w.cnShow()->myPict->image()).contains(0x66CCFF));
+                QVERIFY(colours(h.w.cnShowCase()->grab().toImage()).contains(0x66CCFF));
+            } else {
+                QCOMPARE(h.fake.boxes, QStringList{kShowX_SecFailure.mid(5) + '\n' + reason});
+                QVERIFY(cleared(h.w));
+            }
+            // Resizing redraws the same station: no box, however long it goes on.
+            const int boxes = h.fake.boxes.size();
+            const int logs = h.fake.logs.size();
+            for (int step = 1; step <= 3; ++step)
+                h.w.resize(h.w.width() + 10, h.w.height() + 5);
+            settleRedrawReports();
+            QCOMPARE(h.fake.boxes.size(), boxes);
+            QVERIFY(reason.isEmpty() ? cleared(h.w) == false : cleared(h.w));
+            // The log keeps a line for each failed redraw.
+            QCOMPARE(h.fake.logs.size(), logs + (reason.isEmpty() ? 0 : 3));
+        }
+        // Stepping back asks for the station again: its box comes again.
+        h.fake.clear();
+        h.w.pbSlidePrior()->click();
+        QCOMPARE(h.fake.boxes.size(), reason.isEmpty() ? 0 : 1);
+    }
+
+    // A profile whose box the canvases cannot hold: one box naming the box's edge, both canvases
+    // cleared, and no box again for a resize; choosing the other profile draws it.
+    void profileTooLongClearsBoth()
+    {
+        Harness h(true);
+        h.load("SampleKayakXsVSPF.txt", exampleScaled(-1, 1));
+        h.open("longVSPF.txt", samples::profile("Bow & Stern", {"0\t40\t-10", "300000000\t30\t-12"},
+                                                {"0\t30\t-12", "140\t45\t-9"}));
+        QCOMPARE(h.w.design().loaded.crossSecOrProfile, 3);
+        QCOMPARE(h.fake.boxes,
+                 QStringList{"--- Exception ---\nWINDOW: winMain\nMETHOD: ShowProfile\n"
+                             "winMain.ShowProfile\nThe preview box's right edge (3e+09 mm) is out "
+                             "of range"});
+        QVERIFY(cleared(h.w));
+        h.fake.clear();
+        h.w.resize(h.w.width() + 10, h.w.height() + 5);
+        settleRedrawReports();
+        QVERIFY(h.fake.boxes.isEmpty());
+        QCOMPARE(h.fake.logs, QStringList{"Exception - winMain.ShowProfile"});
+        QVERIFY(cleared(h.w));
+        h.w.rbStern()->click();
+        QVERIFY(h.fake.boxes.isEmpty());
+        QVERIFY(colours(h.w.cnShow()->myPict->image()).contains(0x800000));
+        QCOMPARE(h.w.design().profileLength, 1400);
+        // The bow asked for again says so again.
+        h.w.rbBow()->click();
+        QCOMPARE(h.fake.boxes.size(), 1);
+        QVERIFY(cleared(h.w));
+    }
+
+    // The common extents cannot be found (a station count beyond the lists, which no file
+    // gives): one box, of MaxHtWthEstablish with its reason, and both canvases cleared.
+    void extentsFailureClearsBoth()
+    {
+        Harness h(true);
+        h.loadStations({"0", "300"});
+        WinMainTestAccess::loaded(h.w).numberXSEC = 3;
+        h.w.ShowX_Sec(1);
+        QCOMPARE(h.fake.events,
+                 (QStringList{"log: Exception - winMain.MaxHtWthEstablish",
+                              "box: --- Exception ---\nWINDOW: winMain\nMETHOD: "
+                              "MaxHtWthEstablish\nwinMain.MaxHtWthEstablish\nIndex 2 outside 0 "
+                              "to 1"}));
+        QVERIFY(cleared(h.w));
+    }
+
+    // Files of stations that all share one position, opened while the slider already stands
+    // there: each is drawn at once, once, on its first station, with Prior and Next set for it.
+    // Hulls without rows make every drawing report them, so the counts show how often: twice
+    // for the common extents, once for the station drawn.
+    void stationsAtOnePositionDrawnOncePerFile()
+    {
+        Harness h(true);
+        QCOMPARE(h.w.slLocXS()->value(), 0);
+        samples::CrossSection first;
+        first.positions = {"0", "0"};
+        first.outline = [](int i) {
+            return samples::StationOutline{{}, {{0, 150.0 + 40 * i}, {200, 50}}};
+        };
+        h.open("sharedVSPF.txt", first.bytes());
+        QCOMPARE(h.fake.boxes, QStringList{"Exception: Dou2Array get2\n" + shownTimesLine(3)});
+        QCOMPARE(h.w.design().indexShowCrossSec, 0);
+        QCOMPARE(h.w.labLocXS()->text(), QString("0"));
+        QCOMPARE(h.rasterAt(0, 150), QRgb(0x000000)); // the first station's deck
+        QVERIFY(h.rasterAt(0, 190) != QRgb(0x000000));
+        QVERIFY(!h.w.pbSlidePrior()->isEnabled());
+        QVERIFY(h.w.pbSlideNext()->isEnabled());
+        h.fake.clear();
+        h.w.pbSlideNext()->click();
+        QCOMPARE(h.fake.boxes, QStringList{"Exception: Dou2Array get2\n" + shownTimesLine(3)});
+        QCOMPARE(h.rasterAt(0, 190), QRgb(0x000000));
+        QVERIFY(!h.w.pbSlideNext()->isEnabled());
+
+        // The same stations again, exported anew with other outlines.
+        samples::CrossSection second = first;
+        second.outline = [](int i) {
+            return samples::StationOutline{{}, {{0, 170.0 + 40 * i}, {220, 60}}};
+        };
+        h.fake.clear();
+        h.open("sharedVSPF.txt", second.bytes());
+        QCOMPARE(h.fake.boxes, QStringList{"Exception: Dou2Array get2\n" + shownTimesLine(3)});
+        QCOMPARE(h.w.design().indexShowCrossSec, 0);
+        QCOMPARE(h.w.labLocXS()->text(), QString("0"));
+        QCOMPARE(h.rasterAt(0, 170), QRgb(0x000000));
+        QCOMPARE(h.boxes(), (QList<int>{-230, 230, -10, 220}));
+        QVERIFY(!h.w.pbSlidePrior()->isEnabled());
+        QVERIFY(h.w.pbSlideNext()->isEnabled());
     }
 
     // No stations: the search is skipped; at index 0 Prior is off and Next on (0 is not -1).
