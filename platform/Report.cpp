@@ -114,6 +114,20 @@ void classAndMethod(const QString& owner, const QString& method)
                 dotted(owner, method)});
 }
 
+QString caughtReason()
+{
+    try {
+        throw;
+    } catch (const RuntimeException& e) {
+        return e.message().isEmpty() ? e.typeName() : e.message();
+    } catch (const std::exception& e) {
+        const QString what = QString::fromLocal8Bit(e.what());
+        return what.isEmpty() ? exceptionTypeName(e) : what;
+    } catch (...) {
+        return QStringLiteral("An unknown failure");
+    }
+}
+
 void appendPath(RuntimeException& e, const QString& path)
 {
     e.setMessage(e.message() + u'\r' + path);
