@@ -121,6 +121,17 @@ void checkOverlap(const QList<int>& from, const QList<int>& to, int lo, int hi, 
     QVERIFY2(seen > 0, what);
 }
 
+// The test double's printer, offering `dpi` at most, with the resolution capped as the window
+// caps it.
+Ref<FakePrinterSetup> fakePrinter(PrinterState& ps, int dpi = 600)
+{
+    auto setup = std::make_shared<FakePrinterSetup>();
+    setup->offeredHorizontal = setup->offeredVertical = dpi;
+    ps.thePrinterSetup = setup;
+    printerSetHighestResolution(ps);
+    return setup;
+}
+
 ImageGraphics& job(FakePrinterSetup& setup)
 {
     return *setup.lastJob;
@@ -239,9 +250,7 @@ void TestPrintJobs::stationsShareOneJob()
 {
     FakePlatform fake;
     PrinterState ps;
-    auto setup = std::make_shared<FakePrinterSetup>();
-    ps.thePrinterSetup = setup;
-    printerSetHighestResolution(ps);
+    auto setup = fakePrinter(ps);
     DesignState ds = design();
     addStation(ds, 100);
     addStation(ds, 200, 80, 100, -60); // one sheet
@@ -266,9 +275,7 @@ void TestPrintJobs::checksPrintNothing()
 {
     FakePlatform fake;
     PrinterState ps;
-    auto setup = std::make_shared<FakePrinterSetup>();
-    ps.thePrinterSetup = setup;
-    printerSetHighestResolution(ps);
+    auto setup = fakePrinter(ps);
     DesignState ds = design();
     addStation(ds, 100, 80, 100, -60);
     fake.printAnswers << true;
@@ -309,9 +316,7 @@ void TestPrintJobs::printerOutOfPagesEndsTheJob()
 {
     FakePlatform fake;
     PrinterState ps;
-    auto setup = std::make_shared<FakePrinterSetup>();
-    ps.thePrinterSetup = setup;
-    printerSetHighestResolution(ps);
+    auto setup = fakePrinter(ps);
     DesignState ds = design();
     addStation(ds, 100);
     addStation(ds, 200);
@@ -364,10 +369,7 @@ void TestPrintJobs::stationTooLargeIsRefusedInPlainWords()
     QFETCH(QString, message);
     FakePlatform fake;
     PrinterState ps;
-    auto setup = std::make_shared<FakePrinterSetup>();
-    setup->offeredHorizontal = setup->offeredVertical = dpi;
-    ps.thePrinterSetup = setup;
-    printerSetHighestResolution(ps);
+    auto setup = fakePrinter(ps, dpi);
     QCOMPARE(ps.rezX, dpi);
     DesignState ds = design();
     addStation(ds, 100, 80, 100, -60);
@@ -413,9 +415,7 @@ void TestPrintJobs::stationsRefusedForSizeAreNamedInOneBox()
 {
     FakePlatform fake;
     PrinterState ps;
-    auto setup = std::make_shared<FakePrinterSetup>();
-    ps.thePrinterSetup = setup;
-    printerSetHighestResolution(ps);
+    auto setup = fakePrinter(ps);
     DesignState ds = design();
     addStation(ds, 100, 3e9, 2e9, -1.5e9); // too large to lay out
     addStation(ds, 200, 80, 100, -60);     // one sheet
@@ -468,9 +468,7 @@ void TestPrintJobs::profileTooLargeIsRefusedInPlainWords()
     QFETCH(QString, size);
     FakePlatform fake;
     PrinterState ps;
-    auto setup = std::make_shared<FakePrinterSetup>();
-    ps.thePrinterSetup = setup;
-    printerSetHighestResolution(ps);
+    auto setup = fakePrinter(ps);
     DesignState ds = design();
     ds.loaded.crossSecOrProfile = 1;
     ds.loaded.profile_Pos_Ht_Dpth.makeNew();
@@ -547,9 +545,7 @@ void TestPrintJobs::pagesUnlikeTheLayoutAreRefused()
 {
     FakePlatform fake;
     PrinterState ps;
-    auto setup = std::make_shared<FakePrinterSetup>();
-    ps.thePrinterSetup = setup;
-    printerSetHighestResolution(ps);
+    auto setup = fakePrinter(ps);
     setup->paperWidthInch = 8.27; // the printer now holds other paper than was laid out
     DesignState ds = design();
     addStation(ds, 100, 80, 100, -60);
@@ -702,9 +698,7 @@ void TestPrintJobs::profileWithoutRowsPrintsOneSheet()
 {
     FakePlatform fake;
     PrinterState ps;
-    auto setup = std::make_shared<FakePrinterSetup>();
-    ps.thePrinterSetup = setup;
-    printerSetHighestResolution(ps);
+    auto setup = fakePrinter(ps);
     DesignState ds = design();
     ds.loaded.crossSecOrProfile = 2;
     ds.loaded.profile_Pos_Ht_Dpth.makeNew();
