@@ -258,7 +258,7 @@ void winMain::ShowX_Sec(int which)
         preview::drawCrossSection(m_design, which, deref(cnShow()), deref(cnShowCase()));
         m_failedPreview.reset();
     } catch (...) {
-        previewFailed(item, QStringLiteral("ShowX_Sec"), report::thrownReason());
+        previewFailed(item, QStringLiteral("ShowX_Sec"), report::caughtReason());
     }
 }
 
@@ -289,7 +289,7 @@ bool winMain::extentsEstablished(const PreviewItem& item)
         return true;
     } catch (...) {
         // Without the common extents no station can be drawn to scale.
-        previewFailed(item, QStringLiteral("MaxHtWthEstablish"), report::thrownReason());
+        previewFailed(item, QStringLiteral("MaxHtWthEstablish"), report::caughtReason());
         return false;
     }
 }
@@ -318,7 +318,7 @@ void winMain::ShowProfile()
         preview::drawProfile(m_design, deref(cnShow()), deref(cnShowCase()));
         m_failedPreview.reset();
     } catch (...) {
-        previewFailed(item, QStringLiteral("ShowProfile"), report::thrownReason());
+        previewFailed(item, QStringLiteral("ShowProfile"), report::caughtReason());
     }
 }
 

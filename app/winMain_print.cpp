@@ -42,12 +42,7 @@ void reportTestButton(const QString& control, const RuntimeException& e)
 struct PageRelease
 {
     PrinterState& ps;
-    ~PageRelease()
-    {
-        Ref<Graphics> page = std::move(ps.gPrinter);
-        ps.gPrinter = nullptr;
-        if (page) page->finish();
-    }
+    ~PageRelease() { endPrintJob(ps); }
 };
 } // namespace
 

@@ -46,9 +46,28 @@ void Graphics::DrawObject(const Object2D& shape, double x, double y)
     shape.paint(painter(), QPointF(x, y));
 }
 
-void Graphics::finish()
+QString Graphics::finish()
 {
     if (m_painter.isActive()) m_painter.end();
+    return {};
+}
+
+bool isWholePdfFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile()) return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    // The mark ends the file; a writer may put an end of line or other white space after it.
+    constexpr qint64 kTail = 1024;
+    if (file.size() > kTail && !file.seek(file.size() - kTail)) return false;
+    QByteArray tail = file.read(kTail);
+    auto isWhiteSpace = [](char c) {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\0';
+    };
+    while (!tail.isEmpty() && isWhiteSpace(tail.back()))
+        tail.chop(1);
+    return tail.endsWith("%%EOF");
 }
 
 bool Graphics::beginOn(QPaintDevice* device)
@@ -71,10 +90,30 @@ PrinterGraphics::~PrinterGraphics()
     finish();
 }
 
+QString PrinterGraphics::finish()
+{
+    if (!m_painter.isActive()) return {};
+    const bool ended = m_painter.end();
+    if (m_printer.outputFormat() != QPrinter::PdfFormat) return {};
+    const QString path = m_printer.outputFileName();
+    if (ended && !m_cutShort && isWholePdfFile(path)) return {};
+    return QStringLiteral("The PDF file \"%1\" is incomplete and cannot be used: it could not be "
+                          "written to its end. The disk may be full, or the file was moved or "
+                          "deleted while it was written.")
+        .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+}
+
 void PrinterGraphics::NextPage()
 {
     if (!m_painter.isActive()) throw NilObjectException(QStringLiteral("No print job"));
-    if (!m_printer.newPage()) throw IOException(QStringLiteral("The printer gave no new page"));
+    if (!m_printer.newPage()) {
+        // A PDF printer gives no page once writing its file has failed.
+        if (m_printer.outputFormat() == QPrinter::PdfFormat) {
+            m_cutShort = true;
+            throw OutputCutShortException(QStringLiteral("The PDF file could not be written on"));
+        }
+        throw IOException(QStringLiteral("The printer gave no new page"));
+    }
     ++m_pages;
 }
 

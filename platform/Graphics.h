@@ -27,6 +27,14 @@ class JobNotBegunException : public IOException
     using IOException::IOException;
 };
 
+// A page that could not be had because the job's file could not be written on (a full disk):
+// nothing more of the job can be printed, and its end names the file as incomplete.
+class OutputCutShortException : public IOException
+{
+  public:
+    using IOException::IOException;
+};
+
 class Graphics
 {
   public:
@@ -40,7 +48,7 @@ class Graphics
     // Draws a retained shape (a group, as a rule) on the current page, moved by (x, y).
     void DrawObject(const Object2D& shape, double x, double y);
     // Ends the current page and starts the next one. Throws IOException when the device gives
-    // no new page.
+    // no new page, OutputCutShortException when that is because its file could not be written.
     virtual void NextPage() = 0;
     // The printable area of a page in printer pixels, and its resolution in dots per inch.
     virtual int Width() const = 0;
@@ -48,8 +56,9 @@ class Graphics
     virtual int Resolution() const = 0;
     // Pages begun so far, the current one included.
     int pageCount() const { return m_pages; }
-    // Ends the job: the last page is finished and nothing more can be drawn.
-    virtual void finish();
+    // Ends the job: the last page is finished and nothing more can be drawn. Returns one plain
+    // line when the job's output could not be written whole, else (and once ended) nothing.
+    virtual QString finish();
 
   protected:
     // Opens the painter on `device` the way every page is drawn: pixels, no antialiasing.
@@ -57,6 +66,10 @@ class Graphics
     QPainter m_painter;
     int m_pages = 0;
 };
+
+// Whether `path` is a whole PDF file: a regular file that ends with the PDF end-of-file mark,
+// white space after it allowed. A file cut short (a full disk) or taken away is not.
+bool isWholePdfFile(const QString& path);
 
 class PrinterGraphics : public Graphics
 {
@@ -66,6 +79,8 @@ class PrinterGraphics : public Graphics
     // begin; a file that the printer would have written is then left as it was.
     PrinterGraphics(QPrinter& printer, Ref<PrinterSetup> keepAlive);
     ~PrinterGraphics() override;
+    // A PDF file is looked at once written: one that is not there whole is named.
+    QString finish() override;
     void NextPage() override;
     int Width() const override;
     int Height() const override;
@@ -74,6 +89,8 @@ class PrinterGraphics : public Graphics
   private:
     QPrinter& m_printer;
     Ref<PrinterSetup> m_keepAlive;
+    // Set once the PDF file could not be written on.
+    bool m_cutShort = false;
 };
 
 class ImageGraphics : public Graphics

@@ -114,16 +114,17 @@ void classAndMethod(const QString& owner, const QString& method)
                 dotted(owner, method)});
 }
 
-QString thrownReason()
+QString caughtReason()
 {
     try {
         throw;
     } catch (const RuntimeException& e) {
-        return e.message();
+        return e.message().isEmpty() ? e.typeName() : e.message();
     } catch (const std::exception& e) {
-        return QString::fromLocal8Bit(e.what());
+        const QString what = QString::fromLocal8Bit(e.what());
+        return what.isEmpty() ? exceptionTypeName(e) : what;
     } catch (...) {
-        return {};
+        return QStringLiteral("An unknown failure");
     }
 }
 

@@ -65,9 +65,9 @@ void singleLine(const QString& owner, const QString& method, bool withLog = true
 // "Exception - CLASS: owner * METHOD: method", "owner.method".
 void classAndMethod(const QString& owner, const QString& method);
 
-// The text of the exception being handled, for a report's last line: a RuntimeException's
-// message, else what() of a standard exception, else nothing. Call it only inside a handler.
-QString thrownReason();
+// The reason a caught failure gives, as the last line of its box: the message of our own
+// exceptions, the text of any other standard one. Call it only inside a handler.
+QString caughtReason();
 
 // Re-raise: appends a carriage return and `path` to the exception's message; the caller then
 // rethrows it with `throw;`.

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QList>
+#include <QLocale>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -136,6 +137,9 @@ class ReportGate
                 gate.m_boxCounts.clear();
             }
         } done{*this};
+        int shown = 0;
+        int notShown = 0;
+        QPointer<QWidget> lastParent;
         while (!m_pending.isEmpty()) {
             const Report r = m_pending.takeFirst();
             if (!r.isBox) {
@@ -143,9 +147,20 @@ class ReportGate
                 continue;
             }
             const int count = m_boxCounts.value(r.text, 1);
+            // Past the action's share of boxes a message goes to the debug log only, where the
+            // closing box says it is.
+            if (shown == kMaxBoxesPerAction) {
+                notShown += count;
+                lastParent = r.parent;
+                platform().writeDebugLog(count > 1 ? r.text + kLineEnd + timesLine(count) : r.text);
+                continue;
+            }
+            ++shown;
             const QString text = count > 1 ? r.text + kLineEnd + shownTimesLine(count) : r.text;
             platform().showMessageBox(text, resolvedParent(r.parent));
         }
+        if (notShown > 0)
+            platform().showMessageBox(moreMessagesText(notShown), resolvedParent(lastParent));
     }
 
     int m_depth = 0;
@@ -172,6 +187,18 @@ void closeScope(void (ReportGate::*close)()) noexcept
 QString shownTimesLine(int count)
 {
     return QStringLiteral("(shown %1 times)").arg(count);
+}
+
+QString timesLine(int count)
+{
+    return QStringLiteral("(%1 times)").arg(count);
+}
+
+QString moreMessagesText(int count)
+{
+    if (count == 1) return QStringLiteral("There was 1 more message. The debug log holds it.");
+    return QStringLiteral("There were %1 more messages. The debug log holds them all.")
+        .arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(count));
 }
 
 void Platform::messageBox(const QString& text)

@@ -2,9 +2,11 @@
 // When reports reach the user. A report raised inside one user action (an open, a slider step,
 // a print) is held until the action ends; the action's boxes then show in the order they came,
 // each text once, the first of several identical ones with a last line "(shown N times)". The
-// debug log keeps every line, in order with the boxes. No box opens inside a paint or resize
-// event: what those raise waits until redrawing has settled, about 200 ms after the last of
-// them, and then shows the same way. Each box is centred on the window that raised it.
+// debug log keeps every line, in order with the boxes. An action shows at most
+// kMaxBoxesPerAction boxes: the debug log takes the rest, and one last box counts them. No box
+// opens inside a paint or resize event: what those raise waits until redrawing has settled,
+// about 200 ms after the last of them, and then shows the same way. Each box is centred on the
+// window that raised it.
 //
 // The windows open the scopes: a handler of a user action holds an ActionScope, a paint or
 // resize event a RedrawScope. Scopes nest; the outermost one decides when the reports show.
@@ -42,5 +44,12 @@ void settleRedrawReports();
 
 // The last line of a box that came `count` times in one action.
 QString shownTimesLine(int count);
+
+// The most message boxes one action shows. The messages after them go to the debug log, each
+// text once (with a last line "(N times)" where it came more often), and one closing box says
+// how many there were (moreMessagesText).
+inline constexpr int kMaxBoxesPerAction = 10;
+QString timesLine(int count);
+QString moreMessagesText(int count);
 
 } // namespace vp

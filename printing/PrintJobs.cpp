@@ -32,72 +32,118 @@ TilingInput tilingInput(const PrinterState& ps, const DrawingExtremes& drawing)
     return in;
 }
 
-int drawingHeight(const PrinterState& ps, const DrawingExtremes& d)
+// Whether a size worked out in double lies within the integer range.
+bool fitsInt(double value)
 {
-    return truncToInt((d.top - d.bottom) * ps.rezY * 0.03937);
+    return std::abs(value) < 2147483648.0;
 }
 
-// The plain line that says why the job could not begin, when that is what failed; else empty.
-// Called inside a handler.
-QString notBegunDetail()
+// The layout of a drawing `widthMm` wide that reaches as far as `d`: its width and height in
+// printer pixels, each product formed in double and truncated. A drawing whose size in
+// millimetres or pixels is past the integer range cannot be laid out and is refused with its
+// size in metres (`widthMetres`, worked out apart so that it stays finite).
+SheetLayout sizedLayout(const PrinterState& ps, const DrawingExtremes& d, double widthMm,
+                        double widthMetres)
+{
+    SheetLayout out;
+    out.in = tilingInput(ps, d);
+    const double heightMm = d.top - d.bottom;
+    const double width = widthMm * ps.rezX * 0.03937;
+    const double height = heightMm * ps.rezY * 0.03937;
+    if (!fitsInt(widthMm) || !fitsInt(heightMm) || !fitsInt(width) || !fitsInt(height))
+        throw DrawingTooLargeException(widthMetres, d.top / 1000.0 - d.bottom / 1000.0);
+    out.width = truncToInt(width);
+    out.height = truncToInt(height);
+    return out;
+}
+
+// The grid a drawing's layout plans for, or none where it cannot be worked out: the printing
+// grid then reports that in its own words.
+SheetGrid plannedGridOrNone(const SheetLayout& layout)
 {
     try {
-        throw;
-    } catch (const JobNotBegunException& e) {
-        return e.message();
+        return plannedGridCrossSec(layout.in, layout.width, layout.height);
     } catch (...) {
         return {};
     }
 }
 
-// Lets go of the job's page: the printer finishes the last page and the output is complete.
-void endJob(PrinterState& ps)
+// Says why a station is not printed for its size: in a box of its own, or, in a job that
+// refuses several, as one line of the box at the job's end.
+void refuseForSize(PrinterState& ps, const QString& message, const QString& line)
 {
-    Ref<Graphics> page = std::move(ps.gPrinter);
-    ps.gPrinter = nullptr;
-    if (page) page->finish();
+    if (ps.gatherSizeRefusals)
+        ps.sizeRefusals << line;
+    else
+        platform().messageBox(message);
+    ps.jobSaidWhy = true;
+}
+
+// The box that names every station of a job refused for its size, one line each.
+QString sizeRefusalsMessage(const QStringList& lines, bool nothingPrinted)
+{
+    const QLocale c(QLocale::English, QLocale::UnitedStates);
+    QStringList box{QStringLiteral("These %1 stations would each need more than the %2 sheets "
+                                   "that can be printed at once, so they were not printed:")
+                        .arg(c.toString(lines.size()), c.toString(kMaxSheets))};
+    box += lines.mid(0, kMaxListedRefusals);
+    if (lines.size() > kMaxListedRefusals)
+        box << QStringLiteral("and %1 more.").arg(c.toString(lines.size() - kMaxListedRefusals));
+    if (nothingPrinted) box << QStringLiteral("Nothing was printed.");
+    return box.join(kLineEnd);
 }
 } // namespace
 
+DrawingTooLargeException::DrawingTooLargeException(double widthMetres, double heightMetres)
+    : InvalidArgumentException(QStringLiteral("The drawing is %1, too large to be laid out on "
+                                              "sheets")
+                                   .arg(sizeInMetres(widthMetres, heightMetres))),
+      m_width(widthMetres), m_height(heightMetres)
+{
+}
+
 SheetLayout crossSecLayout(const PrinterState& ps, const DesignState& ds, int index)
 {
-    SheetLayout out;
-    out.in = tilingInput(ps, crossSecExtremes(ds, index));
-    out.width = truncToInt(out.in.drawing.right * 2.0 * ps.rezX * 0.03937);
-    out.height = drawingHeight(ps, out.in.drawing);
-    return out;
+    const DrawingExtremes d = crossSecExtremes(ds, index);
+    return sizedLayout(ps, d, d.right * 2.0, d.right / 1000.0 * 2.0);
 }
 
 SheetLayout profileLayout(const PrinterState& ps, Dou3Array& profile)
 {
-    SheetLayout out;
-    out.in = tilingInput(ps, profileExtremes(profile));
-    out.width = truncToInt((out.in.drawing.right - out.in.drawing.left) * ps.rezX * 0.03937);
-    out.height = drawingHeight(ps, out.in.drawing);
-    return out;
+    const DrawingExtremes d = profileExtremes(profile);
+    return sizedLayout(ps, d, d.right - d.left, d.right / 1000.0 - d.left / 1000.0);
 }
 
-qint64 crossSecJobSheets(const PrinterState& ps, const DesignState& ds)
+CrossSecJobPlan crossSecJobPlan(const PrinterState& ps, const DesignState& ds)
 {
-    if (ps.rezX != ps.rezY) return 0;
-    qint64 total = 0;
+    CrossSecJobPlan plan;
+    if (ps.rezX != ps.rezY) return plan;
     for (int i = 0; i <= ds.loaded.numberXSEC - 1 && i <= ds.loaded.xSecDeckShell.uBound(); ++i) {
         try {
             const SheetLayout layout = crossSecLayout(ps, ds, i);
             const qint64 sheets =
                 plannedGridCrossSec(layout.in, layout.width, layout.height).sheets();
-            if (sheets <= kMaxSheets) total += sheets;
+            if (sheets <= kMaxSheets)
+                plan.sheets += sheets;
+            else
+                ++plan.refusedForSize;
+        } catch (const DrawingTooLargeException&) {
+            ++plan.refusedForSize;
         } catch (...) {
             // The station says what fails when its turn comes.
         }
     }
-    return total;
+    return plan;
 }
 
 bool crossSecJobFits(PrinterState& ps, const DesignState& ds)
 {
-    const qint64 sheets = crossSecJobSheets(ps, ds);
-    if (sheets <= kMaxSheets) return true;
+    const CrossSecJobPlan plan = crossSecJobPlan(ps, ds);
+    const qint64 sheets = plan.sheets;
+    if (sheets <= kMaxSheets) {
+        ps.gatherSizeRefusals = plan.refusedForSize > 1;
+        return true;
+    }
     const QLocale c(QLocale::English, QLocale::UnitedStates);
     platform().messageBox(
         QStringLiteral("These %1 stations would need %2 sheets in all, more than "
@@ -189,14 +235,29 @@ void printCrossSection(PrinterState& ps, DesignState& ds, int index)
         ds.currentSeamHt = deck.get2(last);
         ds.currentHullDepth = hull.get2(0);
 
-        // The sheets go by how far every outline reaches, skin included.
-        const SheetLayout layout = crossSecLayout(ps, ds, index);
-        ds.currentExtremes = layout.in.drawing;
         // In a job of several stations a refused one is named; the others print.
-        const QString name =
-            ds.loaded.numberXSEC > 1
-                ? QStringLiteral("The station at position %1").arg(ds.loaded.xSecPosition(index))
-                : QString();
+        const QString position = QString::number(ds.loaded.xSecPosition(index));
+        const QString name = ds.loaded.numberXSEC > 1
+                                 ? QStringLiteral("The station at position %1").arg(position)
+                                 : QString();
+        // The sheets go by how far every outline reaches, skin included.
+        SheetLayout layout;
+        try {
+            layout = crossSecLayout(ps, ds, index);
+        } catch (const DrawingTooLargeException& e) {
+            const double w = e.widthMetres(), h = e.heightMetres();
+            refuseForSize(ps, tooLargeMessage(w, h, name),
+                          QStringLiteral("Position %1: %2").arg(position, sizeInMetres(w, h)));
+            return;
+        }
+        ds.currentExtremes = layout.in.drawing;
+        if (const SheetGrid planned = plannedGridOrNone(layout); planned.sheets() > kMaxSheets) {
+            const QLocale c(QLocale::English, QLocale::UnitedStates);
+            refuseForSize(ps, tooManySheetsMessage(planned, name),
+                          QStringLiteral("Position %1: %2 sheets")
+                              .arg(position, c.toString(planned.sheets())));
+            return;
+        }
         const SheetGrid grid = sheetGridCrossSec(layout.in, layout.width, layout.height, name);
         if (grid.isEmpty()) ps.jobSaidWhy = true;
 
@@ -223,9 +284,12 @@ void printCrossSection(PrinterState& ps, DesignState& ds, int index)
                 drawShellWhich(ps, ds, offX, offY, index);
             }
         }
+    } catch (const OutputCutShortException&) {
+        // The job's end names the file that could not be written whole.
+        ps.jobSaidWhy = true;
     } catch (...) {
         report::spacedMethod(report::Owner::Class, kWinMain, QStringLiteral("printCrossSection"),
-                             notBegunDetail());
+                             report::caughtReason());
         ps.jobSaidWhy = true;
     }
 }
@@ -262,7 +326,6 @@ void printProfile(PrinterState& ps, DesignState& ds, bool bowShown)
         const int n = rows.uBound();
         ds.currentDeckHt = rows.get2(0);
         ds.currentHullDepth = rows.get3(0);
-        ds.profileLength = truncToInt(std::abs(rows.get1(0) - rows.get1(n)));
         for (int i = 1; i <= n; ++i) {
             if (ds.currentDeckHt < rows.get2(i)) ds.currentDeckHt = rows.get2(i);
             if (rows.get3(i) < ds.currentHullDepth) ds.currentHullDepth = rows.get3(i);
@@ -270,7 +333,16 @@ void printProfile(PrinterState& ps, DesignState& ds, bool bowShown)
 
         // The sheets go by how far the outline reaches, from its smallest position to its
         // largest.
-        const SheetLayout layout = profileLayout(ps, rows);
+        SheetLayout layout;
+        try {
+            layout = profileLayout(ps, rows);
+        } catch (const DrawingTooLargeException& e) {
+            platform().messageBox(tooLargeMessage(e.widthMetres(), e.heightMetres()));
+            ps.jobSaidWhy = true;
+            return;
+        }
+        // Its length lies within the integer range once the layout does.
+        ds.profileLength = truncToInt(std::abs(rows.get1(0) - rows.get1(n)));
         ds.currentExtremes = layout.in.drawing;
         const SheetGrid grid = sheetGridProfile(layout.in, layout.width, layout.height);
         if (grid.isEmpty()) ps.jobSaidWhy = true;
@@ -292,9 +364,11 @@ void printProfile(PrinterState& ps, DesignState& ds, bool bowShown)
                 drawProfile(g, ps.rezX, ps.rezY, offX, offY, profile, ps.polyPoint);
             }
         }
+    } catch (const OutputCutShortException&) {
+        ps.jobSaidWhy = true;
     } catch (...) {
         report::boxedMethod(report::Owner::Class, kWinMain, QStringLiteral("printProfile"),
-                            notBegunDetail());
+                            report::caughtReason());
         ps.jobSaidWhy = true;
     }
 }
@@ -305,11 +379,13 @@ bool runPrintJob(PrinterState& ps, const std::function<void()>& adopt,
     ps.cancelPrint = false;
     ps.pageWaitingToPrint = false;
     ps.jobSaidWhy = false;
-    endJob(ps); // a page left from an earlier job is not this job's
+    ps.gatherSizeRefusals = false;
+    ps.sizeRefusals.clear();
+    endPrintJob(ps); // a page left from an earlier job is not this job's
     struct JobEnd
     {
         PrinterState& ps;
-        ~JobEnd() { endJob(ps); }
+        ~JobEnd() { endPrintJob(ps); }
     } jobEnd{ps};
 
     if (!acceptPrintDialog(ps)) {
@@ -326,11 +402,30 @@ bool runPrintJob(PrinterState& ps, const std::function<void()>& adopt,
     }
     ps.pageWaitingToPrint = true;
     if (print) print();
-    if (ps.pageWaitingToPrint && !ps.cancelPrint) {
+    const bool nothingPrinted = ps.pageWaitingToPrint && !ps.cancelPrint;
+    if (!ps.sizeRefusals.isEmpty())
+        platform().messageBox(sizeRefusalsMessage(ps.sizeRefusals, nothingPrinted));
+    ps.gatherSizeRefusals = false;
+    ps.sizeRefusals.clear();
+    if (nothingPrinted) {
         ps.pageWaitingToPrint = false;
         if (!ps.jobSaidWhy) platform().messageBox(kNothingPrinted);
     }
     return true;
+}
+
+void endPrintJob(PrinterState& ps) noexcept
+{
+    Ref<Graphics> page = std::move(ps.gPrinter);
+    ps.gPrinter = nullptr;
+    if (!page) return;
+    // Ends the job from destructors too: a box that cannot be shown must not take the program
+    // down.
+    try {
+        const QString unfinished = page->finish();
+        if (!unfinished.isEmpty()) platform().messageBox(unfinished);
+    } catch (...) {
+    }
 }
 
 } // namespace vp

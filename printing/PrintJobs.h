@@ -4,6 +4,7 @@
 // and the job is always ended, whatever fails part way, so the sheets drawn so far stay in the
 // output. A job that prints no sheet begins nothing on the printer and leaves no output.
 #include "model/DesignState.h"
+#include "platform/Exceptions.h"
 #include "printing/PrinterState.h"
 #include "printing/SheetTiling.h"
 
@@ -17,6 +18,25 @@ namespace vp {
 inline const QString kNothingPrinted =
     QStringLiteral("Nothing was printed: there was no sheet to print.");
 
+// The most refusals for size that the box at the end of a job lists one by one; the rest it
+// counts.
+inline constexpr int kMaxListedRefusals = 20;
+
+// A drawing whose size in millimetres or in printer pixels is past the integer range: it cannot
+// be laid out on sheets at all, and is refused like one of more than kMaxSheets sheets. It
+// carries the drawing's width and height in metres.
+class DrawingTooLargeException : public InvalidArgumentException
+{
+  public:
+    DrawingTooLargeException(double widthMetres, double heightMetres);
+    double widthMetres() const { return m_width; }
+    double heightMetres() const { return m_height; }
+
+  private:
+    double m_width;
+    double m_height;
+};
+
 // A drawing as it lies on its sheets: what its sheet origins are worked out from (the printer
 // state and how far every outline of the drawing reaches) and its size in printer pixels, from
 // which the sheets are counted.
@@ -28,17 +48,27 @@ struct SheetLayout
 };
 
 // The layout of station `index` (drawn mirrored, so twice its largest half-breadth wide) and of
-// a profile (from its smallest to its largest position). Throws what cannot be worked out.
+// a profile (from its smallest to its largest position). The sizes are worked out in double: a
+// drawing whose size does not fit the integer range throws DrawingTooLargeException. Throws
+// what else cannot be worked out.
 SheetLayout crossSecLayout(const PrinterState& ps, const DesignState& ds, int index);
 SheetLayout profileLayout(const PrinterState& ps, Dou3Array& profile);
 
-// The sheets a print of every station takes, counted silently. A station that the print refuses
-// on its own (unequal resolutions, a layout that cannot be worked out, more than kMaxSheets
-// sheets by itself) counts none: it says why at its turn.
-qint64 crossSecJobSheets(const PrinterState& ps, const DesignState& ds);
+// A print of every station, counted silently: the sheets it takes, and the stations refused for
+// their size (more than kMaxSheets sheets by themselves, or too large to be laid out), which
+// count no sheet. A station that the print refuses for another reason (unequal resolutions, a
+// layout that cannot be worked out) counts nothing: it says why at its turn.
+struct CrossSecJobPlan
+{
+    qint64 sheets = 0;
+    int refusedForSize = 0;
+};
+CrossSecJobPlan crossSecJobPlan(const PrinterState& ps, const DesignState& ds);
 
 // Whether a print of every station may go ahead: one that would take more than kMaxSheets
-// sheets in all is refused with a message before any page, and nothing is printed.
+// sheets in all is refused with a message before any page, and nothing is printed. When it may
+// and more than one station will be refused for its size, the job gathers those refusals for
+// one box at its end (`gatherSizeRefusals`); a station refused alone says so at its turn.
 bool crossSecJobFits(PrinterState& ps, const DesignState& ds);
 
 // What differs, in plain words, between the pages a job begun now would print on and the
@@ -60,9 +90,10 @@ void beginSheetPage(PrinterState& ps);
 // Prints station `index` at life size on its overlapping sheets: for every sheet, row by row
 // from the top and left to right, the page, the origin, the description ending with the sheet
 // id, the circles, the grid and the outline. Sets the station's extents and extremes first. A
-// station that would need more than kMaxSheets sheets is refused, by its position when the file
-// has other stations. Reports its own failures in the window's words, with a line saying why
-// when the job could not begin; sheets already drawn stay in the job.
+// station that would need more than kMaxSheets sheets, or is too large to be laid out, is
+// refused in plain words, by its position when the file has other stations (gathered for the
+// job's end where the job says so). Reports its own failures in the window's words, ending with
+// the failure's reason; sheets already drawn stay in the job.
 void printCrossSection(PrinterState& ps, DesignState& ds, int index);
 
 // The description's profile line for loaded-file kind `kind`: "Bow" (1), "Stern" (2); for a
@@ -70,10 +101,11 @@ void printCrossSection(PrinterState& ps, DesignState& ds, int index);
 // Another kind gives an empty label after the message "Problem in winMain.printProfile".
 QString profileLabel(int kind, bool bowShown);
 
-// Prints the working profile at life size on its overlapping sheets, measuring its length,
-// height, depth and extremes first. `bowShown` says which held profile a bow-and-stern file has
-// made the working one. Reports its own failure, with a line saying why when the job could not
-// begin; sheets already drawn stay in the job.
+// Prints the working profile at life size on its overlapping sheets, measuring its height, depth,
+// extremes and length first. `bowShown` says which held profile a bow-and-stern file has made
+// the working one. A profile too large for its sheets is refused in plain words as "This
+// drawing". Reports its own failure, ending with the failure's reason; sheets already drawn stay
+// in the job.
 void printProfile(PrinterState& ps, DesignState& ds, bool bowShown);
 
 // One print job from the print dialog to its end. Clears `cancelPrint`, `pageWaitingToPrint`
@@ -81,10 +113,18 @@ void printProfile(PrinterState& ps, DesignState& ds, bool bowShown);
 // `adopt` (the window caps the resolution of the printer and settings the dialog chose and
 // rewrites its report). Pages unlike the sheets then laid out are refused with a message, before
 // anything is begun; otherwise the first page is marked as waiting and `print` runs. Whatever
-// happens, the job is ended and `gPrinter` let go afterwards. An accepted job that printed no
-// sheet says so, unless a box of the job has already said why. Returns false when the dialog was
-// cancelled. Failures of `print` go on to the caller, after the job has been ended.
+// happens, the job is ended and `gPrinter` let go afterwards (endPrintJob). The stations
+// refused for their size that the job gathered are named in one box, at most
+// kMaxListedRefusals of them. A PDF file that could not be written whole is named when the job
+// ends; a driver stopped by it (OutputCutShortException) says nothing of its own. An accepted job
+// that printed no sheet says so, unless a box of the job has already said why. Returns false when
+// the dialog was cancelled. Failures of `print` go on to the caller, after the job has been ended.
 bool runPrintJob(PrinterState& ps, const std::function<void()>& adopt,
                  const std::function<void()>& print);
+
+// Ends the job on its page, if one is held, and lets `gPrinter` go: the printer finishes the
+// last page and the output is complete. Output that could not be written whole (a PDF file cut
+// short) is named in a box. Never throws, so that destructors may end a job.
+void endPrintJob(PrinterState& ps) noexcept;
 
 } // namespace vp

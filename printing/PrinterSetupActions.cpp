@@ -26,7 +26,7 @@ void printerSetHighestResolution(PrinterState& state)
         state.paperHtPix = setup.Height();
     } catch (...) {
         report::boxedMethod(report::Owner::Class, kWindow,
-                            QStringLiteral("printerSetHighestResolution"));
+                            QStringLiteral("printerSetHighestResolution"), report::caughtReason());
     }
 }
 
@@ -55,7 +55,8 @@ void printerSetUpDialog(PrinterState& state)
         state.paperWthPix = setup.Width();
         state.paperHtPix = setup.Height();
     } catch (...) {
-        report::boxedMethod(report::Owner::Class, kWindow, QStringLiteral("printerSetUpDialog"));
+        report::boxedMethod(report::Owner::Class, kWindow, QStringLiteral("printerSetUpDialog"),
+                            report::caughtReason());
     }
 }
 

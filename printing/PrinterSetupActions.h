@@ -1,7 +1,8 @@
 #pragma once
 // The methods that set the printer state: the resolution (the highest the printer offers on
 // both axes, at most 300 dpi), and the ways of changing the page settings. Each reports its own
-// failure in the main window's words and returns; what it wrote before the failure stays.
+// failure in the main window's words and returns; what it wrote before the failure stays. The
+// reports of the resolution and of the page-setup dialog end with the failure's own reason.
 #include "printing/PrinterState.h"
 
 #include <functional>

@@ -6,6 +6,8 @@
 #include "platform/PrinterSetup.h"
 #include "platform/Ref.h"
 
+#include <QStringList>
+
 namespace vp {
 
 struct PrinterState
@@ -31,6 +33,10 @@ struct PrinterState
     // True once a box of the running job has said why something was not printed, so that a job
     // that prints nothing does not need a box of its own to say so.
     bool jobSaidWhy = false;
+    // Set for a job that refuses more than one of its stations for their size: instead of a box
+    // each, every refusal is kept here as one line, and the job's end names them in one box.
+    bool gatherSizeRefusals = false;
+    QStringList sizeRefusals;
     // The outline and skin polygons of the sheet being drawn, in printer pixels.
     Array<int> polyPoint;
     Array<int> polySkinPoint;

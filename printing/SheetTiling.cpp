@@ -303,6 +303,30 @@ QString tooManySheetsMessage(const SheetGrid& grid, const QString& drawing)
     return drawing + need + QStringLiteral(", so it was not printed.");
 }
 
+QString tooLargeMessage(double widthMetres, double heightMetres, const QString& drawing)
+{
+    const QLocale c(QLocale::English, QLocale::UnitedStates);
+    const QString need =
+        QStringLiteral(" is %1: it would need more than the %2 sheets that can be printed at once")
+            .arg(sizeInMetres(widthMetres, heightMetres), c.toString(kMaxSheets));
+    if (drawing.isEmpty())
+        return QStringLiteral("This drawing") + need + QStringLiteral(". Nothing was printed.");
+    return drawing + need + QStringLiteral(", so it was not printed.");
+}
+
+QString sizeInMetres(double widthMetres, double heightMetres)
+{
+    const QLocale c(QLocale::English, QLocale::UnitedStates);
+    // Whole metres where they are many, centimetres where a side is short; a size past any
+    // sensible count of digits in powers of ten.
+    auto metres = [&c](double m) {
+        if (m >= 1e12) return c.toString(m, 'g', 3);
+        if (m >= 100) return c.toString(m, 'f', 0);
+        return c.toString(std::round(m * 100) / 100, 'f', QLocale::FloatingPointShortest);
+    };
+    return QStringLiteral("%1 m wide and %2 m high").arg(metres(widthMetres), metres(heightMetres));
+}
+
 DrawingExtremes crossSecExtremes(const DesignState& ds, int index)
 {
     ExtremesOf all;

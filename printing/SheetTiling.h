@@ -82,6 +82,14 @@ SheetGrid sheetGridProfile(const TilingInput& in, int width, int height);
 // that nothing was printed.
 QString tooManySheetsMessage(const SheetGrid& grid, const QString& drawing = {});
 
+// The message that refuses a drawing too large to be laid out at all (its size in millimetres or
+// in printer pixels is past the integer range), giving its width and height in metres; `drawing`
+// names it as for tooManySheetsMessage.
+QString tooLargeMessage(double widthMetres, double heightMetres, const QString& drawing = {});
+
+// "W m wide and H m high", as the refusals give a drawing's size.
+QString sizeInMetres(double widthMetres, double heightMetres);
+
 // The pixels that sheets (col, row) and (col + 1, row), or (col, row) and (col, row + 1),
 // have in common; below 1 they leave a gap. Throws like the origins.
 int overlapAcrossCrossSec(const TilingInput& in, int numCol, int numRow, int col);

@@ -10,6 +10,8 @@
 #include "platform/testing/FakePrinterSetup.h"
 #include "printing/PrintJobs.h"
 #include "printing/PrinterSetupActions.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/LetterPdf.h"
 #include "tests/support/Outlines.h"
 #include "tests/support/PrintFileSamples.h"
 #include "tests/support/ShownMainWindow.h"
@@ -88,6 +90,41 @@ QString notBegun(const QString& method, const QString& line, bool spaced)
     return lines.join(kLineEnd);
 }
 
+// The example cross-section file with the points of its station at position `position`
+// multiplied by `scale`.
+QByteArray exampleScaled(const QString& position, double scale)
+{
+    QFile file(QStringLiteral(VP_EXAMPLES "/SampleKayakXsVSPF.txt"));
+    if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read the example");
+    QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    bool inStation = false;
+    for (QString& line : lines) {
+        if (line.startsWith("Position ")) inStation = line == "Position " + position + " cm";
+        if (!inStation || !line.contains(u'\t')) continue;
+        QStringList fields = line.split(u'\t');
+        for (QString& field : fields)
+            field = QString::number(field.toDouble() * scale, 'g', 17);
+        line = fields.join(u'\t');
+    }
+    return lines.join(u'\n').toUtf8();
+}
+
+// The sheets of every station of the window but `skipped`, as the tiling lays them out.
+qint64 sheetsOfAllBut(const winMain& w, int skipped)
+{
+    qint64 sheets = 0;
+    for (int i = 0; i < w.design().loaded.numberXSEC; ++i)
+        if (i != skipped) sheets += sheetsOf(w, i);
+    return sheets;
+}
+
+// Whether a box reports a failure in the exception forms.
+bool isFailureReport(const QString& box)
+{
+    return box.startsWith("--- Exception") || box.startsWith(" - - - Exception") ||
+           box.startsWith("Oops!");
+}
+
 int dumps(const FakePlatform& fake)
 {
     return QDir(fake.working + "/DeBug").entryList(QDir::Files).size();
@@ -115,6 +152,13 @@ class TestWinMainPrint : public QObject
     void jobOverTheSheetLimitIsRefused_data();
     void jobOverTheSheetLimitIsRefused();
     void stationOverTheSheetLimitAmongOthers();
+    void exampleWithOneStationScaled_data();
+    void exampleWithOneStationScaled();
+    void sixtyStationsOverTheLimitInOneBox();
+    void profileTooLargeIsNamed();
+    void manyDifferentMessagesShowTenBoxes();
+    void pdfCutShortIsNamed();
+    void driverFailureSaysWhy();
     void jobThatCannotBeginSaysWhy_data();
     void jobThatCannotBeginSaysWhy();
     void testPagesPrintOnePage();
@@ -302,7 +346,12 @@ void TestWinMainPrint::failingDriverStillEndsTheJob()
     fake.clear();
     fake.printAnswers << true;
     w.pbPrint()->click();
-    QVERIFY(fake.logs.contains("Exception - winMain.printProfile"));
+    QCOMPARE(fake.logs, QStringList{"Exception - winMain.printProfile"});
+    // The report ends with why it failed.
+    QCOMPARE(fake.boxes,
+             (QStringList{QStringList{"--- Exception ---", "CLASS: winMain", "METHOD: printProfile",
+                                      "winMain.printProfile", "Nil object"}
+                              .join(kLineEnd)}));
     QVERIFY(!w.printer().gPrinter);
     QCOMPARE(setup->jobsBegun, 0);
 }
@@ -475,6 +524,198 @@ void TestWinMainPrint::stationOverTheSheetLimitAmongOthers()
                                                     "and rezY are the same. Problem.") +
                                      kLineEnd + shownTimesLine(2)});
     QCOMPARE(setup->jobsBegun, 1);
+}
+
+void TestWinMainPrint::exampleWithOneStationScaled_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("1e3") << 1e3; // thousands of sheets
+    QTest::newRow("1e7") << 1e7; // past the integer range in printer pixels
+    QTest::newRow("1e9") << 1e9; // and in millimetres
+}
+
+void TestWinMainPrint::exampleWithOneStationScaled()
+{
+    QFETCH(double, scale);
+    FakePlatform fake;
+    winMain w;
+    auto setup = loadBowAndStern(fake, w);
+    // A printer of 72 dpi keeps the pages of the other stations small.
+    setup->offeredHorizontal = setup->offeredVertical = 72;
+    w.printerSetHighestResolution();
+    openFile(fake, w, "ScaledXsVSPF.txt", exampleScaled("260", scale));
+    QCOMPARE(w.design().loaded.numberXSEC, 5);
+    QCOMPARE(w.design().loaded.xSecPosition(2), 260);
+    // The message names the station by its position, with its sheets or, where they cannot be
+    // counted, its size in metres.
+    const QString name = "The station at position 260";
+    QString message;
+    try {
+        const SheetLayout layout = crossSecLayout(w.printer(), w.design(), 2);
+        const SheetGrid grid = plannedGridCrossSec(layout.in, layout.width, layout.height);
+        QVERIFY(grid.sheets() > kMaxSheets);
+        message = tooManySheetsMessage(grid, name);
+    } catch (const DrawingTooLargeException& e) {
+        QVERIFY(scale > 1e3);
+        const DrawingExtremes d = crossSecExtremes(w.design(), 2);
+        QCOMPARE(e.widthMetres(), d.right / 1000 * 2);
+        QCOMPARE(e.heightMetres(), d.top / 1000 - d.bottom / 1000);
+        message = tooLargeMessage(e.widthMetres(), e.heightMetres(), name);
+    }
+    const qint64 others = sheetsOfAllBut(w, 2);
+    fake.clear();
+    fake.printAnswers << true;
+    w.pbPrint()->click();
+    // One plain box naming it; every other station prints; no failure is reported.
+    QCOMPARE(fake.boxes, QStringList{message});
+    QVERIFY(!isFailureReport(fake.boxes.first()));
+    QVERIFY(fake.logs.isEmpty());
+    QCOMPARE(setup->jobsBegun, 1);
+    QCOMPARE(setup->lastJob->pageCount(), others);
+}
+
+void TestWinMainPrint::sixtyStationsOverTheLimitInOneBox()
+{
+    FakePlatform fake;
+    winMain w;
+    auto setup = loadBowAndStern(fake, w);
+    // Sixty stations, each of thousands of sheets, a little larger one after another.
+    QList<Station> stations;
+    for (int i = 0; i < 60; ++i)
+        stations << Station{20000.0 + 100 * i, 4000, -4000};
+    loadStations(fake, w, stations);
+    QStringList lines{"These 60 stations would each need more than the 2,000 sheets that can be "
+                      "printed at once, so they were not printed:"};
+    const QLocale c(QLocale::English, QLocale::UnitedStates);
+    for (int i = 0; i < 20; ++i) {
+        QVERIFY(sheetsOf(w, i) > kMaxSheets);
+        lines
+            << QString("Position %1: %2 sheets").arg(100 * (i + 1)).arg(c.toString(sheetsOf(w, i)));
+    }
+    lines << "and 40 more."
+          << "Nothing was printed.";
+    fake.clear();
+    fake.printAnswers << true;
+    w.pbPrint()->click();
+    QCOMPARE(fake.boxes, QStringList{lines.join(kLineEnd)});
+    QCOMPARE(setup->jobsBegun, 0);
+
+    // Two of them among stations that print: both named in one box, the others printed.
+    const Station small{80, 100, -60};
+    loadStations(fake, w, {small, stations.at(0), small, stations.at(1)});
+    fake.clear();
+    fake.printAnswers << true;
+    w.pbPrint()->click();
+    QCOMPARE(fake.boxes,
+             (QStringList{QStringList{"These 2 stations would each need more than the 2,000 "
+                                      "sheets that can be printed at once, so they were not "
+                                      "printed:",
+                                      "Position 200: " + c.toString(sheetsOf(w, 1)) + " sheets",
+                                      "Position 400: " + c.toString(sheetsOf(w, 3)) + " sheets"}
+                              .join(kLineEnd)}));
+    QCOMPARE(setup->jobsBegun, 1);
+    QCOMPARE(setup->lastJob->pageCount(), 2);
+}
+
+void TestWinMainPrint::profileTooLargeIsNamed()
+{
+    FakePlatform fake;
+    winMain w;
+    auto setup = loadBowAndStern(fake, w);
+    // 2e7 cm long, 23 cm from keel to deck.
+    loadProfile(fake, w, "Bow", {"0\t15\t-8", "20000000\t12\t-6"});
+    fake.clear();
+    fake.printAnswers << true;
+    w.pbPrint()->click();
+    QCOMPARE(fake.boxes, QStringList{"This drawing is 200,000 m wide and 0.23 m high: it would "
+                                     "need more than the 2,000 sheets that can be printed at "
+                                     "once. Nothing was printed."});
+    QVERIFY(fake.logs.isEmpty());
+    QCOMPARE(setup->jobsBegun, 0);
+    QCOMPARE(dumps(fake), 0);
+}
+
+void TestWinMainPrint::manyDifferentMessagesShowTenBoxes()
+{
+    FakePlatform fake;
+    winMain w;
+    auto setup = loadBowAndStern(fake, w);
+    setup->offeredHorizontal = setup->offeredVertical = 72; // small pages
+    w.printerSetHighestResolution();
+    // Forty stations whose hull starts off the centre line, each at another point: the outline
+    // of every one gives a message of its own besides two that all share.
+    samples::CrossSection file;
+    file.positions.clear();
+    for (int i = 0; i < 40; ++i)
+        file.positions << QString::number(100 * (i + 1));
+    file.outline = [](int i) {
+        return samples::StationOutline{{{5.0 + i, -60}, {80, 25}}, {{0, 100}, {80, 25}}};
+    };
+    openFile(fake, w, "offCentreVSPF.txt", file.bytes());
+    QCOMPARE(w.design().loaded.numberXSEC, 40);
+    fake.clear();
+    fake.printAnswers << true;
+    w.pbPrint()->click();
+    QCOMPARE(fake.boxes.size(), 11);
+    QStringList firstX;
+    for (const QString& line : fake.logs + fake.boxes)
+        if (line.startsWith("FirstX: ") && !firstX.contains(line)) firstX << line;
+    QCOMPARE(firstX.size(), 40); // every station's own message is kept
+    int shown = 0;
+    for (const QString& box : fake.boxes.mid(0, 10))
+        shown += box.startsWith("FirstX: ") ? 1 : 0;
+    QCOMPARE(fake.boxes.last(), QString("There were %1 more messages. The debug log holds them "
+                                        "all.")
+                                    .arg(40 - shown));
+}
+
+void TestWinMainPrint::pdfCutShortIsNamed()
+{
+    FakePlatform fake;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("stations.pdf");
+    fake.printerSetupFactory = [] { return letterPdfSetup(); };
+    fake.onPrintDialog = [&pdf](PrinterSetup& setup) { return acceptLetterPdf(setup, pdf); };
+    winMain w;
+    w.Event_Open();
+    loadStations(fake, w, QList<Station>(12, {300, 200, -150}));
+    fake.clear();
+    w.pbPrint()->click();
+    QVERIFY2(fake.boxes.isEmpty(), qPrintable(fake.boxes.join("|")));
+    const qint64 whole = QFileInfo(pdf).size();
+    QVERIFY(isWholePdfFile(pdf));
+
+    // The disk fills up part way through the job.
+    {
+        FileSizeLimit full(whole / 3);
+        if (!full.isSet()) QSKIP("the file size limit cannot be set");
+        w.pbPrint()->click();
+    }
+    QCOMPARE(fake.boxes,
+             QStringList{QString("The PDF file \"%1\" is incomplete and cannot be used: it could "
+                                 "not be written to its end. The disk may be full, or the file "
+                                 "was moved or deleted while it was written.")
+                             .arg(QDir::toNativeSeparators(pdf))});
+    QVERIFY(QFileInfo(pdf).isFile()); // left as it is
+    QVERIFY(!isWholePdfFile(pdf));
+}
+
+void TestWinMainPrint::driverFailureSaysWhy()
+{
+    FakePlatform fake;
+    winMain w;
+    auto setup = loadBowAndStern(fake, w);
+    loadStations(fake, w, QList<Station>(2, {80, 100, -60}));
+    // The first station's hull list is gone: its report says why, and the other prints.
+    WinMainTestAccess::loaded(w).xSecHullShell(0) = nullptr;
+    fake.clear();
+    fake.printAnswers << true;
+    w.pbPrint()->click();
+    QCOMPARE(fake.boxes, (QStringList{QStringList{" - - - Exception - - - ", " CLASS : winMain",
+                                                  " METHOD : printCrossSection",
+                                                  "winMain.printCrossSection", "Nil object"}
+                                          .join(kLineEnd)}));
+    QCOMPARE(setup->lastJob->pageCount(), 1);
 }
 
 void TestWinMainPrint::jobThatCannotBeginSaysWhy_data()

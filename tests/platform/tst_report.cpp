@@ -21,6 +21,8 @@ private slots:
     void arrayAccessIsChecked();
     void derefOfNilThrows();
     void typeNames();
+    void caughtReason_data();
+    void caughtReason();
 };
 
 void TestReport::forms_data()
@@ -162,6 +164,34 @@ void TestReport::typeNames()
     QCOMPARE(exceptionTypeName(OutOfBoundsException()), QString("OutOfBoundsException"));
     QCOMPARE(exceptionTypeName(NilObjectException()), QString("NilObjectException"));
     QCOMPARE(exceptionTypeName(std::runtime_error("x")), QString("std::runtime_error"));
+}
+
+void TestReport::caughtReason_data()
+{
+    QTest::addColumn<std::function<void()>>("raise");
+    QTest::addColumn<QString>("reason");
+    using F = std::function<void()>;
+    QTest::newRow("ours") << F([] { throw IOException("The printer gave no new page"); })
+                          << "The printer gave no new page";
+    QTest::newRow("ours without a message")
+        << F([] { throw OutOfBoundsException(); }) << "OutOfBoundsException";
+    QTest::newRow("a standard one")
+        << F([] { throw std::runtime_error("disk full"); }) << "disk full";
+    QTest::newRow("memory") << F([] { throw std::bad_alloc(); }) << "std::bad_alloc";
+    QTest::newRow("anything else") << F([] { throw 42; }) << "An unknown failure";
+}
+
+void TestReport::caughtReason()
+{
+    QFETCH(std::function<void()>, raise);
+    QFETCH(QString, reason);
+    try {
+        raise();
+    } catch (...) {
+        QCOMPARE(report::caughtReason(), reason);
+        return;
+    }
+    QFAIL("nothing thrown");
 }
 
 QTEST_GUILESS_MAIN(TestReport)

@@ -48,6 +48,9 @@ class TestReportGate : public QObject
     void settledRedrawComesBeforeTheNextAction();
     void redrawInsideAnActionEndsWithIt();
     void reportsWhileABoxIsUpAreNotShownTwice();
+    void actionShowsTenBoxesAndCountsTheRest_data();
+    void actionShowsTenBoxesAndCountsTheRest();
+    void settledRedrawShowsTenBoxesToo();
 };
 
 void TestReportGate::outsideAnyActionShowsAtOnce()
@@ -201,6 +204,90 @@ void TestReportGate::reportsWhileABoxIsUpAreNotShownTwice()
              (QStringList{"log: log A", "box: A", "log: log A", "log: log B", "box: B"}));
     QTest::qWait(kRedrawSettleMs * 2);
     QCOMPARE(fake.boxes.size(), 2);
+}
+
+namespace {
+QStringList texts(int from, int to)
+{
+    QStringList out;
+    for (int i = from; i <= to; ++i)
+        out << QString("T%1").arg(i);
+    return out;
+}
+} // namespace
+
+// Past ten boxes an action's messages go to the debug log only, each text once where it first
+// came, and one last box counts them; the log keeps every line.
+void TestReportGate::actionShowsTenBoxesAndCountsTheRest_data()
+{
+    QTest::addColumn<QStringList>("raised"); // box texts, in order, each after its log line
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QStringList>("logged"); // the texts of boxes not shown, as logged
+    QTest::newRow("ten different") << texts(1, 10) << texts(1, 10) << QStringList{};
+    QTest::newRow("eleven different")
+        << texts(1, 11)
+        << texts(1, 10) + QStringList{"There was 1 more message. The debug log holds it."}
+        << QStringList{"T11"};
+    QTest::newRow("forty different")
+        << texts(1, 40)
+        << texts(1, 10) + QStringList{"There were 30 more messages. The debug log holds them all."}
+        << texts(11, 40);
+    // A text shown counts its repeats as it always has; one not shown counts each time it came.
+    const QStringList repeated = QStringList{"T1", "T1"} + texts(2, 12) + QStringList{"T12", "T1"};
+    QTest::newRow("repeated texts")
+        << repeated
+        << QStringList{"T1\n(shown 3 times)"} + texts(2, 10) +
+               QStringList{"There were 3 more messages. The debug log holds them all."}
+        << QStringList{"T11", "T12\n(2 times)"};
+}
+
+void TestReportGate::actionShowsTenBoxesAndCountsTheRest()
+{
+    QFETCH(QStringList, raised);
+    QFETCH(QStringList, boxes);
+    QFETCH(QStringList, logged);
+    FakePlatform fake;
+    QWidget window;
+    {
+        const ActionScope action(&window);
+        for (const QString& text : raised)
+            report(text);
+    }
+    QCOMPARE(fake.boxes, boxes);
+    QVERIFY(fake.boxParents.size() == boxes.size() &&
+            fake.boxParents.count(&window) == boxes.size());
+    // Every log line of every report stays, in order, with the texts not shown among them.
+    QStringList expectedLogs;
+    for (const QString& text : raised)
+        expectedLogs << "log " + text;
+    for (const QString& text : logged) {
+        const QString first = text.section(u'\n', 0, 0);
+        expectedLogs.insert(expectedLogs.indexOf("log " + first) + 1, text);
+    }
+    QCOMPARE(fake.logs, expectedLogs);
+
+    // The next action starts afresh.
+    fake.clear();
+    {
+        const ActionScope action(&window);
+        report("T40");
+    }
+    QCOMPARE(fake.boxes, QStringList{"T40"});
+}
+
+void TestReportGate::settledRedrawShowsTenBoxesToo()
+{
+    FakePlatform fake;
+    {
+        const RedrawScope redraw(nullptr);
+        for (const QString& text : texts(1, 12))
+            report(text);
+    }
+    QTRY_COMPARE(fake.boxes.size(), 11);
+    QCOMPARE(fake.boxes.mid(0, 10), texts(1, 10));
+    QCOMPARE(fake.boxes.last(),
+             QString("There were 2 more messages. The debug log holds them all."));
+    QCOMPARE(fake.logs.size(), 12 + 2);
 }
 
 QTEST_MAIN(TestReportGate)

@@ -1,6 +1,7 @@
 // The printer set-up and its resolution: the cap at 300 dpi on both axes, the page-setup dialog
 // on a working copy, the two set-up changes no control calls, a printer chosen in the print
 // dialog, and print jobs on Qt's PDF printer and on the test double.
+#include "platform/Graphics.h"
 #include "platform/QtPrinterSetup.h"
 #include "platform/testing/FakePlatform.h"
 #include "platform/testing/FakePrinterSetup.h"
@@ -20,9 +21,11 @@ Ref<FakePrinterSetup> fakeSetup(int horizontal, int vertical)
     return s;
 }
 
-QString boxed(const QString& method)
+// The boxed report of `method`, ending with the failure's reason.
+QString boxed(const QString& method, const QString& reason)
 {
-    return "box: --- Exception ---\nCLASS: winMain\nMETHOD: " + method + "\nwinMain." + method;
+    return "box: --- Exception ---\nCLASS: winMain\nMETHOD: " + method + "\nwinMain." + method +
+           "\n" + reason;
 }
 } // namespace
 
@@ -40,12 +43,16 @@ class TestPrinterSetup : public QObject
     void pageSetupCancelledChangesNothing();
     void pageSetupFailureIsReported();
     void setUpDialogReadsTheSizeOnly();
+    void setUpDialogFailureSaysWhy();
     void toggleTurnsThePage();
     void setupStringCopiesQtSettings();
     void foreignSetupStringIsRefused();
     void chosenPrinterIsLearntWhenRead();
     void printDialogCancelGivesNoPage();
     void pdfJobHasItsPages();
+    void wholePdfFile_data();
+    void wholePdfFile();
+    void pdfJobEndedNamesAFileNotWhole();
 };
 
 void TestPrinterSetup::highestResolution_data()
@@ -130,11 +137,11 @@ void TestPrinterSetup::withoutSetupNothingIsRead()
     QCOMPARE(state.paperWthPix, 0);
     QCOMPARE(state.paperHtPix, 0);
     QCOMPARE(fake.events, QStringList({"log: Exception - winMain.printerSetHighestResolution",
-                                       boxed("printerSetHighestResolution")}));
+                                       boxed("printerSetHighestResolution", "Nil object")}));
     fake.clear();
     printerSetUpDialog(state);
     QCOMPARE(fake.events, QStringList({"log: Exception - winMain.printerSetUpDialog",
-                                       boxed("printerSetUpDialog")}));
+                                       boxed("printerSetUpDialog", "Nil object")}));
     fake.clear();
     toggleLandscapePortrait(state); // nothing to turn: no report either
     QVERIFY(fake.events.isEmpty());
@@ -236,6 +243,24 @@ void TestPrinterSetup::setUpDialogReadsTheSizeOnly()
     QCOMPARE(shown, static_cast<PrinterSetup*>(stored.get())); // straight on the stored one
     QCOMPARE(state.paperHtPix, 14 * 300 - 75 - 150);
     QCOMPARE(state.rezX, 300);
+}
+
+void TestPrinterSetup::setUpDialogFailureSaysWhy()
+{
+    FakePlatform fake;
+    PrinterState state;
+    state.thePrinterSetup = fakeSetup(600, 600);
+    printerSetHighestResolution(state);
+    const int height = state.paperHtPix;
+    fake.onPageSetupDialog = [](PrinterSetup&) -> bool {
+        throw IOException("The page set-up could not be shown");
+    };
+    fake.clear();
+    printerSetUpDialog(state);
+    QCOMPARE(fake.events,
+             QStringList({"pagesetup", "log: Exception - winMain.printerSetUpDialog",
+                          boxed("printerSetUpDialog", "The page set-up could not be shown")}));
+    QCOMPARE(state.paperHtPix, height); // nothing read after the failure
 }
 
 void TestPrinterSetup::toggleTurnsThePage()
@@ -380,6 +405,85 @@ void TestPrinterSetup::pdfJobHasItsPages()
     QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") +
                  bytes.count("/Type /Page "),
              2);
+}
+
+namespace {
+// The bytes of a PDF file of one page, as Qt's PDF printer writes it.
+QByteArray wholePdf()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("whole.pdf");
+    {
+        auto setup = QtPrinterSetup::pdf(file);
+        PrinterGraphics page(*setup->qprinter(), setup);
+        page.painter().drawLine(0, 0, 100, 100);
+    }
+    QFile pdf(file);
+    return pdf.open(QIODevice::ReadOnly) ? pdf.readAll() : QByteArray();
+}
+} // namespace
+
+void TestPrinterSetup::wholePdfFile_data()
+{
+    QTest::addColumn<QString>("kind"); // "file", "missing" or "folder"
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("whole");
+    const QByteArray pdf = wholePdf();
+    QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+    const QByteArray bare = pdf.trimmed();
+    QTest::newRow("as written") << "file" << pdf << true;
+    QTest::newRow("the mark last") << "file" << bare << true;
+    QTest::newRow("white space after the mark") << "file" << bare + " \t\r\n\f\0\n" << true;
+    QTest::newRow("cut in half") << "file" << pdf.left(pdf.size() / 2) << false;
+    QTest::newRow("the mark's last byte lost") << "file" << bare.chopped(1) << false;
+    QTest::newRow("more after the mark") << "file" << bare + "\n1 0 obj" << false;
+    QTest::newRow("empty") << "file" << QByteArray() << false;
+    QTest::newRow("no file") << "missing" << QByteArray() << false;
+    QTest::newRow("a folder") << "folder" << QByteArray() << false;
+}
+
+void TestPrinterSetup::wholePdfFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, whole);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("job.pdf");
+    if (kind == "file") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    } else if (kind == "folder") {
+        QVERIFY(QDir(dir.path()).mkdir("job.pdf"));
+    }
+    QCOMPARE(isWholePdfFile(path), whole);
+}
+
+void TestPrinterSetup::pdfJobEndedNamesAFileNotWhole()
+{
+    FakePlatform fake;
+    QTemporaryDir dir;
+    const QString file = dir.filePath("job.pdf");
+    auto setup = QtPrinterSetup::pdf(file);
+    {
+        PrinterGraphics page(*setup->qprinter(), setup);
+        page.painter().drawLine(0, 0, 100, 100);
+        QCOMPARE(page.finish(), QString());
+        QCOMPARE(page.finish(), QString()); // ended once
+    }
+    QVERIFY(isWholePdfFile(file));
+
+    // The file is taken away while the job writes it.
+    PrinterGraphics page(*setup->qprinter(), setup);
+    page.painter().drawLine(0, 0, 100, 100);
+    QVERIFY(QFile::remove(file));
+    QCOMPARE(page.finish(),
+             QString("The PDF file \"%1\" is incomplete and cannot be used: it could not be "
+                     "written to its end. The disk may be full, or the file was moved or deleted "
+                     "while it was written.")
+                 .arg(QDir::toNativeSeparators(file)));
+    QCOMPARE(page.finish(), QString());
+    QVERIFY(fake.events.isEmpty()); // the page says it; the job shows it
 }
 
 QTEST_MAIN(TestPrinterSetup)

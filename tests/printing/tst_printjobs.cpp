@@ -10,6 +10,7 @@
 #include "printing/PrintJobs.h"
 #include "printing/PrinterSetupActions.h"
 #include "printing/ProfileSheet.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/Outlines.h"
 
 #include <QPageLayout>
@@ -120,6 +121,17 @@ void checkOverlap(const QList<int>& from, const QList<int>& to, int lo, int hi, 
     QVERIFY2(seen > 0, what);
 }
 
+// The test double's printer, offering `dpi` at most, with the resolution capped as the window
+// caps it.
+Ref<FakePrinterSetup> fakePrinter(PrinterState& ps, int dpi = 600)
+{
+    auto setup = std::make_shared<FakePrinterSetup>();
+    setup->offeredHorizontal = setup->offeredVertical = dpi;
+    ps.thePrinterSetup = setup;
+    printerSetHighestResolution(ps);
+    return setup;
+}
+
 ImageGraphics& job(FakePrinterSetup& setup)
 {
     return *setup.lastJob;
@@ -134,6 +146,12 @@ class TestPrintJobs : public QObject
     void stationsShareOneJob();
     void checksPrintNothing();
     void printerOutOfPagesEndsTheJob();
+    void stationTooLargeIsRefusedInPlainWords_data();
+    void stationTooLargeIsRefusedInPlainWords();
+    void stationsRefusedForSizeAreNamedInOneBox();
+    void profileTooLargeIsRefusedInPlainWords_data();
+    void profileTooLargeIsRefusedInPlainWords();
+    void pdfNotWrittenWholeIsNamed();
     void pagesUnlikeTheLayoutAreRefused();
     void refusedPdfJobLeavesItsFileAsItWas();
     void noSheetLeavesNoOutput();
@@ -232,9 +250,7 @@ void TestPrintJobs::stationsShareOneJob()
 {
     FakePlatform fake;
     PrinterState ps;
-    auto setup = std::make_shared<FakePrinterSetup>();
-    ps.thePrinterSetup = setup;
-    printerSetHighestResolution(ps);
+    auto setup = fakePrinter(ps);
     DesignState ds = design();
     addStation(ds, 100);
     addStation(ds, 200, 80, 100, -60); // one sheet
@@ -259,9 +275,7 @@ void TestPrintJobs::checksPrintNothing()
 {
     FakePlatform fake;
     PrinterState ps;
-    auto setup = std::make_shared<FakePrinterSetup>();
-    ps.thePrinterSetup = setup;
-    printerSetHighestResolution(ps);
+    auto setup = fakePrinter(ps);
     DesignState ds = design();
     addStation(ds, 100, 80, 100, -60);
     fake.printAnswers << true;
@@ -302,9 +316,7 @@ void TestPrintJobs::printerOutOfPagesEndsTheJob()
 {
     FakePlatform fake;
     PrinterState ps;
-    auto setup = std::make_shared<FakePrinterSetup>();
-    ps.thePrinterSetup = setup;
-    printerSetHighestResolution(ps);
+    auto setup = fakePrinter(ps);
     DesignState ds = design();
     addStation(ds, 100);
     addStation(ds, 200);
@@ -317,10 +329,10 @@ void TestPrintJobs::printerOutOfPagesEndsTheJob()
     });
     // One report for the page that could not be had, none for the next station.
     QCOMPARE(fake.logs, QStringList{" Exception - winMain.printCrossSection"});
-    QCOMPARE(fake.boxes,
-             QStringList{QStringList({" - - - Exception - - - ", " CLASS : winMain",
-                                      " METHOD : printCrossSection", "winMain.printCrossSection"})
-                             .join(kLineEnd)});
+    QCOMPARE(fake.boxes, QStringList{QStringList({" - - - Exception - - - ", " CLASS : winMain",
+                                                  " METHOD : printCrossSection",
+                                                  "winMain.printCrossSection", "Out of paper"})
+                                         .join(kLineEnd)});
     QVERIFY(ps.cancelPrint);
     QVERIFY(!ps.gPrinter);
     // The four sheets drawn stay, and the job was ended.
@@ -329,13 +341,211 @@ void TestPrintJobs::printerOutOfPagesEndsTheJob()
     QCOMPARE(setup->jobsBegun, 0);
 }
 
+void TestPrintJobs::stationTooLargeIsRefusedInPlainWords_data()
+{
+    QTest::addColumn<double>("scale"); // of the worked station at position 200
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<QString>("message"); // empty: refused for its sheets
+    const QString tail = " high: it would need more than the 2,000 sheets that can be printed at "
+                         "once, so it was not printed.";
+    QTest::newRow("thousands of sheets") << 1e3 << 300 << QString();
+    QTest::newRow("pixels past the integer range")
+        << 1e6 << 300 << "The station at position 200 is 600,000 m wide and 350,000 m" + tail;
+    QTest::newRow("1e7") << 1e7 << 300
+                         << "The station at position 200 is 6,000,000 m wide and 3,500,000 m" +
+                                tail;
+    QTest::newRow("1e9") << 1e9 << 300
+                         << "The station at position 200 is 600,000,000 m wide and 350,000,000 m" +
+                                tail;
+    // At 10 dpi the millimetres leave the integer range before the pixels do.
+    QTest::newRow("millimetres past the integer range")
+        << 5e6 << 10 << "The station at position 200 is 3,000,000 m wide and 1,750,000 m" + tail;
+}
+
+void TestPrintJobs::stationTooLargeIsRefusedInPlainWords()
+{
+    QFETCH(double, scale);
+    QFETCH(int, dpi);
+    QFETCH(QString, message);
+    FakePlatform fake;
+    PrinterState ps;
+    auto setup = fakePrinter(ps, dpi);
+    QCOMPARE(ps.rezX, dpi);
+    DesignState ds = design();
+    addStation(ds, 100, 80, 100, -60);
+    addStation(ds, 200, 300 * scale, 200 * scale, -150 * scale);
+    addStation(ds, 300, 80, 100, -60);
+    if (message.isEmpty()) {
+        const SheetLayout layout = crossSecLayout(ps, ds, 1);
+        const SheetGrid grid = plannedGridCrossSec(layout.in, layout.width, layout.height);
+        QVERIFY(grid.sheets() > kMaxSheets);
+        message = tooManySheetsMessage(grid, "The station at position 200");
+    } else {
+        QVERIFY_THROWS_EXCEPTION(DrawingTooLargeException, crossSecLayout(ps, ds, 1));
+    }
+    fake.printAnswers << true;
+    runPrintJob(ps, {}, [&] {
+        QVERIFY(crossSecJobFits(ps, ds));
+        for (int i = 0; i < 3; ++i)
+            printCrossSection(ps, ds, i);
+    });
+    // Named in plain words at its turn; the others print, and no report of a failure comes.
+    QCOMPARE(fake.boxes, QStringList{message});
+    QVERIFY(fake.logs.isEmpty());
+    QCOMPARE(job(*setup).pageCount(), 2);
+    // The refused station's extents were taken; the last station's are those left.
+    QCOMPARE(ds.currentSeamHalfWidth, 80.0);
+
+    // Alone in its file it is "This drawing", and nothing is printed.
+    DesignState alone = design();
+    addStation(alone, 200, 300 * scale, 200 * scale, -150 * scale);
+    fake.clear();
+    fake.printAnswers << true;
+    runPrintJob(ps, {}, [&] {
+        QVERIFY(crossSecJobFits(ps, alone));
+        printCrossSection(ps, alone, 0);
+    });
+    QCOMPARE(fake.boxes.size(), 1);
+    QVERIFY2(fake.boxes.first().startsWith("This drawing "), qPrintable(fake.boxes.first()));
+    QVERIFY(fake.boxes.first().endsWith(" that can be printed at once. Nothing was printed."));
+    QCOMPARE(setup->jobsBegun, 1);
+}
+
+void TestPrintJobs::stationsRefusedForSizeAreNamedInOneBox()
+{
+    FakePlatform fake;
+    PrinterState ps;
+    auto setup = fakePrinter(ps);
+    DesignState ds = design();
+    addStation(ds, 100, 3e9, 2e9, -1.5e9); // too large to lay out
+    addStation(ds, 200, 80, 100, -60);     // one sheet
+    addStation(ds, 300, 3e5, 2e5, -1.5e5); // thousands of sheets
+    const SheetLayout layout = crossSecLayout(ps, ds, 2);
+    const qint64 sheets = plannedGridCrossSec(layout.in, layout.width, layout.height).sheets();
+    QVERIFY(sheets > kMaxSheets);
+    fake.printAnswers << true;
+    runPrintJob(ps, {}, [&] {
+        QVERIFY(crossSecJobFits(ps, ds));
+        QVERIFY(ps.gatherSizeRefusals);
+        for (int i = 0; i < 3; ++i)
+            printCrossSection(ps, ds, i);
+    });
+    // One box at the end names both, each with its size or its sheets; the other printed.
+    const QLocale c(QLocale::English, QLocale::UnitedStates);
+    QCOMPARE(fake.boxes, (QStringList{QStringList{"These 2 stations would each need more than the "
+                                                  "2,000 sheets that can be printed at once, so "
+                                                  "they were not printed:",
+                                                  "Position 100: 6,000,000 m wide and 3,500,000 m "
+                                                  "high",
+                                                  "Position 300: " + c.toString(sheets) + " sheets"}
+                                          .join(kLineEnd)}));
+    QCOMPARE(job(*setup).pageCount(), 1);
+    QVERIFY(!ps.gatherSizeRefusals);
+    QVERIFY(ps.sizeRefusals.isEmpty());
+
+    // The next job starts afresh: printed on its own, a station says so in its own box.
+    fake.clear();
+    fake.printAnswers << true;
+    runPrintJob(ps, {}, [&] { printCrossSection(ps, ds, 0); });
+    QCOMPARE(fake.boxes, QStringList{"The station at position 100 is 6,000,000 m wide and "
+                                     "3,500,000 m high: it would need more than the 2,000 sheets "
+                                     "that can be printed at once, so it was not printed."});
+}
+
+void TestPrintJobs::profileTooLargeIsRefusedInPlainWords_data()
+{
+    QTest::addColumn<double>("length"); // in millimetres
+    QTest::addColumn<QString>("size");
+    // 2e7 cm: its pixels are past the integer range.
+    QTest::newRow("2e7 cm") << 2e8 << "200,000 m wide and 0.43 m high";
+    // 3e8 cm: so is its length in millimetres.
+    QTest::newRow("3e8 cm") << 3e9 << "3,000,000 m wide and 0.43 m high";
+}
+
+void TestPrintJobs::profileTooLargeIsRefusedInPlainWords()
+{
+    QFETCH(double, length);
+    QFETCH(QString, size);
+    FakePlatform fake;
+    PrinterState ps;
+    auto setup = fakePrinter(ps);
+    DesignState ds = design();
+    ds.loaded.crossSecOrProfile = 1;
+    ds.loaded.profile_Pos_Ht_Dpth.makeNew();
+    ds.loaded.profile_Pos_Ht_Dpth->append(0, 300, -130);
+    ds.loaded.profile_Pos_Ht_Dpth->append(length, 50, -20);
+    ds.profileLength = 7;
+    fake.printAnswers << true;
+    runPrintJob(ps, {}, [&] { printProfile(ps, ds, true); });
+    // One plain box, and no other: nothing was begun, no dump was written.
+    QCOMPARE(fake.boxes, QStringList{"This drawing is " + size +
+                                     ": it would need more than the 2,000 sheets that can be "
+                                     "printed at once. Nothing was printed."});
+    QVERIFY(fake.logs.isEmpty());
+    QCOMPARE(setup->jobsBegun, 0);
+    QVERIFY(!QDir(fake.working + "/DeBug").exists());
+    QCOMPARE(ds.profileLength, 7); // not measured: it may not fit
+    QCOMPARE(ds.currentDeckHt, 300.0);
+}
+
+void TestPrintJobs::pdfNotWrittenWholeIsNamed()
+{
+    FakePlatform fake;
+    QTemporaryDir dir;
+    const QString pdf = dir.path() + "/stations.pdf";
+    PrinterState ps;
+    letterPdf(pdf, ps);
+    DesignState ds = design();
+    addStation(ds, 100);
+    addStation(ds, 200);
+    auto printBoth = [&] {
+        fake.printAnswers << true;
+        runPrintJob(ps, {}, [&] {
+            printCrossSection(ps, ds, 0);
+            printCrossSection(ps, ds, 1);
+        });
+    };
+    const QString incomplete =
+        QString("The PDF file \"%1\" is incomplete and cannot be used: it could not be written "
+                "to its end. The disk may be full, or the file was moved or deleted while it was "
+                "written.")
+            .arg(QDir::toNativeSeparators(pdf));
+
+    // Written whole, it is said nothing of.
+    printBoth();
+    QVERIFY2(fake.boxes.isEmpty(), qPrintable(fake.boxes.join("|")));
+    const qint64 whole = QFileInfo(pdf).size();
+    QCOMPARE(pdfPageCount(pdf), 12);
+
+    // The disk fills up half way: the file is named once, and kept as far as it was written.
+    fake.clear();
+    {
+        FileSizeLimit full(whole / 2);
+        if (!full.isSet()) QSKIP("the file size limit cannot be set");
+        printBoth();
+    }
+    QCOMPARE(fake.boxes, QStringList{incomplete});
+    QVERIFY(QFileInfo(pdf).isFile());
+    QVERIFY(QFileInfo(pdf).size() > 0);
+    QVERIFY(QFileInfo(pdf).size() <= whole / 2);
+    QVERIFY(!ps.gPrinter);
+
+    // The file is taken away between the stations.
+    fake.clear();
+    fake.printAnswers << true;
+    runPrintJob(ps, {}, [&] {
+        printCrossSection(ps, ds, 0);
+        QVERIFY(QFile::remove(pdf));
+        printCrossSection(ps, ds, 1);
+    });
+    QCOMPARE(fake.boxes, QStringList{incomplete});
+}
+
 void TestPrintJobs::pagesUnlikeTheLayoutAreRefused()
 {
     FakePlatform fake;
     PrinterState ps;
-    auto setup = std::make_shared<FakePrinterSetup>();
-    ps.thePrinterSetup = setup;
-    printerSetHighestResolution(ps);
+    auto setup = fakePrinter(ps);
     setup->paperWidthInch = 8.27; // the printer now holds other paper than was laid out
     DesignState ds = design();
     addStation(ds, 100, 80, 100, -60);
@@ -488,9 +698,7 @@ void TestPrintJobs::profileWithoutRowsPrintsOneSheet()
 {
     FakePlatform fake;
     PrinterState ps;
-    auto setup = std::make_shared<FakePrinterSetup>();
-    ps.thePrinterSetup = setup;
-    printerSetHighestResolution(ps);
+    auto setup = fakePrinter(ps);
     DesignState ds = design();
     ds.loaded.crossSecOrProfile = 2;
     ds.loaded.profile_Pos_Ht_Dpth.makeNew();

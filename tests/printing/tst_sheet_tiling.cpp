@@ -74,6 +74,8 @@ class TestSheetTiling : public QObject
     void originFailuresLeaveOutputs();
     void tooManySheetsIsRefused_data();
     void tooManySheetsIsRefused();
+    void tooLargeIsRefusedWithItsSize_data();
+    void tooLargeIsRefusedWithItsSize();
     void twoThousandSheetsArePrinted();
 };
 
@@ -409,6 +411,41 @@ void TestSheetTiling::tooManySheetsIsRefused()
     const SheetGrid g = sheetGridCrossSec(in, 5000, 4000, drawing);
     QVERIFY(g.isEmpty());
     QCOMPARE(fake.events, QStringList{"box: " + message});
+}
+
+void TestSheetTiling::tooLargeIsRefusedWithItsSize_data()
+{
+    QTest::addColumn<double>("width"); // metres
+    QTest::addColumn<double>("height");
+    QTest::addColumn<QString>("drawing");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("the only drawing")
+        << 200000.0 << 0.23 << QString()
+        << "This drawing is 200,000 m wide and 0.23 m high: it would need more than the 2,000 "
+           "sheets that can be printed at once. Nothing was printed.";
+    QTest::newRow("a station among others")
+        << 5866000.4 << 3130000.0 << "The station at position 260"
+        << "The station at position 260 is 5,866,000 m wide and 3,130,000 m high: it would need "
+           "more than the 2,000 sheets that can be printed at once, so it was not printed.";
+    // Short sides to the centimetre, and sizes past any sensible count of digits in powers of
+    // ten.
+    QTest::newRow("short and huge")
+        << 3.4e300 << 12.0 << "The station at position 1"
+        << "The station at position 1 is 3.4E+300 m wide and 12 m high: it would need more than "
+           "the 2,000 sheets that can be printed at once, so it was not printed.";
+    QTest::newRow("a hundred metres")
+        << 99.996 << 100.4 << "The station at position 2"
+        << "The station at position 2 is 100 m wide and 100 m high: it would need more than the "
+           "2,000 sheets that can be printed at once, so it was not printed.";
+}
+
+void TestSheetTiling::tooLargeIsRefusedWithItsSize()
+{
+    QFETCH(double, width);
+    QFETCH(double, height);
+    QFETCH(QString, drawing);
+    QFETCH(QString, message);
+    QCOMPARE(tooLargeMessage(width, height, drawing), message);
 }
 
 void TestSheetTiling::twoThousandSheetsArePrinted()
