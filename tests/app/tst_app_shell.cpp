@@ -8,6 +8,7 @@
 #include "app/winMain.h"
 #include "model/Dou3Array.h"
 #include "platform/testing/FakePlatform.h"
+#include "tests/support/InWindow.h"
 #include "tests/support/WinMainTestAccess.h"
 
 #include <QAction>
@@ -21,6 +22,7 @@
 using namespace vp;
 using vp::testing::HelpAnswerer;
 using vp::testing::HelpSeen;
+using vp::testing::inWindow;
 
 class TestAppShell : public QObject
 {
@@ -237,7 +239,7 @@ void TestAppShell::printIconShowsItsPicture()
     QVERIFY(!icon->backdrop.isNull());
     QVERIFY(icon->backdrop.width() <= 171 && icon->backdrop.height() <= 70);
     QCOMPARE(&VornPrint_Icon1(), &VornPrint_Icon1());
-    QCOMPARE(icon->geometry(), QRect(415, 20 + w.contentTop(), 171, 70));
+    QCOMPARE(inWindow(icon), QRect(415, 20 + w.contentTop(), 171, 70));
 }
 
 int main(int argc, char** argv)
