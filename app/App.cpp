@@ -66,13 +66,14 @@ winMain* openMainWindow(App& app)
 
 void closeWindows()
 {
-    // The windows still open, then the shared menu bar. (Deleting a window deletes its own
-    // menus too, so hold guarded references.)
+    // The windows still open, the print-file types, then the shared menu bar. (Deleting a
+    // window deletes its own menus too, so hold guarded references.)
     QList<QPointer<QWidget>> windows;
     for (QWidget* w : App::topLevelWidgets())
         if (qobject_cast<winMain*>(w) || qobject_cast<AquaAboutBox*>(w)) windows << w;
     for (const QPointer<QWidget>& w : windows)
         delete w.data();
+    PrintFileTypes::releaseTypes();
     MenuBar1::release();
 }
 

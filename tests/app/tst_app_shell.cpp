@@ -7,6 +7,7 @@
 #include "app/PrintIcon.h"
 #include "app/winMain.h"
 #include "model/Dou3Array.h"
+#include "model/PrintFileTypes.h"
 #include "platform/testing/FakePlatform.h"
 #include "tests/support/InWindow.h"
 #include "tests/support/WinMainTestAccess.h"
@@ -41,6 +42,7 @@ class TestAppShell : public QObject
     void markPressIsNotClaimed();
     void helpTagsOnOpenButtons();
     void printIconShowsItsPicture();
+    void exitListReleasesWindowsTypesAndBar();
 };
 
 void TestAppShell::cleanup()
@@ -240,6 +242,19 @@ void TestAppShell::printIconShowsItsPicture()
     QVERIFY(icon->backdrop.width() <= 171 && icon->backdrop.height() <= 70);
     QCOMPARE(&VornPrint_Icon1(), &VornPrint_Icon1());
     QCOMPARE(inWindow(icon), QRect(415, 20 + w.contentTop(), 171, 70));
+}
+
+void TestAppShell::exitListReleasesWindowsTypesAndBar()
+{
+    FakePlatform fake;
+    PrintFileTypes::instantiateTypes();
+    QPointer<winMain> w = winMain::sharedInstance();
+    QPointer<MenuBar1> bar = MenuBar1::sharedInstance();
+    closeWindows();
+    QVERIFY(w.isNull());
+    QVERIFY(!PrintFileTypes::ftPlainText());
+    QVERIFY(!PrintFileTypes::ftAnyFile());
+    QVERIFY(bar.isNull());
 }
 
 int main(int argc, char** argv)
