@@ -284,6 +284,8 @@ void winMain::_CreateControls0()
     m_labLocXS = place(makeLabel(content, QStringLiteral("Location XS"), 18, true, left, black),
                        "labLocXS", 538, 109, 59, 20, L | T, false);
     m_labLocXS->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A click gives it the focus (the Tab key passes it by), so that Copy acts on its text.
+    m_labLocXS->setFocusPolicy(Qt::ClickFocus);
     m_labLocXS->setAutoFillBackground(true);
     m_labLocation =
         place(makeLabel(content, QStringLiteral("Location:"), 0, false, Qt::AlignRight, black),
