@@ -3,6 +3,7 @@
 #include "app/CaptionFit.h"
 #include "app/Decorations.h"
 #include "app/PrintIcon.h"
+#include "app/ToolTips.h"
 #include "canvas/cnIsotropic.h"
 #include "canvas/cnvsIsotropic.h"
 #include "platform/Platform.h"
@@ -124,6 +125,8 @@ winMain::winMain(QWidget* parent) : QWidget(parent)
     if (fitted != full) move(workArea.topLeft());
     CreateControls();
     fitCaptions();
+    for (QWidget* control : m_content->findChildren<QWidget*>())
+        if (!control->toolTip().isEmpty()) keepToolTipNarrow(control);
     // Nothing is drawn over the menu bar.
     if (m_menuBar) m_menuBar->raise();
     wireReader();
