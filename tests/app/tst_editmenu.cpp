@@ -80,6 +80,15 @@ void choose(QMenu* menu, const char* name)
     QTRY_VERIFY(!menu->isVisible());
 }
 
+// An Edit item used by its shortcut (Ctrl and `key`) or chosen from the menu.
+void use(Way way, Qt::Key key, const char* item)
+{
+    if (way == Way::Key)
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+    else
+        choose(editMenu(), item);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Focus)
@@ -180,10 +189,7 @@ void TestEditMenu::copyFromTheFocusedControl()
     QFETCH(Way, way);
     QFETCH(QString, copied);
     focusOn(focus);
-    if (way == Way::Key)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
-    else
-        choose(editMenu(), "EditCopy");
+    use(way, Qt::Key_C, "EditCopy");
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
 }
 
@@ -202,10 +208,7 @@ void TestEditMenu::selectAllSelectsTheWholeText()
     QFETCH(Focus, focus);
     QFETCH(Way, way);
     focusOn(focus);
-    if (way == Way::Key)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-    else
-        choose(editMenu(), "EditSelectAll");
+    use(way, Qt::Key_A, "EditSelectAll");
     winMain& w = m_session->w;
     if (focus == Focus::Report) {
         QPlainTextEdit* report = w.taPrinter();

@@ -130,6 +130,26 @@ QSize pictSize(const winMain& w)
     return {w.cnShow()->myPict->width(), w.cnShow()->myPict->height()};
 }
 
+// The scripted platform with a work area of the test's, set before any window reads it.
+struct WorkArea
+{
+    FakePlatform fake;
+    explicit WorkArea(QRect area) { fake.screen = area; }
+};
+
+// The window shown on that work area, the example of stations open in it.
+struct StationsOnWorkArea : WorkArea
+{
+    winMain w;
+    explicit StationsOnWorkArea(QRect area) : WorkArea(area)
+    {
+        w.show();
+        QCoreApplication::processEvents();
+        vp::testing::openFile(fake, w, QStringLiteral("SampleKayakXsVSPF.txt"),
+                              example("SampleKayakXsVSPF.txt"));
+    }
+};
+
 // The window's part of the screen that the content area shows, in window coordinates.
 QRect shownPart(const winMain& w)
 {
@@ -384,13 +404,8 @@ void TestWinMainLayout::smallWorkAreaKeepsEveryControlInReach()
 // is drawn for the canvases' sizes as soon as the window's size is set.
 void TestWinMainLayout::smallWindowRedrawsAtTheContentsSize()
 {
-    FakePlatform fake;
-    fake.screen = QRect(0, 0, 1280, 720);
-    winMain w;
-    w.show();
-    QCoreApplication::processEvents();
-    vp::testing::openFile(fake, w, QStringLiteral("SampleKayakXsVSPF.txt"),
-                          example("SampleKayakXsVSPF.txt"));
+    StationsOnWorkArea s(QRect(0, 0, 1280, 720));
+    winMain& w = s.w;
     const int top = w.contentTop();
     QCOMPARE(w.cnShowCase()->size(), QSize(508, 515));
     QCOMPARE(pictSize(w), QSize(173, 100));
@@ -413,19 +428,14 @@ void TestWinMainLayout::smallWindowRedrawsAtTheContentsSize()
     QCOMPARE(w.content()->size(), QSize(1000, 730));
     QCOMPARE(w.cnShowCase()->size(), QSize(508, 515));
     QCOMPARE(pictSize(w), QSize(173, 100));
-    QVERIFY(fake.boxes.isEmpty());
+    QVERIFY(s.fake.boxes.isEmpty());
 }
 
 // The wheel over the slider moves the slider, not the content.
 void TestWinMainLayout::wheelOverTheSliderMovesTheSlider()
 {
-    FakePlatform fake;
-    fake.screen = QRect(0, 0, 1366, 728);
-    winMain w;
-    w.show();
-    QCoreApplication::processEvents();
-    vp::testing::openFile(fake, w, QStringLiteral("SampleKayakXsVSPF.txt"),
-                          example("SampleKayakXsVSPF.txt"));
+    StationsOnWorkArea s(QRect(0, 0, 1366, 728));
+    winMain& w = s.w;
     QSlider* slider = w.slLocXS();
     QVERIFY(slider->isVisible());
     QScrollBar* scroll = w.contentArea()->verticalScrollBar();
