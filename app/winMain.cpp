@@ -163,8 +163,8 @@ void winMain::makeContentArea()
 }
 
 template <class W>
-W* winMain::place(W* control, const char* name, int left, int top, int width, int height, int locks,
-                  bool shown)
+W* winMain::place(W* control, const char* name, int left, int top, int width, int height,
+                  int locks, bool shown)
 {
     control->setObjectName(QLatin1String(name));
     QPoint origin;
@@ -204,7 +204,8 @@ void winMain::_CreateControls0()
                                  415, 49, L | B, true);
     new OpenFilter(m_rrSliderBackground, [this] { rrSliderBackground_Open(); });
     QWidget* rr = m_rrSliderBackground;
-    m_slLocXS = place(new QSlider(Qt::Horizontal, rr), "slLocXS", 530, 692, 220, 23, L | B, false);
+    m_slLocXS = place(new QSlider(Qt::Horizontal, rr), "slLocXS", 530, 692, 220, 23, L | B,
+                      false);
     m_slLocXS->setRange(0, 100);
     m_slLocXS->setValue(0);
     m_slLocXS->setSingleStep(1);
@@ -212,16 +213,18 @@ void winMain::_CreateControls0()
     m_slLocXS->setTracking(false);
     QFont small = font();
     small.setPointSizeF(font().pointSizeF() * 0.85);
-    m_labMaxX_Sec = place(makeLabel(rr, QStringLiteral("Maximum"), 0, false, centre, black),
-                          "labMaxX_Sec", 718, 669, 60, 20, L | B, false);
-    m_labMinX_Sec = place(makeLabel(rr, QStringLiteral("Minimum"), 0, false, centre, black),
-                          "labMinX_Sec", 508, 669, 60, 20, L | B, false);
+    m_labMaxX_Sec =
+        place(makeLabel(rr, QStringLiteral("Maximum"), 0, false, centre, black), "labMaxX_Sec",
+              718, 669, 60, 20, L | B, false);
+    m_labMinX_Sec =
+        place(makeLabel(rr, QStringLiteral("Minimum"), 0, false, centre, black), "labMinX_Sec",
+              508, 669, 60, 20, L | B, false);
     m_labMaxX_Sec->setFont(small);
     m_labMinX_Sec->setFont(small);
-    m_pbSlidePrior = place(new QPushButton(QStringLiteral("Prior"), rr), "pbSlidePrior", 794, 689,
-                           40, 16, L | B, true);
-    m_pbSlideNext = place(new QPushButton(QStringLiteral("Next"), rr), "pbSlideNext", 843, 689, 40,
-                          16, L | B, true);
+    m_pbSlidePrior = place(new QPushButton(QStringLiteral("Prior"), rr), "pbSlidePrior", 794,
+                           689, 40, 16, L | B, true);
+    m_pbSlideNext = place(new QPushButton(QStringLiteral("Next"), rr), "pbSlideNext", 843, 689,
+                          40, 16, L | B, true);
     m_pbSlidePrior->setFont(small);
     m_pbSlideNext->setFont(small);
     m_pbQuit = place(new QPushButton(QStringLiteral("Quit"), content), "pbQuit", 910, 687, 69, 20,
@@ -237,7 +240,8 @@ void winMain::_CreateControls0()
     m_pbOpenFile = place(new QPushButton(QStringLiteral("Open File"), content), "pbOpenFile", 224,
                          67, 80, 20, L | T, false);
     m_pbOpenFile->setToolTip(
-        QStringLiteral("This button will only open VSPF that have the extension .txt") + kLineEnd +
+        QStringLiteral("This button will only open VSPF that have the extension .txt") +
+        kLineEnd +
         QStringLiteral("If they do not have this extension, you will have to use the Open File "
                        "(Any) button"));
     m_pbPrint = place(new QPushButton(QStringLiteral("Print"), content), "pbPrint", 122, 686, 140,
@@ -355,14 +359,10 @@ void winMain::layOutContent()
     const int dy = m_content->height() - kStartHeight;
     for (const Anchor& a : m_anchors) {
         QRect g = a.start;
-        if ((a.locks & L) && (a.locks & R))
-            g.setWidth(g.width() + dx);
-        else if (a.locks & R)
-            g.translate(dx, 0);
-        if ((a.locks & T) && (a.locks & B))
-            g.setHeight(g.height() + dy);
-        else if (a.locks & B)
-            g.translate(0, dy);
+        if ((a.locks & L) && (a.locks & R)) g.setWidth(g.width() + dx);
+        else if (a.locks & R) g.translate(dx, 0);
+        if ((a.locks & T) && (a.locks & B)) g.setHeight(g.height() + dy);
+        else if (a.locks & B) g.translate(0, dy);
         a.control->setGeometry(g);
     }
     // Before the Open event nothing is loaded yet, though the kind is not set to "none" either.
