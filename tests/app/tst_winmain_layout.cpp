@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
@@ -200,6 +201,7 @@ class TestWinMainLayout : public QObject
     void smallWorkAreaKeepsEveryControlInReach();
     void smallWindowRedrawsAtTheContentsSize();
     void wheelOverTheSliderMovesTheSlider();
+    void tabBringsTheFocusIntoView();
 };
 
 void TestWinMainLayout::controlsAtStart_data()
@@ -453,6 +455,29 @@ void TestWinMainLayout::wheelOverTheSliderMovesTheSlider()
     QVERIFY(wheel.isAccepted());
     QVERIFY(slider->value() > before);
     QCOMPARE(scroll->value(), scrolled);
+}
+
+// Going through the controls with the Tab key scrolls each one into view as it takes the
+// focus: from the printer's Change button down to the slider (Bow and Stern are hidden for
+// stations), and with Shift+Tab back up.
+void TestWinMainLayout::tabBringsTheFocusIntoView()
+{
+    StationsOnWorkArea s(QRect(0, 0, 1366, 728));
+    winMain& w = s.w;
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QScrollBar* scroll = w.contentArea()->verticalScrollBar();
+    scroll->setValue(0);
+    w.pbChangePrintPara()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.pbChangePrintPara(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.slLocXS()));
+    QVERIFY(scroll->value() > 0);
+    QVERIFY(shownPart(w).contains(inWindow(w.slLocXS())));
+    // Shift+Tab goes back up, and the content with it.
+    scroll->setValue(scroll->maximum());
+    QTest::keyClick(w.slLocXS(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.pbChangePrintPara()));
+    QVERIFY(shownPart(w).contains(inWindow(w.pbChangePrintPara())));
 }
 
 QTEST_MAIN(TestWinMainLayout)
