@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/AquaAboutBox.h"
+#include "app/EditMenu.h"
 #include "app/MenuBar1.h"
 #include "app/winMain.h"
 #include "model/PrintFileTypes.h"
@@ -23,6 +24,10 @@ void App::Event_EnableMenuItems() {}
 
 void App::enableMenuItems()
 {
+    // The automatic enabling, as the toolkit's own would do it: each Edit item as far as the
+    // focused text control lets it act. The event handler then has its say.
+    if (QMenu* editMenu = MenuBar1::sharedInstance()->menuNamed(QStringLiteral("EditMenu")))
+        edit::enableItems(editMenu);
     try {
         Event_EnableMenuItems();
     } catch (...) {
@@ -49,9 +54,14 @@ bool App::_miAbout_Action()
 void App::installMenuBar()
 {
     MenuBar1* bar = MenuBar1::sharedInstance();
-    // The menus ask the application whether to enable their items before they open.
-    for (QAction* a : bar->actions())
-        if (QMenu* m = a->menu()) connect(m, &QMenu::aboutToShow, this, &App::enableMenuItems);
+    // The menus ask the application whether to enable their items before they open. Once
+    // closed, every item is on again: its shortcut then reaches it whatever has the focus.
+    for (QAction* a : bar->actions()) {
+        if (QMenu* m = a->menu()) {
+            connect(m, &QMenu::aboutToShow, this, &App::enableMenuItems);
+            connect(m, &QMenu::aboutToHide, this, [m] { edit::enableAllItems(m); });
+        }
+    }
     if (QAction* about = bar->item(QStringLiteral("miAbout")))
         connect(about, &QAction::triggered, this, [this] { _miAbout_Action(); });
 }
@@ -66,13 +76,14 @@ winMain* openMainWindow(App& app)
 
 void closeWindows()
 {
-    // The windows still open, then the shared menu bar. (Deleting a window deletes its own
-    // menus too, so hold guarded references.)
+    // The windows still open, the print-file types, then the shared menu bar. (Deleting a
+    // window deletes its own menus too, so hold guarded references.)
     QList<QPointer<QWidget>> windows;
     for (QWidget* w : App::topLevelWidgets())
         if (qobject_cast<winMain*>(w) || qobject_cast<AquaAboutBox*>(w)) windows << w;
     for (const QPointer<QWidget>& w : windows)
         delete w.data();
+    PrintFileTypes::releaseTypes();
     MenuBar1::release();
 }
 

@@ -29,7 +29,7 @@ class winMain;
 // The start-up steps after the print-file types and the application object: the application's
 // name and version, the shared menu bar, and the main window, which opens.
 winMain* openMainWindow(App& app);
-// The exit list: the windows still open, then the shared menu bar.
+// The exit list: the windows still open, the print-file types, then the shared menu bar.
 void closeWindows();
 
 // Runs the whole program: print-file types, App, menu bar, main window, event loop, exit list.

@@ -1,5 +1,7 @@
 #include "app/MenuBar1.h"
 
+#include "app/EditMenu.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeySequence>
@@ -82,6 +84,8 @@ void MenuBar1::Untitled1()
     buildItem(edit, "EditClear", QStringLiteral("&Delete"), QString());
     buildItem(edit, "UntitledMenu0", QStringLiteral("-"), QString(), true);
     buildItem(edit, "EditSelectAll", QStringLiteral("Select &All"), QStringLiteral("Ctrl+A"));
+    // One handler for every window: the items act on the focused text control.
+    edit::bindItems(edit);
 }
 
 QMenu* MenuBar1::menuNamed(const QString& name) const

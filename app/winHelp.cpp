@@ -1,5 +1,6 @@
 #include "app/winHelp.h"
 
+#include "app/EditMenu.h"
 #include "app/MenuBar1.h"
 #include "platform/Report.h"
 
@@ -23,33 +24,6 @@ HelpViewer::HelpViewer(QWidget* parent) : QTextBrowser(parent)
 QVariant HelpViewer::loadResource(int, const QUrl&)
 {
     return {};
-}
-
-bool HelpViewer::editClear()
-{
-    return false; // a help page cannot be changed
-}
-
-bool HelpViewer::editCopy()
-{
-    copy();
-    return true;
-}
-
-bool HelpViewer::editCut()
-{
-    return false;
-}
-
-bool HelpViewer::editPaste()
-{
-    return false;
-}
-
-bool HelpViewer::editSelectAll()
-{
-    selectAll();
-    return true;
 }
 
 namespace {
@@ -85,7 +59,6 @@ void winHelp::_CreateControls0()
 {
     m_hvHelpInfo = new HelpViewer(this);
     m_hvHelpInfo->setObjectName(QStringLiteral("hvHelpInfo"));
-    bindEditItems();
     makeEditMenuBar();
     m_hvHelpInfo->setGeometry(20, 20 + m_contentTop, 460, 228 - m_contentTop);
 
@@ -98,42 +71,24 @@ void winHelp::_CreateControls0()
     setTabOrder(m_hvHelpInfo, m_pbDismiss);
 }
 
-void winHelp::bindEditItems()
-{
-    MenuBar1* bar = MenuBar1::sharedInstance();
-    auto bind = [this, bar](const char* name, auto operation) {
-        QAction* item = bar->item(QLatin1String(name));
-        if (!item) return;
-        connect(item, &QAction::triggered, this, [this, operation] {
-            if (isActiveWindow()) operation(*m_hvHelpInfo);
-        });
-    };
-    bind("EditClear", [](HelpViewer& v) { return v.editClear(); });
-    bind("EditCopy", [](HelpViewer& v) { return v.editCopy(); });
-    bind("EditCut", [](HelpViewer& v) { return v.editCut(); });
-    bind("EditPaste", [](HelpViewer& v) { return v.editPaste(); });
-    bind("EditSelectAll", [](HelpViewer& v) { return v.editSelectAll(); });
-}
-
 void winHelp::makeEditMenuBar()
 {
     if (MenuBar1::sharedInstance()->isNativeMenuBar()) return;
     m_editMenuBar = new QMenuBar(this);
     m_editMenuBar->setObjectName(QStringLiteral("HelpMenuBar"));
-    QMenu* edit = m_editMenuBar->addMenu(QStringLiteral("&Edit"));
-    edit->setObjectName(QStringLiteral("EditMenu"));
-    HelpViewer* viewer = m_hvHelpInfo;
-    auto item = [edit, viewer](const char* name, const QString& caption, const QString& shortcut,
-                               bool (HelpViewer::*operation)()) {
-        QAction* action = edit->addAction(caption);
+    QMenu* menu = m_editMenuBar->addMenu(QStringLiteral("&Edit"));
+    menu->setObjectName(QStringLiteral("EditMenu"));
+    auto item = [menu](const char* name, const QString& caption, const QString& shortcut) {
+        QAction* action = menu->addAction(caption);
         action->setObjectName(QLatin1String(name));
         action->setShortcut(QKeySequence(shortcut));
-        QObject::connect(action, &QAction::triggered, viewer,
-                         [viewer, operation] { (viewer->*operation)(); });
     };
-    item("EditCopy", QStringLiteral("&Copy"), QStringLiteral("Ctrl+C"), &HelpViewer::editCopy);
-    item("EditSelectAll", QStringLiteral("Select &All"), QStringLiteral("Ctrl+A"),
-         &HelpViewer::editSelectAll);
+    item("EditCopy", QStringLiteral("&Copy"), QStringLiteral("Ctrl+C"));
+    item("EditSelectAll", QStringLiteral("Select &All"), QStringLiteral("Ctrl+A"));
+    // The same handler and the same enabling as the shared bar's Edit menu.
+    edit::bindItems(menu);
+    connect(menu, &QMenu::aboutToShow, menu, [menu] { edit::enableItems(menu); });
+    connect(menu, &QMenu::aboutToHide, menu, [menu] { edit::enableAllItems(menu); });
     m_contentTop = m_editMenuBar->sizeHint().height();
     m_editMenuBar->setGeometry(0, 0, width(), m_contentTop);
 }

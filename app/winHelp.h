@@ -15,13 +15,6 @@ class HelpViewer : public QTextBrowser
   public:
     explicit HelpViewer(QWidget* parent = nullptr);
     QVariant loadResource(int type, const QUrl& name) override;
-
-    // The Edit menu items the viewer answers; each says whether it handled the item.
-    bool editClear();
-    bool editCopy();
-    bool editCut();
-    bool editPaste();
-    bool editSelectAll();
 };
 
 class winHelp : public QDialog
@@ -34,6 +27,7 @@ class winHelp : public QDialog
     QPushButton* pbDismiss() const { return m_pbDismiss; }
     // The window's own Edit menu (Copy, Select All), made where the desktop has no menu bar
     // of its own: the main window's bar cannot be reached while help is modal. Else nullptr.
+    // Its items, like the shared bar's, act on the viewer while it has the focus.
     QMenuBar* editMenuBar() const { return m_editMenuBar; }
     // Height of that menu bar above the controls; 0 without it.
     int contentTop() const { return m_contentTop; }
@@ -49,8 +43,6 @@ class winHelp : public QDialog
     void Layout();
     void CreateControls();
     void _CreateControls0();
-    // The Edit menu's items reach the viewer while this window is the active one.
-    void bindEditItems();
     void makeEditMenuBar();
 
     HelpViewer* m_hvHelpInfo = nullptr;

@@ -21,6 +21,7 @@ class QPainter;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QSlider;
 
 namespace vp {
@@ -96,12 +97,28 @@ class winMain : public QWidget
     QPushButton* pbForcePaint() const { return m_pbForcePaint; }
     cnvsIsotropic* cnShow() const { return m_cnShow; }
     cnIsotropic* cnShowCase() const { return m_cnShowCase; }
+    // The content the controls lie on (at least the layout's 1000 x 730), below any menu bar
+    // inside the window, and the scroll area that shows it: it scrolls only where the window
+    // is smaller than the content.
+    QWidget* content() const { return m_content; }
+    QScrollArea* contentArea() const { return m_contentArea; }
+
+    // The slider background's Open event: it has nothing to prepare.
+    void rrSliderBackground_Open();
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // The controls in two runs: the first thirty, then the last four.
     void CreateControls();
+    void _CreateControls0();
+    void _CreateControls1();
+    void makeContentArea();
+    // The window's size at start: `full`, or less on a work area too small for it.
+    QSize fittedSize(QSize full, QRect workArea) const;
+    // Keeps the controls at their distances to the content's edges, and redraws.
+    void layOutContent();
     // Every caption shown whole, now and as it changes.
     void fitCaptions();
 
@@ -123,6 +140,8 @@ class winMain : public QWidget
     W* place(W* control, const char* name, int left, int top, int width, int height, int locks,
              bool shown);
     std::vector<Anchor> m_anchors;
+    QScrollArea* m_contentArea = nullptr;
+    QWidget* m_content = nullptr;
 
     OvalDecoration* m_ovPrint = nullptr;
     OvalDecoration* m_ovGrid = nullptr;

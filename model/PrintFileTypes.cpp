@@ -71,6 +71,15 @@ void instantiateTypes()
     registerType(any);
 }
 
+void releaseTypes()
+{
+    std::vector<Ref<FileType>>& registered = store().registered;
+    for (const Ref<FileType>& type : {store().plainText, store().anyFile})
+        std::erase(registered, type);
+    store().plainText = nullptr;
+    store().anyFile = nullptr;
+}
+
 Ref<FileType> ftPlainText()
 {
     return store().plainText;

@@ -31,7 +31,10 @@ namespace PrintFileTypes {
 
 // Makes and registers both types, replacing any made before.
 void instantiateTypes();
-// The stored types (Nil before instantiateTypes).
+// Releases both types, stored and registered, when the program ends; what a caller still holds
+// stays valid. Asking again does nothing.
+void releaseTypes();
+// The stored types (Nil before instantiateTypes and after releaseTypes).
 Ref<FileType> ftPlainText();
 Ref<FileType> ftAnyFile();
 

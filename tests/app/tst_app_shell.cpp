@@ -5,9 +5,12 @@
 #include "app/AquaAboutBox.h"
 #include "app/MenuBar1.h"
 #include "app/PrintIcon.h"
+#include "app/ToolTips.h"
 #include "app/winMain.h"
 #include "model/Dou3Array.h"
+#include "model/PrintFileTypes.h"
 #include "platform/testing/FakePlatform.h"
+#include "tests/support/InWindow.h"
 #include "tests/support/WinMainTestAccess.h"
 
 #include <QAction>
@@ -16,11 +19,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QToolTip>
 #include <QtTest>
 
 using namespace vp;
 using vp::testing::HelpAnswerer;
 using vp::testing::HelpSeen;
+using vp::testing::inWindow;
 
 class TestAppShell : public QObject
 {
@@ -38,7 +43,12 @@ class TestAppShell : public QObject
     void gridMarkOpensGridSize();
     void markPressIsNotClaimed();
     void helpTagsOnOpenButtons();
+    void helpTagsShownWrappedAndNarrow_data();
+    void helpTagsShownWrappedAndNarrow();
+    void toolTipWrapping_data();
+    void toolTipWrapping();
     void printIconShowsItsPicture();
+    void exitListReleasesWindowsTypesAndBar();
 };
 
 void TestAppShell::cleanup()
@@ -227,6 +237,77 @@ void TestAppShell::helpTagsOnOpenButtons()
     QVERIFY(w.taPrinter()->isReadOnly());
 }
 
+void TestAppShell::helpTagsShownWrappedAndNarrow_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("leastLines");
+    QTest::newRow("Open File (Any)") << "pbOpenFileAny" << 4;
+    QTest::newRow("Open File") << "pbOpenFile" << 3;
+}
+
+// Hovering over a button shows its help tag in lines at most 480 pixels wide, every word of
+// it in order, while the button keeps the text itself.
+void TestAppShell::helpTagsShownWrappedAndNarrow()
+{
+    QFETCH(QString, button);
+    QFETCH(int, leastLines);
+    FakePlatform fake;
+    winMain w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto* control = w.findChild<QPushButton*>(button);
+    QVERIFY(control);
+    control->show();
+    const QString text = control->toolTip();
+    const QPoint at = control->rect().center();
+    QHelpEvent hover(QEvent::ToolTip, at, control->mapToGlobal(at));
+    QApplication::sendEvent(control, &hover);
+    QLabel* tip = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("qtooltip_label") && top->isVisible())
+            tip = qobject_cast<QLabel*>(top);
+    QVERIFY(tip);
+    QVERIFY2(tip->width() <= 480, qPrintable(QString::number(tip->width())));
+    QVERIFY(tip->text().count(u'\n') + 1 >= leastLines);
+    QCOMPARE(QString(tip->text()).replace(u'\n', u' '), QString(text).replace(u'\n', u' '));
+    QCOMPARE(control->toolTip(), text);
+    QToolTip::hideText();
+}
+
+void TestAppShell::toolTipWrapping_data()
+{
+    // A width of 0 stands for the widest word's.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("fits") << "Open a file" << 480 << QStringList{"Open a file"};
+    QTest::newRow("empty") << "" << 480 << QStringList{""};
+    QTest::newRow("own line breaks kept") << "one\n\ntwo" << 480 << QStringList{"one", "", "two"};
+    QTest::newRow("a word a line, without the blanks")
+        << "aaaa bbbb cccc" << 0 << QStringList{"aaaa", "bbbb", "cccc"};
+}
+
+void TestAppShell::toolTipWrapping()
+{
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFETCH(QStringList, lines);
+    const QFont font = QToolTip::font();
+    const QFontMetricsF metrics(font);
+    if (width == 0)
+        for (const QString& word : text.split(u' '))
+            width = std::max(width, int(std::ceil(metrics.horizontalAdvance(word))));
+    QCOMPARE(wrappedToolTip(text, font, width).split(u'\n'), lines);
+    // Narrower, each line still fits, and no letter is lost.
+    for (const int narrow : {120, 60}) {
+        const QString wrapped = wrappedToolTip(text, font, narrow);
+        for (const QString& line : wrapped.split(u'\n'))
+            QVERIFY(metrics.horizontalAdvance(line) <= narrow);
+        QCOMPARE(QString(wrapped).remove(u'\n').remove(u' '),
+                 QString(text).remove(u'\n').remove(u' '));
+    }
+}
+
 void TestAppShell::printIconShowsItsPicture()
 {
     FakePlatform fake;
@@ -237,7 +318,20 @@ void TestAppShell::printIconShowsItsPicture()
     QVERIFY(!icon->backdrop.isNull());
     QVERIFY(icon->backdrop.width() <= 171 && icon->backdrop.height() <= 70);
     QCOMPARE(&VornPrint_Icon1(), &VornPrint_Icon1());
-    QCOMPARE(icon->geometry(), QRect(415, 20 + w.contentTop(), 171, 70));
+    QCOMPARE(inWindow(icon), QRect(415, 20 + w.contentTop(), 171, 70));
+}
+
+void TestAppShell::exitListReleasesWindowsTypesAndBar()
+{
+    FakePlatform fake;
+    PrintFileTypes::instantiateTypes();
+    QPointer<winMain> w = winMain::sharedInstance();
+    QPointer<MenuBar1> bar = MenuBar1::sharedInstance();
+    closeWindows();
+    QVERIFY(w.isNull());
+    QVERIFY(!PrintFileTypes::ftPlainText());
+    QVERIFY(!PrintFileTypes::ftAnyFile());
+    QVERIFY(bar.isNull());
 }
 
 int main(int argc, char** argv)

@@ -270,6 +270,9 @@ void TestHelpTopics::ownEditMenuWithoutDesktopMenuBar()
     HelpAnswerer answer(seen, [&](winHelp& w) {
         QMenuBar* bar = w.editMenuBar();
         if (!bar) return w.pbDismiss()->click();
+        // Its menu is chosen in the help window, in front, its page having the focus.
+        w.activateWindow();
+        if (!QTest::qWaitForWindowActive(&w)) return w.pbDismiss()->click();
         barArea = bar->geometry();
         const QList<QAction*> menus = bar->actions();
         QMenu* edit = menus.isEmpty() ? nullptr : menus.first()->menu();

@@ -3,6 +3,7 @@
 #include "canvas/cnIsotropic.h"
 #include "canvas/cnvsIsotropic.h"
 #include "platform/testing/FakePlatform.h"
+#include "tests/support/InWindow.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -11,10 +12,12 @@
 #include <QtTest>
 
 using namespace vp;
+using vp::testing::inWindow;
 
-class TestWinMainSmoke : public QObject {
+class TestWinMainSmoke : public QObject
+{
     Q_OBJECT
-private slots:
+  private slots:
     void controlsExistByName();
     void locksFollowTheWindow();
     void menuBarInsideTheWindowSitsAboveTheControls();
@@ -41,9 +44,9 @@ void TestWinMainSmoke::locksFollowTheWindow()
     const int top = w.contentTop();
     w.resize(1200, 830 + top);
     QCoreApplication::processEvents();
-    QCOMPARE(w.pbQuit()->geometry(), QRect(1110, 787 + top, 69, 20));  // R B: moves
-    QCOMPARE(w.cnShowCase()->geometry(), QRect(469, 140 + top, 708, 615)); // L T R B: grows
-    QCOMPARE(w.pbOpenFileAny()->geometry(), QRect(36, 67 + top, 133, 20)); // L T: stays
+    QCOMPARE(inWindow(w.pbQuit()), QRect(1110, 787 + top, 69, 20));      // R B: moves
+    QCOMPARE(inWindow(w.cnShowCase()), QRect(469, 140 + top, 708, 615)); // L T R B: grows
+    QCOMPARE(inWindow(w.pbOpenFileAny()), QRect(36, 67 + top, 133, 20)); // L T: stays
 }
 
 void TestWinMainSmoke::menuBarInsideTheWindowSitsAboveTheControls()
@@ -61,12 +64,14 @@ void TestWinMainSmoke::menuBarInsideTheWindowSitsAboveTheControls()
     QCOMPARE(w.size(), QSize(1000, 730 + w.contentTop()));
     QCOMPARE(w.minimumSize(), QSize(1000, 730 + w.contentTop()));
     // The topmost control starts at the bar's lower edge, keeping its own lower edge.
-    QCOMPARE(w.labHelpOverview()->geometry(), QRect(3, w.contentTop(), 35, 47));
-    // No control covers any part of the bar, and a click anywhere on it reaches the bar.
-    for (QWidget* control : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    QCOMPARE(inWindow(w.labHelpOverview()), QRect(3, w.contentTop(), 35, 47));
+    // Nothing on the window, and no control, covers any part of the bar, and a click anywhere
+    // on it reaches the bar.
+    QList<QWidget*> controls = w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    controls << w.content()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* control : controls) {
         if (control == bar || !control->isVisible()) continue;
-        QVERIFY2(!control->geometry().intersects(bar->geometry()),
-                 qPrintable(control->objectName()));
+        QVERIFY2(!inWindow(control).intersects(bar->geometry()), qPrintable(control->objectName()));
     }
     for (int y = 0; y < w.contentTop(); ++y) {
         for (int x = 0; x < w.width(); x += 7) {

@@ -60,6 +60,7 @@ class TestDou3Array : public QObject
     void construction();
     void operations_data();
     void operations();
+    void appendedToItself();
     void reads_data();
     void reads();
     void reverse_data();
@@ -82,6 +83,22 @@ void TestDou3Array::construction()
     Dou3Array bad(-5);
     QCOMPARE(bad.uBound(), -1);
     QCOMPARE(fake.events, boxed("myRedim"));
+}
+
+void TestDou3Array::appendedToItself()
+{
+    FakePlatform fake;
+    // Appended to itself, a list holds its rows twice, in order, in all three columns.
+    Ref<Dou3Array> d = make(QStringLiteral("1 2 3|4 5 6|7 8 9"));
+    d->appendAnotherToMe(d);
+    QCOMPARE(rows(*d), QStringLiteral("1 2 3|4 5 6|7 8 9|1 2 3|4 5 6|7 8 9"));
+    Ref<Dou3Array> one = make(QStringLiteral("-1 0.5 2"));
+    one->appendAnotherToMe(one);
+    QCOMPARE(rows(*one), QStringLiteral("-1 0.5 2|-1 0.5 2"));
+    Ref<Dou3Array> empty = make(QString());
+    empty->appendAnotherToMe(empty);
+    QCOMPARE(empty->uBound(), -1);
+    QVERIFY(fake.events.isEmpty());
 }
 
 void TestDou3Array::operations_data()

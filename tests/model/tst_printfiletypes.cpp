@@ -13,6 +13,7 @@ class TestPrintFileTypes : public QObject
     void plainText();
     void anyFile();
     void sameObjectEveryCall();
+    void releasedAndMadeAgain();
 };
 
 void TestPrintFileTypes::plainText()
@@ -55,6 +56,28 @@ void TestPrintFileTypes::sameObjectEveryCall()
     QCOMPARE(PrintFileTypes::ftPlainText(), PrintFileTypes::ftPlainText());
     QCOMPARE(PrintFileTypes::ftAnyFile(), PrintFileTypes::ftAnyFile());
     QVERIFY(PrintFileTypes::ftAnyFile() != PrintFileTypes::ftPlainText());
+}
+
+void TestPrintFileTypes::releasedAndMadeAgain()
+{
+    const Ref<FileType> plain = PrintFileTypes::ftPlainText();
+    const Ref<FileType> any = PrintFileTypes::ftAnyFile();
+    PrintFileTypes::releaseTypes();
+    QVERIFY(!PrintFileTypes::ftPlainText());
+    QVERIFY(!PrintFileTypes::ftAnyFile());
+    QVERIFY(!PrintFileTypes::isRegistered(plain));
+    QVERIFY(!PrintFileTypes::isRegistered(any));
+    // What a caller holds is still whole.
+    QCOMPARE(plain->Name, QString("text/plain"));
+    QCOMPARE(any->Name, QString("special/any"));
+    PrintFileTypes::releaseTypes();
+    QVERIFY(!PrintFileTypes::ftPlainText());
+
+    PrintFileTypes::instantiateTypes();
+    QVERIFY(PrintFileTypes::ftPlainText() && PrintFileTypes::ftPlainText() != plain);
+    QVERIFY(PrintFileTypes::isRegistered(PrintFileTypes::ftPlainText()));
+    QVERIFY(PrintFileTypes::isRegistered(PrintFileTypes::ftAnyFile()));
+    QVERIFY(!PrintFileTypes::isRegistered(plain));
 }
 
 QTEST_GUILESS_MAIN(TestPrintFileTypes)

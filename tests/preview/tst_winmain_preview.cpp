@@ -221,7 +221,7 @@ class tst_winmain_preview : public QObject
         cnIsotropic& c = *h.w.cnShowCase();
         const QImage window = h.w.grab().toImage();
         const QImage alone = c.grab().toImage();
-        const QPoint at = c.geometry().topLeft();
+        const QPoint at = c.mapTo(&h.w, QPoint(0, 0));
         const int seamRow = c.yPixelFromY(50);
         const int rightSeam = c.xPixelFromX(150);
         QCOMPARE(alone.pixel(rightSeam, seamRow) & 0xFFFFFF, QRgb(0xF4BC00));
