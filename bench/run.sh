@@ -20,7 +20,7 @@ for n in "${names[@]}"; do
     echo "== bench_$n"
     case "$n" in
         print | preview | memory) build-bench/bench/bench_"$n" "$files/Kayak17XsVSPF.txt" ;;
-        reader) build-bench/bench/bench_reader "$files/Points200kXsVSPF.txt" ;;
+        reader) build-bench/bench/bench_reader "$files/Points200kXsVSPF.txt" "$files/LineEnds100MBXsVSPF.txt" ;;
         raster) build-bench/bench/bench_raster ;;
         *) echo "no benchmark named $n" >&2; exit 2 ;;
     esac
