@@ -50,7 +50,7 @@ class PrintFileLines
     int lineCount() const { return m_count; }
 
   private:
-    // The bytes of the next line, and the start of the one after it.
+    // Moves past the next line and gives its bytes, without the line end.
     QByteArrayView nextLineBytes();
 
     QByteArray m_bytes;
@@ -99,6 +99,7 @@ QString shownLine(QStringView line);
 // A count, position or point value: surrounding blanks are ignored; anything but a finite
 // decimal number fails. `emptyIsZero` lets an empty field read as 0.
 double number(QStringView text, int lineNumber, const char* what, bool emptyIsZero = false);
+// The same for a whole string (or a literal).
 inline double number(const QString& text, int lineNumber, const char* what,
                      bool emptyIsZero = false)
 {
