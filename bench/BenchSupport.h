@@ -6,6 +6,7 @@
 #include "platform/testing/FakePlatform.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 
@@ -54,6 +55,19 @@ inline BestPair bestMs(int rounds, const std::function<void()>& first,
         best.second = std::min(best.second, time(second));
     }
     return best;
+}
+
+// A figure in kB of this process from the kernel's account of it (/proc/self/status), such as
+// "VmRSS" (resident now) or "VmHWM" (the most resident so far); -1 where there is none.
+inline long statusKb(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray name = QByteArray(field) + ':';
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(name))
+            return line.mid(name.size()).trimmed().split(' ').first().toLong();
+    return -1;
 }
 
 } // namespace vp::bench

@@ -4,23 +4,8 @@
 #include "BenchSupport.h"
 
 #include <QApplication>
-#include <QFile>
 
 using namespace vp;
-
-namespace {
-
-// Resident set size in kB, from the kernel's account of this process.
-long residentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -39,9 +24,9 @@ int main(int argc, char* argv[])
     for (int i = 1; i <= 10000; ++i) {
         w.ShowX_Sec(i % w.design().loaded.numberXSEC);
         QCoreApplication::processEvents();
-        if (i == 100) after100 = residentKb();
+        if (i == 100) after100 = bench::statusKb("VmRSS");
     }
-    const long after10000 = residentKb();
+    const long after10000 = bench::statusKb("VmRSS");
     if (!fake.boxes.isEmpty()) {
         std::fprintf(stderr, "the preview reported: %s\n", qPrintable(fake.boxes.join(" | ")));
         return 1;

@@ -2,12 +2,17 @@
 //  - Kayak17XsVSPF.txt: a 5.2 m sea kayak as 17 stations with a 3 mm skin, each station a hull
 //    and a deck outline of smooth curves, as the design program exports it;
 //  - Points200kXsVSPF.txt: the same form with 20 stations of 5,000 hull and 5,000 deck points
-//    each, 200,000 point lines in all.
+//    each, 200,000 point lines in all;
+//  - LineEnds100MBXsVSPF.txt: a cross-section tag and then nothing but line ends, as large as the
+//    reader takes a file (100 MB), which it refuses at its station count.
+#include "model/PrintFileReader.h"
+
 #include <QDir>
 #include <QFile>
 #include <QString>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -87,6 +92,23 @@ bool writeCrossSections(const QString& path, const QString& name, int stations, 
     return f.error() == QFileDevice::NoError;
 }
 
+bool writeLineEnds(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    const QByteArray tag("xsVSPF\n");
+    const QByteArray ends(1 << 20, '\n');
+    qint64 left = vp::kMaxPrintFileBytes;
+    if (f.write(tag) != tag.size()) return false;
+    left -= tag.size();
+    while (left > 0) {
+        const qint64 n = std::min<qint64>(left, ends.size());
+        if (f.write(ends.constData(), n) != n) return false;
+        left -= n;
+    }
+    return f.flush();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -100,12 +122,14 @@ int main(int argc, char* argv[])
     const bool ok = writeCrossSections(dir.filePath(QStringLiteral("Kayak17XsVSPF.txt")),
                                        QStringLiteral("Bench Sea Kayak 520"), 17, 12) &&
                     writeCrossSections(dir.filePath(QStringLiteral("Points200kXsVSPF.txt")),
-                                       QStringLiteral("Bench Point Lines"), 20, 5000);
+                                       QStringLiteral("Bench Point Lines"), 20, 5000) &&
+                    writeLineEnds(dir.filePath(QStringLiteral("LineEnds100MBXsVSPF.txt")));
     if (!ok) {
         std::fprintf(stderr, "benchfiles: cannot write into %s\n", argv[1]);
         return 1;
     }
-    std::printf("%s\n%s\n", qPrintable(dir.filePath(QStringLiteral("Kayak17XsVSPF.txt"))),
-                qPrintable(dir.filePath(QStringLiteral("Points200kXsVSPF.txt"))));
+    std::printf("%s\n%s\n%s\n", qPrintable(dir.filePath(QStringLiteral("Kayak17XsVSPF.txt"))),
+                qPrintable(dir.filePath(QStringLiteral("Points200kXsVSPF.txt"))),
+                qPrintable(dir.filePath(QStringLiteral("LineEnds100MBXsVSPF.txt"))));
     return 0;
 }

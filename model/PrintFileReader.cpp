@@ -17,14 +17,20 @@ namespace {
 const QChar kCR(13);
 const QChar kTab(9);
 
-QString decode(const QByteArray& bytes)
+// The end of the line that starts at `p`: its first CR or LF, or the end of the bytes.
+const char* lineEnd(const char* p, const char* end)
 {
-    // Stateless, so that a sequence cut off at the end of the file counts as an error rather
-    // than being held back (and silently dropped) as the start of a character to come.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (utf8.hasError()) text = QString::fromLatin1(bytes);
-    return text;
+    while (p < end && *p != '\n' && *p != '\r')
+        ++p;
+    return p;
+}
+
+// The start of the line after the line end at `p` (CRLF is one line end).
+const char* afterLineEnd(const char* p, const char* end)
+{
+    if (p == end) return p;
+    if (*p == '\r' && p + 1 < end && p[1] == '\n') return p + 2;
+    return p + 1;
 }
 
 [[noreturn]] void fail(int lineNumber, const QString& what)
@@ -50,17 +56,26 @@ int count(PrintFileLines& in, int least, const char* what)
 }
 
 // The first `needed` tab-separated fields of a point line, as numbers; an empty field is 0.
+// Fields past those needed are neither looked at nor counted.
 QList<double> pointFields(PrintFileLines& in, int needed)
 {
-    const QStringList fields = in.readLine().split(kTab);
+    const QString line = in.readLine();
+    QList<QStringView> fields;
+    qsizetype start = 0;
+    while (fields.size() < needed) {
+        const qsizetype tab = line.indexOf(kTab, start);
+        fields << QStringView(line).sliced(start, (tab < 0 ? line.size() : tab) - start);
+        if (tab < 0) break;
+        start = tab + 1;
+    }
     if (fields.size() < needed)
         throw OutOfBoundsException(QStringLiteral("Line %1: point line has %2 fields, needs %3")
                                        .arg(in.lineNumber())
                                        .arg(fields.size())
                                        .arg(needed));
     QList<double> values;
-    for (int i = 0; i < needed; ++i)
-        values << printfile::number(fields.at(i), in.lineNumber(), "point value", true);
+    for (const QStringView field : fields)
+        values << printfile::number(field, in.lineNumber(), "point value", true);
     return values;
 }
 
@@ -102,19 +117,23 @@ void readOutline(PrintFileLines& in, LoadedDesign& design, bool hull, int statio
 
 // --- lines
 
-PrintFileLines::PrintFileLines(const QByteArray& bytes)
+PrintFileLines::PrintFileLines(const QByteArray& bytes) : m_bytes(bytes)
 {
-    const QString text = decode(bytes);
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c != QLatin1Char('\n') && c != kCR) continue;
-        m_lines << text.mid(start, i - start);
-        if (c == kCR && i + 1 < n && text.at(i + 1) == QLatin1Char('\n')) ++i;
-        start = i + 1;
+    m_utf8 = QByteArrayView(m_bytes).isValidUtf8();
+    if (m_utf8 && m_bytes.startsWith("\xEF\xBB\xBF")) m_at = 3;
+    // Counted first, without making any line, so that a count in the file can be checked
+    // against the lines left.
+    const char* p = m_bytes.constData() + m_at;
+    const char* const end = m_bytes.constData() + m_bytes.size();
+    qint64 lines = 0;
+    while (p < end) {
+        p = afterLineEnd(lineEnd(p, end), end);
+        ++lines;
     }
-    if (start < n) m_lines << text.mid(start);
+    if (lines > std::numeric_limits<int>::max())
+        throw IOException(QStringLiteral("Line %1: the file has more lines than can be counted")
+                              .arg(qint64(std::numeric_limits<int>::max()) + 1));
+    m_count = static_cast<int>(lines);
 }
 
 QByteArray PrintFileLines::readFileBytes(const QString& path)
@@ -122,13 +141,34 @@ QByteArray PrintFileLines::readFileBytes(const QString& path)
     return readRegularFile(path, kMaxPrintFileBytes);
 }
 
+QByteArrayView PrintFileLines::nextLineBytes()
+{
+    if (m_next >= m_count)
+        throw IOException(QStringLiteral("Line %1: missing, the file ends after line %2")
+                              .arg(qint64(m_count) + 1)
+                              .arg(m_count));
+    const char* const begin = m_bytes.constData();
+    const char* const end = begin + m_bytes.size();
+    const char* const start = begin + m_at;
+    const char* const stop = lineEnd(start, end);
+    m_at = afterLineEnd(stop, end) - begin;
+    ++m_next;
+    return QByteArrayView(start, stop);
+}
+
 QString PrintFileLines::readLine()
 {
-    if (m_next >= m_lines.size())
-        throw IOException(QStringLiteral("Line %1: missing, the file ends after line %2")
-                              .arg(m_lines.size() + 1)
-                              .arg(m_lines.size()));
-    return m_lines.at(m_next++);
+    const QByteArrayView line = nextLineBytes();
+    if (!m_utf8) return QString::fromLatin1(line);
+    // The file's own byte-order mark is already passed over; one at the start of a later line
+    // is a character of that line.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return utf8(line);
+}
+
+void PrintFileLines::skipLine()
+{
+    nextLineBytes();
 }
 
 QString PrintFileLines::failureReason(const std::exception& e) const
@@ -151,17 +191,27 @@ PrintFileKind printFileKind(const QString& line1)
 
 namespace printfile {
 
-double number(const QString& text, int lineNumber, const char* what, bool emptyIsZero)
+QString shownLine(QStringView line)
 {
-    const QString t = text.trimmed();
+    if (line.size() <= kShownLineChars) return line.toString();
+    qsizetype keep = kShownLineChars - 1;
+    // A character made of two UTF-16 units is kept whole or left out.
+    if (line.at(keep - 1).isHighSurrogate()) --keep;
+    return line.first(keep).toString() + QChar(0x2026);
+}
+
+double number(QStringView text, int lineNumber, const char* what, bool emptyIsZero)
+{
+    const QStringView t = text.trimmed();
     if (t.isEmpty() && emptyIsZero) return 0.0;
     bool ok = false;
     const double v = t.toDouble(&ok);
     if (!ok || t.isEmpty())
         fail(lineNumber,
-             QStringLiteral("%1 \"%2\" is not a number").arg(QLatin1String(what), text));
+             QStringLiteral("%1 \"%2\" is not a number").arg(QLatin1String(what), shownLine(text)));
     if (!std::isfinite(v))
-        fail(lineNumber, QStringLiteral("%1 \"%2\" is not finite").arg(QLatin1String(what), text));
+        fail(lineNumber,
+             QStringLiteral("%1 \"%2\" is not finite").arg(QLatin1String(what), shownLine(text)));
     return v;
 }
 
@@ -172,7 +222,7 @@ std::optional<int> descriptionInteger(const QString& text)
     const QRegularExpressionMatch m = re.match(text);
     if (!m.hasMatch()) return 0;
     bool ok = false;
-    const double t = std::trunc(m.captured(0).trimmed().toDouble(&ok));
+    const double t = std::trunc(m.capturedView(0).trimmed().toDouble(&ok));
     if (!ok || !(t >= std::numeric_limits<int>::min() && t <= std::numeric_limits<int>::max()))
         return std::nullopt;
     return static_cast<int>(t);
@@ -197,27 +247,29 @@ QString readCrossSectionBody(PrintFileLines& in, LoadedDesign& design)
     design.profile_Pos_Ht_Dpth.rows().myRedim(-1);
 
     QString d = QStringLiteral("CROSS_SECTION") + kCR;
-    design.sKayakName = in.readLine();
+    // The name and date are kept as shown, for the description and every sheet alike.
+    design.sKayakName = printfile::shownLine(in.readLine());
     d += QStringLiteral("Boat Name: ") + design.sKayakName + kCR;
-    design.sCreateDateTime = in.readLine();
+    design.sCreateDateTime = printfile::shownLine(in.readLine());
     d += QStringLiteral("File Creation Date/Time: ") + design.sCreateDateTime + kCR;
     design.fSkin = in.readLine() == QLatin1String("SKIN YES");
     const QString thickness = in.readLine();
     // A thickness that is no Integer is shown as it stands.
     const std::optional<int> skin = printfile::descriptionInteger(thickness);
     if (!skin || *skin > 0)
-        d += QStringLiteral("Skin Thickness: ") + thickness + QStringLiteral("mm") + kCR;
+        d += QStringLiteral("Skin Thickness: ") + printfile::shownLine(thickness) +
+             QStringLiteral("mm") + kCR;
     else
         d += QStringLiteral("No Skin Specified") + kCR;
-    in.readLine();
+    in.skipLine();
     const int n = count(in, 1, "station count");
     design.numberXSEC = n;
-    in.readLine();
+    in.skipLine();
     const QString intervalLine = in.readLine();
     const std::optional<int> interval = printfile::descriptionInteger(intervalLine);
-    in.readLine();
-    const QString scale = in.readLine();
-    in.readLine();
+    in.skipLine();
+    const QString scale = printfile::shownLine(in.readLine());
+    in.skipLine();
 
     auto position = [&in](const QString& line) {
         return printfile::truncated(printfile::number(line, in.lineNumber(), "position"),
@@ -226,14 +278,15 @@ QString readCrossSectionBody(PrintFileLines& in, LoadedDesign& design)
     if (n == 1) {
         d += QStringLiteral("Single Cross-Section") + kCR;
         const QString line = in.readLine();
-        d += QStringLiteral("Position: ") + line + kCR;
+        d += QStringLiteral("Position: ") + printfile::shownLine(line) + kCR;
         d += QStringLiteral("Scale: ") + scale + kCR;
         design.xSecPosition.redim(0);
         design.xSecPosition(0) = position(line);
     } else {
         d += QStringLiteral("Multiple Cross-Sections: ") + QString::number(n) + kCR;
         d += QStringLiteral("Scale: ") + scale + kCR;
-        d += QStringLiteral("Interval: ") + (interval ? QString::number(*interval) : intervalLine) +
+        d += QStringLiteral("Interval: ") +
+             (interval ? QString::number(*interval) : printfile::shownLine(intervalLine)) +
              QStringLiteral(" cm") + kCR;
         design.xSecPosition.redim(n - 1);
         QString all;
@@ -242,9 +295,11 @@ QString readCrossSectionBody(PrintFileLines& in, LoadedDesign& design)
         for (int i = 0; i < n; ++i) {
             const QString line = in.readLine();
             design.xSecPosition(i) = position(line);
-            if (i < 6) all += QStringLiteral(", ") + line;
-            if (i < 4) firstFour += QStringLiteral(", ") + line;
-            last = line;
+            if (i >= 6 && i < n - 1) continue;
+            const QString shown = printfile::shownLine(line);
+            if (i < 6) all += QStringLiteral(", ") + shown;
+            if (i < 4) firstFour += QStringLiteral(", ") + shown;
+            last = shown;
         }
         all = all.mid(2);
         firstFour = firstFour.mid(2);
@@ -259,10 +314,10 @@ QString readCrossSectionBody(PrintFileLines& in, LoadedDesign& design)
     if (design.fSkin) design.instantiateSkin(n);
     for (int i = 0; i < n; ++i) {
         for (int k = 0; k < 3; ++k)
-            in.readLine();
+            in.skipLine();
         readOutline(in, design, true, i, fieldCount);
         for (int k = 0; k < 2; ++k)
-            in.readLine();
+            in.skipLine();
         readOutline(in, design, false, i, fieldCount);
     }
     design.crossSecOrProfile = 0;
@@ -280,14 +335,14 @@ QString readProfileBody(PrintFileLines& in, LoadedDesign& design)
     design.xSecDeckSkin.redim(-1);
 
     QString d = QStringLiteral("PROFILE") + kCR;
-    in.readLine();
-    design.sKayakName = in.readLine();
+    in.skipLine();
+    design.sKayakName = printfile::shownLine(in.readLine());
     d += QStringLiteral("Boat Name: ") + design.sKayakName + kCR;
-    design.sCreateDateTime = in.readLine();
+    design.sCreateDateTime = printfile::shownLine(in.readLine());
     d += QStringLiteral("File Created: ") + design.sCreateDateTime + kCR;
-    in.readLine();
-    d += QStringLiteral("Profile Length: ") + in.readLine() + kCR;
-    in.readLine();
+    in.skipLine();
+    d += QStringLiteral("Profile Length: ") + printfile::shownLine(in.readLine()) + kCR;
+    in.skipLine();
     const int n = count(in, 0, "point count");
     const QString kind = in.readLine();
     QString kindText;
@@ -306,7 +361,7 @@ QString readProfileBody(PrintFileLines& in, LoadedDesign& design)
             QStringLiteral("Problem reading file in winMain.OpenFileStoreContents"));
     }
     d += QStringLiteral("Profile: ") + kindText + kCR;
-    in.readLine();
+    in.skipLine();
 
     Dou3Array& working = design.profile_Pos_Ht_Dpth.rows();
     Dou3Array& bow = design.profileHoldBow.rows();
@@ -338,7 +393,7 @@ QString readProfileBody(PrintFileLines& in, LoadedDesign& design)
             const QList<double> v = pointFields(in, 3);
             bow.set(i, scaled(v.at(0)), scaled(v.at(1)), scaled(v.at(2)));
         }
-        in.readLine();
+        in.skipLine();
         readShifted(stern);
     } else {
         readShifted(working);

@@ -10,8 +10,9 @@
 #include "model/DesignState.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
-#include <QStringList>
+#include <QStringView>
 
 #include <exception>
 #include <optional>
@@ -22,10 +23,12 @@ namespace vp {
 inline constexpr qint64 kMaxPrintFileBytes = 100LL * 1024 * 1024;
 
 // The lines of a print file, split at LF, CRLF or CR. Bytes that are valid UTF-8 read as
-// UTF-8 (a byte-order mark is dropped), anything else as Latin-1.
+// UTF-8 (a byte-order mark is dropped), anything else as Latin-1. Each line is made into text
+// only when it is read, so that reading costs little more memory than the file's own bytes.
 class PrintFileLines
 {
   public:
+    // Holds `bytes` (shared, not copied) for as long as the lines are read.
     explicit PrintFileLines(const QByteArray& bytes);
 
     // The whole file; IOException, saying why, when it cannot be opened or read, or is not a
@@ -38,14 +41,22 @@ class PrintFileLines
 
     // The next line without its line end; IOException past the last line.
     QString readLine();
+    // Passes over the next line, which nothing uses; IOException past the last line.
+    void skipLine();
     // Lines not read yet.
-    int linesLeft() const { return static_cast<int>(m_lines.size()) - m_next; }
+    int linesLeft() const { return m_count - m_next; }
     // The number (from 1) of the line read last.
     int lineNumber() const { return m_next; }
-    int lineCount() const { return static_cast<int>(m_lines.size()); }
+    int lineCount() const { return m_count; }
 
   private:
-    QStringList m_lines;
+    // Moves past the next line and gives its bytes, without the line end.
+    QByteArrayView nextLineBytes();
+
+    QByteArray m_bytes;
+    bool m_utf8 = true;
+    qsizetype m_at = 0; // where the next line starts
+    int m_count = 0;
     int m_next = 0;
 };
 
@@ -79,9 +90,21 @@ struct PrintFileRead
 PrintFileRead readPrintFile(const QByteArray& bytes, LoadedDesign& design);
 
 namespace printfile {
+// The longest line of the file that a description, a sheet or a message shows whole.
+inline constexpr qsizetype kShownLineChars = 200;
+// A line of the file as the description, the sheets and the reader's messages show it: one
+// longer than kShownLineChars characters is cut to that many, the last being "…", so that a
+// damaged or hostile file's long text costs no more to show or print than a short one.
+QString shownLine(QStringView line);
 // A count, position or point value: surrounding blanks are ignored; anything but a finite
 // decimal number fails. `emptyIsZero` lets an empty field read as 0.
-double number(const QString& text, int lineNumber, const char* what, bool emptyIsZero = false);
+double number(QStringView text, int lineNumber, const char* what, bool emptyIsZero = false);
+// The same for a whole string (or a literal).
+inline double number(const QString& text, int lineNumber, const char* what,
+                     bool emptyIsZero = false)
+{
+    return number(QStringView(text), lineNumber, what, emptyIsZero);
+}
 // A value shown only in the description (skin thickness, interval): the leading number of
 // the text truncated, 0 when it has none; nothing when that number is not a finite value
 // within the Integer range, so that the description shows the text as it stands.

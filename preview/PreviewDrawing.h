@@ -8,6 +8,7 @@
 // drawing goes on. Anything else (an outline row that is missing, a box that does not fit the
 // canvases' Integer box) throws to the caller, which reports it and clears both canvases.
 #include "model/DesignState.h"
+#include "preview/PreviewBox.h"
 
 #include <QColor>
 #include <QtGlobal>
@@ -30,26 +31,6 @@ inline const QColor kSeamLine{0xF4, 0xBC, 0x00};
 inline const QColor kOutline{0x00, 0x00, 0x00};
 inline const QColor kSkin{0xFF, 0x00, 0x00};
 inline const QColor kProfileLine{0x80, 0x00, 0x00};
-
-// The world box, in whole millimetres, that both canvases fit into their controls.
-struct WorldBox
-{
-    int xMin = 0;
-    int xMax = 0;
-    int yMin = 0;
-    int yMax = 0;
-    bool operator==(const WorldBox&) const = default;
-};
-
-// The box every station of a file shares, from the extents over all stations: 10 mm around
-// the widest seam, the lowest hull centre and the highest deck centre, truncated toward zero.
-// Throws InvalidArgumentException when an edge is no finite Integer.
-WorldBox crossSectionBox(double maxSeamHalfWth, double maxHullDepth, double maxDeckHt);
-
-// The box of a profile of the given length, least depth and greatest height: from 10 mm left of
-// position 0 to 10 mm beyond the length, and 10 mm beyond the rounded depth and height.
-// Throws InvalidArgumentException when an edge is no finite Integer.
-WorldBox profileBox(double profileLength, double currentHullDepth, double currentDeckHt);
 
 // The grid of one axis from `lo` to `hi`: every 20 mm from the multiple of 20 nearest to lo up
 // to the one nearest to hi. The outermost lines may lie up to 10 mm inside or beyond the box's

@@ -1,9 +1,18 @@
-// The print-file reader under libFuzzer: whatever bytes a file holds, reading them into a fresh
-// design must end either in a whole design or in a RuntimeException that the window reports,
-// never in a crash, a hang, undefined behaviour or memory out of proportion to the file.
+// The print-file reader under libFuzzer, and what the window does next with a file it read:
+// whatever bytes a file holds, reading them into a fresh design must end either in a whole
+// design or in a RuntimeException that the window reports; and a design that was read must give
+// every station's extremes, the preview box, and the sheet layout and job count of every station
+// or profile on a Letter page at 300 dpi, or refuse them with the program's own exception.
+// Never a crash, a hang, undefined behaviour or memory out of proportion to the file.
 #include "model/PrintFileReader.h"
+#include "platform/Exceptions.h"
 #include "platform/testing/FakePlatform.h"
+#include "preview/PreviewBox.h"
+#include "printing/PrintJobs.h"
+#include "printing/SheetTiling.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -36,11 +45,137 @@ bool whole(const PrintFileRead& read, LoadedDesign& s)
     return true;
 }
 
+// One step as the window takes it: the program's own exception is a refusal it reports, and
+// the step is over. Anything else goes on to libFuzzer as a finding.
+template <class Step> void refusable(Step step)
+{
+    try {
+        step();
+    } catch (const RuntimeException&) {
+    }
+}
+
+// The printer the layout is tried on: Letter with 0.25 in margins, at 300 dpi.
+PrinterState letterAt300()
+{
+    PrinterState ps;
+    ps.rezX = ps.rezY = 300;
+    ps.paperWthPix = 2400;
+    ps.paperHtPix = 3150;
+    return ps;
+}
+
+// Every sheet of a grid as a print lays it out: its origin and its id.
+template <class Origin> void everySheet(const SheetGrid& grid, Origin origin)
+{
+    for (int row = 1; row <= grid.numRow; ++row)
+        for (int col = 1; col <= grid.numCol; ++col) {
+            int offX = 0, offY = 0;
+            origin(col, row, offX, offY);
+            rsGridID(col, row);
+        }
+}
+
+// A cross-section design: the box every station previews in (over the extents the window
+// establishes for all stations), each station's extremes and sheet layout, the job's sheet
+// count and, for a job that may be printed, every sheet's origin.
+void stations(const DesignState& ds, const PrinterState& ps)
+{
+    const LoadedDesign& loaded = ds.loaded;
+    const int n = loaded.numberXSEC;
+    refusable([&] {
+        // The window's common extents: the highest deck and lowest hull centre, widest seam.
+        double deck = 0.0;
+        double hull = 2147483647.0;
+        double seam = 0.0;
+        for (int i = 0; i < n; ++i) {
+            Dou2Array& deckList = deref(loaded.xSecDeckShell(i));
+            Dou2Array& hullList = deref(loaded.xSecHullShell(i));
+            deck = std::max(deck, deckList.get2(0));
+            hull = std::min(hull, hullList.get2(0));
+            seam = std::max(seam, deckList.get1(deckList.uBound()));
+        }
+        preview::crossSectionBox(seam, hull, deck);
+    });
+    QList<SheetGrid> grids(n);
+    QList<SheetLayout> layouts(n);
+    for (int i = 0; i < n; ++i) {
+        refusable([&] { crossSecExtremes(ds, i); });
+        refusable([&] {
+            layouts[i] = crossSecLayout(ps, ds, i);
+            const QString name =
+                n > 1 ? QStringLiteral("The station at position %1").arg(loaded.xSecPosition(i))
+                      : QString();
+            grids[i] = sheetGridCrossSec(layouts[i].in, layouts[i].width, layouts[i].height, name);
+        });
+    }
+    // A job of more sheets than may be printed at once prints none.
+    if (crossSecJobSheets(ps, ds) > kMaxSheets) return;
+    for (int i = 0; i < n; ++i)
+        refusable([&] {
+            everySheet(grids[i], [&](int col, int row, int& offX, int& offY) {
+                getOffsetX_OffsetY_CrossSec(layouts[i].in, grids[i].numCol, grids[i].numRow, col,
+                                            row, offX, offY);
+            });
+        });
+}
+
+// One profile: its preview box (over the measures the window takes), its extremes, and its
+// sheet layout with every sheet's origin, when it may be printed.
+void profile(Dou3Array& rows, const PrinterState& ps)
+{
+    refusable([&] {
+        const int n = rows.uBound();
+        double deckHt = rows.get2(0);
+        double hullDepth = rows.get3(0);
+        const double length = std::trunc(std::fabs(rows.get1(0) - rows.get1(n)));
+        for (int i = 1; i <= n; ++i) {
+            deckHt = std::max(deckHt, rows.get2(i));
+            hullDepth = std::min(hullDepth, rows.get3(i));
+        }
+        preview::profileBox(length, hullDepth, deckHt);
+    });
+    refusable([&] { profileExtremes(rows); });
+    refusable([&] {
+        const SheetLayout layout = profileLayout(ps, rows);
+        const SheetGrid grid = sheetGridProfile(layout.in, layout.width, layout.height);
+        everySheet(grid, [&](int col, int row, int& offX, int& offY) {
+            getOffsetX_OffsetY_Profile(layout.in, grid.numCol, grid.numRow, col, row, offX, offY);
+        });
+    });
+}
+
+// What the window does next with a design that was read, without the window.
+void afterRead(const PrintFileRead& read, const LoadedDesign& loaded)
+{
+    DesignState ds;
+    ds.loaded = loaded;
+    const PrinterState ps = letterAt300();
+    if (read.kind == PrintFileKind::CrossSection) {
+        stations(ds, ps);
+        return;
+    }
+    // A bow-and-stern file previews and prints each of its two profiles in turn; a file of one
+    // profile, its working profile. A kind the reader did not know shows nothing.
+    switch (loaded.crossSecOrProfile) {
+    case 1:
+    case 2:
+        profile(loaded.profile_Pos_Ht_Dpth.rows(), ps);
+        break;
+    case 3:
+        profile(loaded.profileHoldBow.rows(), ps);
+        profile(loaded.profileHoldStern.rows(), ps);
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    // The scripted platform: the reader's message boxes are recorded, never shown.
+    // The scripted platform: the program's message boxes are recorded, never shown.
     static FakePlatform* const silent = new FakePlatform();
     silent->clear();
 
@@ -50,11 +185,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     s.profileHoldStern.makeNew();
     PrintFileRead read;
     try {
-        read = readPrintFile(
-            QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)), s);
+        // The fuzzer's own buffer, not a copy: a read past its end is caught.
+        read = readPrintFile(QByteArray::fromRawData(reinterpret_cast<const char*>(data),
+                                                     static_cast<qsizetype>(size)),
+                             s);
     } catch (const std::exception&) {
         return 0; // a reported fault of the file
     }
     if (!whole(read, s)) std::abort();
+    afterRead(read, s);
     return 0;
 }

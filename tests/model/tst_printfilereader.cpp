@@ -46,7 +46,13 @@ class TestPrintFileReader : public QObject
     void positionsTruncateAndDescriptionKeepsLines();
     void lineEnds_data();
     void lineEnds();
+    void lines_data();
+    void lines();
     void encodings();
+    void shownLine_data();
+    void shownLine();
+    void longLinesAreShownCut_data();
+    void longLinesAreShownCut();
     void profileBowAndStern();
     void profileOneKindShifted_data();
     void profileOneKindShifted();
@@ -245,6 +251,62 @@ void TestPrintFileReader::lineEnds()
     QCOMPARE(row(*p.profileHoldStern, 0), (QList<double>{0, 60, 70}));
 }
 
+// The lines as the reader hands them over, and their count before any is read.
+void TestPrintFileReader::lines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("none") << QByteArray() << QStringList{};
+    QTest::newRow("one, no line end") << QByteArray("a") << QStringList{"a"};
+    QTest::newRow("one empty") << QByteArray("\n") << QStringList{""};
+    QTest::newRow("mixed ends") << QByteArray("a\r\nb\rc\n\nd")
+                                << QStringList{"a", "b", "c", "", "d"};
+    QTest::newRow("CR then CRLF") << QByteArray("\r\r\n") << QStringList{"", ""};
+    QTest::newRow("LF then CR") << QByteArray("\n\r") << QStringList{"", ""};
+    QTest::newRow("byte-order mark alone") << QByteArray("\xEF\xBB\xBF") << QStringList{};
+    // Only the file's own mark is dropped; one starting a later line is a character of it.
+    QTest::newRow("byte-order marks")
+        << QByteArray("\xEF\xBB\xBFx\n\xEF\xBB\xBFy\xC3\xA9")
+        << QStringList{"x", QString(QChar(0xFEFF)) + "y" + QChar(0xE9)};
+    // One byte that is not UTF-8 makes the whole file Latin-1, mark and all.
+    QTest::newRow("Latin-1") << QByteArray("\xEF\xBB\xBFx\n\xE9\r\n")
+                             << QStringList{QString(QChar(0xEF)) + QChar(0xBB) + QChar(0xBF) + "x",
+                                            QString(QChar(0xE9))};
+}
+
+void TestPrintFileReader::lines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, expected);
+    PrintFileLines in(bytes);
+    QCOMPARE(in.lineCount(), expected.size());
+    QStringList read;
+    for (int i = 0; i < expected.size(); ++i) {
+        QCOMPARE(in.linesLeft(), expected.size() - i);
+        // Passing over a line counts it as read.
+        if (i == 1) {
+            in.skipLine();
+            read << expected.at(i);
+        } else {
+            read << in.readLine();
+        }
+        QCOMPARE(in.lineNumber(), i + 1);
+    }
+    QCOMPARE(read, expected);
+    QCOMPARE(in.linesLeft(), 0);
+    const QString missing = QString("Line %1: missing, the file ends after line %2")
+                                .arg(expected.size() + 1)
+                                .arg(expected.size());
+    for (const bool skip : {false, true}) {
+        try {
+            skip ? in.skipLine() : void(in.readLine());
+            QFAIL("a line past the last");
+        } catch (const IOException& e) {
+            QCOMPARE(e.message(), missing);
+        }
+    }
+}
+
 void TestPrintFileReader::encodings()
 {
     FakePlatform fake;
@@ -260,6 +322,85 @@ void TestPrintFileReader::encodings()
     LoadedDesign t = openedState();
     readPrintFile(latin1, t);
     QCOMPARE(t.sKayakName, file.name);
+}
+
+void TestPrintFileReader::shownLine_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("shown");
+    const QChar ellipsis(0x2026);
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("200 whole") << QString(200, 'a') << QString(200, 'a');
+    QTest::newRow("201 cut") << QString(200, 'a') + "b" << QString(199, 'a') + ellipsis;
+    QTest::newRow("1 MB cut") << QString(1 << 20, 'c') << QString(199, 'c') + ellipsis;
+    // A character of two UTF-16 units across the cut is left out whole.
+    const QString pair = QString::fromUtf8("\xF0\x9F\x9B\xB6");
+    QTest::newRow("pair across the cut")
+        << QString(198, 'a') + pair + "bb" << QString(198, 'a') + ellipsis;
+    QTest::newRow("pair before the cut")
+        << QString(197, 'a') + pair + "bb" << QString(197, 'a') + pair + ellipsis;
+}
+
+void TestPrintFileReader::shownLine()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, shown);
+    QCOMPARE(printfile::shownLine(line), shown);
+}
+
+// Every line of the file that the description shows is cut there when longer than 200
+// characters; a line that is a number still reads whole.
+void TestPrintFileReader::longLinesAreShownCut_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("descriptionLine");
+    // The last station's position, read from the whole line (none for a profile).
+    QTest::addColumn<int>("lastPosition");
+    const QString cut = QString(199, 'x') + QChar(0x2026);
+    const QString longText(300, 'x');
+    auto file = [](const std::function<void(samples::CrossSection&)>& change) {
+        samples::CrossSection f;
+        f.positions = {"100", "150"};
+        change(f);
+        return f.bytes();
+    };
+    QTest::newRow("name") << file([&](auto& f) { f.name = longText; }) << "Boat Name: " + cut
+                          << 150;
+    QTest::newRow("date") << file([&](auto& f) { f.date = longText; })
+                          << "File Creation Date/Time: " + cut << 150;
+    QTest::newRow("thickness") << file([&](auto& f) { f.thickness = "2" + longText; })
+                               << "Skin Thickness: 2" + cut.mid(1) + "mm" << 150;
+    QTest::newRow("interval") << file([&](auto& f) { f.interval = "1e999" + longText; })
+                              << "Interval: 1e999" + cut.mid(5) + " cm" << 150;
+    QTest::newRow("scale") << file([&](auto& f) { f.scale = longText; }) << "Scale: " + cut << 150;
+    const QString blanks(300, ' ');
+    QTest::newRow("one position") << file([&](auto& f) { f.positions = {blanks + "250"}; })
+                                  << "Position: " + QString(199, ' ') + QChar(0x2026) << 250;
+    QTest::newRow("positions") << file([&](auto& f) {
+        f.positions = {"1", "2", "3", "4", "5", "6", blanks + "7"};
+    }) << "Positions: 1, 2, 3, 4 ..." + QString(199, ' ') + QChar(0x2026)
+                               << 7;
+    QTest::newRow("profile name")
+        << samples::profile("Bow", {"1\t2\t3"}).replace("Test Boat", longText.toLatin1())
+        << "Boat Name: " + cut << -1;
+}
+
+void TestPrintFileReader::longLinesAreShownCut()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, descriptionLine);
+    QFETCH(int, lastPosition);
+    FakePlatform fake;
+    LoadedDesign s = openedState();
+    const PrintFileRead r = readPrintFile(bytes, s);
+    QVERIFY2(r.description.split(CR).contains(descriptionLine), qPrintable(r.description));
+    for (const QString& line : r.description.split(CR))
+        QVERIFY(line.size() <= 230);
+    // Name and date are kept as shown, for the sheets.
+    const QString name = r.description.split(CR).at(1).mid(QString("Boat Name: ").size());
+    QCOMPARE(s.sKayakName, name);
+    QVERIFY(s.sCreateDateTime.size() <= 200);
+    if (lastPosition >= 0) QCOMPARE(s.xSecPosition(s.xSecPosition.uBound()), lastPosition);
 }
 
 void TestPrintFileReader::profileBowAndStern()
@@ -330,9 +471,12 @@ void TestPrintFileReader::profileFieldsAndEmptyFields()
 {
     FakePlatform fake;
     LoadedDesign s = openedState();
-    readPrintFile(samples::profile("Bow", {"1\t2\t3\t99\tx", "4\t\t6"}), s);
+    readPrintFile(
+        samples::profile("Bow", {"1\t2\t3\t99\tx", "4\t\t6", "7\t8\t9" + QString(100000, '\t')}),
+        s);
     QCOMPARE(row(*s.profile_Pos_Ht_Dpth, 0), (QList<double>{0, 20, 30}));
     QCOMPARE(row(*s.profile_Pos_Ht_Dpth, 1), (QList<double>{30, 0, 60}));
+    QCOMPARE(row(*s.profile_Pos_Ht_Dpth, 2), (QList<double>{60, 80, 90}));
 }
 
 void TestPrintFileReader::profileUnknownKind()
@@ -439,6 +583,10 @@ void TestPrintFileReader::malformed_data()
     QTest::newRow("xs station count infinite")
         << withLine(xs, 7, "inf") << "InvalidArgumentException"
         << "Line 7: station count \"inf\" is not finite";
+    // A long value is quoted as the description shows a long line.
+    QTest::newRow("xs station count long text")
+        << withLine(xs, 7, QByteArray(300, 'x')) << "InvalidArgumentException"
+        << "Line 7: station count \"" + QString(199, 'x') + QChar(0x2026) + "\" is not a number";
     QTest::newRow("xs position text") << withLine(xs, 14, "150cm") << "InvalidArgumentException"
                                       << "Line 14: position \"150cm\" is not a number";
     QTest::newRow("xs position nan") << withLine(xs, 14, "nan") << "InvalidArgumentException"
@@ -485,6 +633,13 @@ void TestPrintFileReader::malformed_data()
                                          << "Line 12: point line has 1 fields, needs 3";
     QTest::newRow("pf two fields") << withLine(pf, 14, "6\t7") << "OutOfBoundsException"
                                    << "Line 14: point line has 2 fields, needs 3";
+    QTest::newRow("pf point long text")
+        << withLine(pf, 15, "9\t" + QByteArray(1 << 20, '9') + "x\t11")
+        << "InvalidArgumentException"
+        << "Line 15: point value \"" + QString(199, '9') + QChar(0x2026) + "\" is not a number";
+    QTest::newRow("pf point infinite long")
+        << withLine(pf, 15, "9\t" + QByteArray(250, ' ') + "inf\t11") << "InvalidArgumentException"
+        << "Line 15: point value \"" + QString(199, ' ') + QChar(0x2026) + "\" is not finite";
     QTest::newRow("pf point text") << withLine(pf, 15, "9\tten\t11") << "InvalidArgumentException"
                                    << "Line 15: point value \"ten\" is not a number";
     QTest::newRow("pf value too large for mm")

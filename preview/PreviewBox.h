@@ -1,0 +1,26 @@
+#pragma once
+// The world box of a preview: what the canvases are fitted to, worked out from the design's
+// extents alone, so that it can be had (and tried on any file) without a canvas or a window.
+namespace vp::preview {
+
+// The world box, in whole millimetres, that both canvases fit into their controls.
+struct WorldBox
+{
+    int xMin = 0;
+    int xMax = 0;
+    int yMin = 0;
+    int yMax = 0;
+    bool operator==(const WorldBox&) const = default;
+};
+
+// The box every station of a file shares, from the extents over all stations: 10 mm around
+// the widest seam, the lowest hull centre and the highest deck centre, truncated toward zero.
+// Throws InvalidArgumentException when an edge is no finite Integer.
+WorldBox crossSectionBox(double maxSeamHalfWth, double maxHullDepth, double maxDeckHt);
+
+// The box of a profile of the given length, least depth and greatest height: from 10 mm left of
+// position 0 to 10 mm beyond the length, and 10 mm beyond the rounded depth and height.
+// Throws InvalidArgumentException when an edge is no finite Integer.
+WorldBox profileBox(double profileLength, double currentHullDepth, double currentDeckHt);
+
+} // namespace vp::preview
