@@ -96,6 +96,9 @@ QString PrinterGraphics::finish()
     const bool ended = m_painter.end();
     if (m_printer.outputFormat() != QPrinter::PdfFormat) return {};
     const QString path = m_printer.outputFileName();
+    // A PDF job begins only on a named file, unless the printer draws through an engine of its
+    // own and writes no file at all: then there is no file to check.
+    if (path.isEmpty()) return {};
     if (ended && !m_cutShort && isWholePdfFile(path)) return {};
     return QStringLiteral("The PDF file \"%1\" is incomplete and cannot be used: it could not be "
                           "written to its end. The disk may be full, or the file was moved or "

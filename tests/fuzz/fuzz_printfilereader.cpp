@@ -110,7 +110,7 @@ void stations(const DesignState& ds, const PrinterState& ps)
         });
     }
     // A job of more sheets than may be printed at once prints none.
-    if (crossSecJobSheets(ps, ds) > kMaxSheets) return;
+    if (crossSecJobPlan(ps, ds).sheets > kMaxSheets) return;
     for (int i = 0; i < n; ++i)
         refusable([&] {
             everySheet(grids[i], [&](int col, int row, int& offX, int& offY) {
