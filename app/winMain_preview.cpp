@@ -270,22 +270,11 @@ void winMain::MaxHtWthEstablish()
 bool winMain::extentsEstablished(const PreviewItem& item)
 {
     try {
-        const LoadedDesign& loaded = m_design.loaded;
-        if (loaded.crossSecOrProfile != 0) return true;
-        double deck = 0.0;
-        double hull = 2147483647.0;
-        double seam = 0.0;
-        for (int i = 0; i <= loaded.numberXSEC - 1; ++i) {
-            Dou2Array& deckList = deref(loaded.xSecDeckShell(i));
-            Dou2Array& hullList = deref(loaded.xSecHullShell(i));
-            if (deck < deckList.get2(0)) deck = deckList.get2(0);
-            if (hullList.get2(0) < hull) hull = hullList.get2(0);
-            const int n = deckList.uBound();
-            if (seam < deckList.get1(n)) seam = deckList.get1(n);
-        }
-        m_design.maxDeckHt = deck;
-        m_design.maxHullDepth = hull;
-        m_design.maxSeamHalfWth = seam;
+        if (m_design.loaded.crossSecOrProfile != 0) return true;
+        const preview::StationExtents e = preview::stationExtents(m_design.loaded);
+        m_design.maxDeckHt = e.maxDeckHt;
+        m_design.maxHullDepth = e.maxHullDepth;
+        m_design.maxSeamHalfWth = e.maxSeamHalfWth;
         return true;
     } catch (...) {
         // Without the common extents no station can be drawn to scale.
@@ -302,15 +291,11 @@ void winMain::ShowProfile()
         const int kind = d.loaded.crossSecOrProfile;
         if (kind == -1 || kind == 0) return;
         if (kind == 3) BowSternProfileUse(deref(rbBow()).isChecked() ? 1 : 2);
-        Dou3Array& profile = d.loaded.profile_Pos_Ht_Dpth.rows();
-        const int n = profile.uBound();
-        d.currentDeckHt = profile.get2(0);
-        d.currentHullDepth = profile.get3(0);
-        const double length = std::trunc(std::fabs(profile.get1(0) - profile.get1(n)));
-        for (int i = 1; i <= n; ++i) {
-            if (d.currentDeckHt < profile.get2(i)) d.currentDeckHt = profile.get2(i);
-            if (profile.get3(i) < d.currentHullDepth) d.currentHullDepth = profile.get3(i);
-        }
+        const preview::ProfileMeasures m =
+            preview::profileMeasures(d.loaded.profile_Pos_Ht_Dpth.rows());
+        d.currentDeckHt = m.deckHt;
+        d.currentHullDepth = m.hullDepth;
+        const double length = m.length;
         // A profile whose box the canvases cannot hold is refused by the box, which names the
         // edge; one that fits has a length an Integer holds.
         preview::profileBox(length, d.currentHullDepth, d.currentDeckHt);

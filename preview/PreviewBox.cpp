@@ -1,6 +1,9 @@
 #include "preview/PreviewBox.h"
 
 #include "canvas/IsotropicModel.h"
+#include "model/DesignState.h"
+#include "model/Dou2Array.h"
+#include "model/Dou3Array.h"
 #include "platform/Exceptions.h"
 
 #include <cmath>
@@ -42,6 +45,35 @@ WorldBox profileBox(double profileLength, double currentHullDepth, double curren
     box.yMin = boxEdge(roundPixel(currentHullDepth) - 10, "bottom edge");
     box.yMax = boxEdge(roundPixel(currentDeckHt) + 10, "top edge");
     return box;
+}
+
+StationExtents stationExtents(const LoadedDesign& loaded)
+{
+    StationExtents e;
+    e.maxHullDepth = 2147483647.0;
+    for (int i = 0; i <= loaded.numberXSEC - 1; ++i) {
+        Dou2Array& deckList = deref(loaded.xSecDeckShell(i));
+        Dou2Array& hullList = deref(loaded.xSecHullShell(i));
+        if (e.maxDeckHt < deckList.get2(0)) e.maxDeckHt = deckList.get2(0);
+        if (hullList.get2(0) < e.maxHullDepth) e.maxHullDepth = hullList.get2(0);
+        const int n = deckList.uBound();
+        if (e.maxSeamHalfWth < deckList.get1(n)) e.maxSeamHalfWth = deckList.get1(n);
+    }
+    return e;
+}
+
+ProfileMeasures profileMeasures(Dou3Array& profile)
+{
+    const int n = profile.uBound();
+    ProfileMeasures m;
+    m.deckHt = profile.get2(0);
+    m.hullDepth = profile.get3(0);
+    m.length = std::trunc(std::fabs(profile.get1(0) - profile.get1(n)));
+    for (int i = 1; i <= n; ++i) {
+        if (m.deckHt < profile.get2(i)) m.deckHt = profile.get2(i);
+        if (profile.get3(i) < m.hullDepth) m.hullDepth = profile.get3(i);
+    }
+    return m;
 }
 
 } // namespace vp::preview

@@ -1,6 +1,11 @@
 #pragma once
 // The world box of a preview: what the canvases are fitted to, worked out from the design's
 // extents alone, so that it can be had (and tried on any file) without a canvas or a window.
+namespace vp {
+class Dou3Array;
+struct LoadedDesign;
+} // namespace vp
+
 namespace vp::preview {
 
 // The world box, in whole millimetres, that both canvases fit into their controls.
@@ -22,5 +27,25 @@ WorldBox crossSectionBox(double maxSeamHalfWth, double maxHullDepth, double maxD
 // position 0 to 10 mm beyond the length, and 10 mm beyond the rounded depth and height.
 // Throws InvalidArgumentException when an edge is no finite Integer.
 WorldBox profileBox(double profileLength, double currentHullDepth, double currentDeckHt);
+
+// What every station of a cross-section file previews at: the highest deck centre, the lowest
+// hull centre and the widest seam over all stations. Throws when a station lacks its outlines.
+struct StationExtents
+{
+    double maxDeckHt = 0.0;
+    double maxHullDepth = 0.0;
+    double maxSeamHalfWth = 0.0;
+};
+StationExtents stationExtents(const LoadedDesign& loaded);
+
+// A profile's greatest height, least depth and length (its first to its last position,
+// truncated toward zero). Throws when the profile has no rows.
+struct ProfileMeasures
+{
+    double deckHt = 0.0;
+    double hullDepth = 0.0;
+    double length = 0.0;
+};
+ProfileMeasures profileMeasures(Dou3Array& profile);
 
 } // namespace vp::preview

@@ -84,18 +84,8 @@ void stations(const DesignState& ds, const PrinterState& ps)
     const LoadedDesign& loaded = ds.loaded;
     const int n = loaded.numberXSEC;
     refusable([&] {
-        // The window's common extents: the highest deck and lowest hull centre, widest seam.
-        double deck = 0.0;
-        double hull = 2147483647.0;
-        double seam = 0.0;
-        for (int i = 0; i < n; ++i) {
-            Dou2Array& deckList = deref(loaded.xSecDeckShell(i));
-            Dou2Array& hullList = deref(loaded.xSecHullShell(i));
-            deck = std::max(deck, deckList.get2(0));
-            hull = std::min(hull, hullList.get2(0));
-            seam = std::max(seam, deckList.get1(deckList.uBound()));
-        }
-        preview::crossSectionBox(seam, hull, deck);
+        const preview::StationExtents e = preview::stationExtents(loaded);
+        preview::crossSectionBox(e.maxSeamHalfWth, e.maxHullDepth, e.maxDeckHt);
     });
     QList<SheetGrid> grids(n);
     QList<SheetLayout> layouts(n);
@@ -125,15 +115,8 @@ void stations(const DesignState& ds, const PrinterState& ps)
 void profile(Dou3Array& rows, const PrinterState& ps)
 {
     refusable([&] {
-        const int n = rows.uBound();
-        double deckHt = rows.get2(0);
-        double hullDepth = rows.get3(0);
-        const double length = std::trunc(std::fabs(rows.get1(0) - rows.get1(n)));
-        for (int i = 1; i <= n; ++i) {
-            deckHt = std::max(deckHt, rows.get2(i));
-            hullDepth = std::min(hullDepth, rows.get3(i));
-        }
-        preview::profileBox(length, hullDepth, deckHt);
+        const preview::ProfileMeasures m = preview::profileMeasures(rows);
+        preview::profileBox(m.length, m.hullDepth, m.deckHt);
     });
     refusable([&] { profileExtremes(rows); });
     refusable([&] {
