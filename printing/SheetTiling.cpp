@@ -227,6 +227,15 @@ struct ExtremesOf
         d.right = std::max(d.right, x);
     }
 };
+
+// A drawing refused for its size, in one sentence: `drawing` (a station named by its position)
+// or "This drawing", then what it `need`s; the one drawing of a print says nothing was printed.
+QString refusal(const QString& drawing, const QString& need)
+{
+    if (drawing.isEmpty())
+        return QStringLiteral("This drawing") + need + QStringLiteral(". Nothing was printed.");
+    return drawing + need + QStringLiteral(", so it was not printed.");
+}
 } // namespace
 
 int riRequiredRowCol(int paperSize, int drawingSize)
@@ -298,9 +307,7 @@ QString tooManySheetsMessage(const SheetGrid& grid, const QString& drawing)
                        "printed at once")
             .arg(c.toString(grid.sheets()), c.toString(grid.numCol), c.toString(grid.numRow),
                  c.toString(kMaxSheets));
-    if (drawing.isEmpty())
-        return QStringLiteral("This drawing") + need + QStringLiteral(". Nothing was printed.");
-    return drawing + need + QStringLiteral(", so it was not printed.");
+    return refusal(drawing, need);
 }
 
 QString tooLargeMessage(double widthMetres, double heightMetres, const QString& drawing)
@@ -309,9 +316,7 @@ QString tooLargeMessage(double widthMetres, double heightMetres, const QString& 
     const QString need =
         QStringLiteral(" is %1: it would need more than the %2 sheets that can be printed at once")
             .arg(sizeInMetres(widthMetres, heightMetres), c.toString(kMaxSheets));
-    if (drawing.isEmpty())
-        return QStringLiteral("This drawing") + need + QStringLiteral(". Nothing was printed.");
-    return drawing + need + QStringLiteral(", so it was not printed.");
+    return refusal(drawing, need);
 }
 
 QString sizeInMetres(double widthMetres, double heightMetres)
