@@ -1,5 +1,7 @@
 #include "model/NumberFormat.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <cmath>
 
@@ -30,6 +32,19 @@ QString formatNumber(double value, const QString& pattern)
         for (qsizetype i = end - 3; i > 0; i -= 3) digits.insert(i, u',');
     }
     return negative ? u'-' + digits : digits;
+}
+
+QString metresInWords(double metres)
+{
+    // Beyond this no count of metres says more to a reader than that it is absurdly far.
+    constexpr double kLimit = 1e12;
+    if (!std::isfinite(metres) || std::abs(metres) > kLimit)
+        return QStringLiteral("more than 1,000,000,000 km");
+    const QLocale c(QLocale::English, QLocale::UnitedStates);
+    if (std::abs(metres) >= 100) return c.toString(metres, 'f', 0) + QStringLiteral(" m");
+    // Adding 0 turns a negative zero into a plain one.
+    const double centimetres = std::round(metres * 100) / 100 + 0.0;
+    return c.toString(centimetres, 'f', QLocale::FloatingPointShortest) + QStringLiteral(" m");
 }
 
 } // namespace vp

@@ -12,4 +12,10 @@ namespace vp {
 
 QString formatNumber(double value, const QString& pattern);
 
+// A length in metres as the program's messages give it, never in powers of ten: to the
+// centimetre below 100 m ("0.23 m", "12.5 m"), in whole metres with thousands grouped from there
+// ("2,703,350 m"), and past a million million metres, or for no finite number at all, "more than
+// 1,000,000,000 km". The sign is kept; callers give a distance as its size.
+QString metresInWords(double metres);
+
 } // namespace vp

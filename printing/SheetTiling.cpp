@@ -1,5 +1,6 @@
 #include "printing/SheetTiling.h"
 
+#include "model/NumberFormat.h"
 #include "platform/Exceptions.h"
 #include "platform/Platform.h"
 #include "platform/Ref.h"
@@ -321,15 +322,8 @@ QString tooLargeMessage(double widthMetres, double heightMetres, const QString& 
 
 QString sizeInMetres(double widthMetres, double heightMetres)
 {
-    const QLocale c(QLocale::English, QLocale::UnitedStates);
-    // Whole metres where they are many, centimetres where a side is short; a size past any
-    // sensible count of digits in powers of ten.
-    auto metres = [&c](double m) {
-        if (m >= 1e12) return c.toString(m, 'g', 3);
-        if (m >= 100) return c.toString(m, 'f', 0);
-        return c.toString(std::round(m * 100) / 100, 'f', QLocale::FloatingPointShortest);
-    };
-    return QStringLiteral("%1 m wide and %2 m high").arg(metres(widthMetres), metres(heightMetres));
+    return QStringLiteral("%1 wide and %2 high")
+        .arg(metresInWords(widthMetres), metresInWords(heightMetres));
 }
 
 DrawingExtremes crossSecExtremes(const DesignState& ds, int index)

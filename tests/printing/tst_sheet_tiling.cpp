@@ -427,12 +427,11 @@ void TestSheetTiling::tooLargeIsRefusedWithItsSize_data()
         << 5866000.4 << 3130000.0 << "The station at position 260"
         << "The station at position 260 is 5,866,000 m wide and 3,130,000 m high: it would need "
            "more than the 2,000 sheets that can be printed at once, so it was not printed.";
-    // Short sides to the centimetre, and sizes past any sensible count of digits in powers of
-    // ten.
+    // Short sides to the centimetre, and a size past any sensible count of digits in words.
     QTest::newRow("short and huge")
         << 3.4e300 << 12.0 << "The station at position 1"
-        << "The station at position 1 is 3.4E+300 m wide and 12 m high: it would need more than "
-           "the 2,000 sheets that can be printed at once, so it was not printed.";
+        << "The station at position 1 is more than 1,000,000,000 km wide and 12 m high: it would "
+           "need more than the 2,000 sheets that can be printed at once, so it was not printed.";
     QTest::newRow("a hundred metres")
         << 99.996 << 100.4 << "The station at position 2"
         << "The station at position 2 is 100 m wide and 100 m high: it would need more than the "
