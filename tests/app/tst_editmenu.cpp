@@ -327,14 +327,12 @@ void TestEditMenu::helpEditActsOnItsPage()
 
         if (menu) {
             onBefore = enabledWhileOpen(menu);
+            choose(menu, "EditSelectAll");
         } else {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
             copiedBefore = QGuiApplication::clipboard()->text();
-        }
-        if (menu)
-            choose(menu, "EditSelectAll");
-        else
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        }
         selected = help.hvHelpInfo()->textCursor().selectedText();
         focusedAfter = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "";
         if (menu) {
