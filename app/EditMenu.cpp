@@ -1,5 +1,7 @@
 #include "app/EditMenu.h"
 
+#include "app/winHelp.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -66,6 +68,9 @@ std::optional<Item> itemNamed(const QString& name)
 QWidget* target()
 {
     QWidget* window = QApplication::activeWindow();
+    // The help window holds one page of text and a button: its page is what there is to copy
+    // or select, wherever the focus is (on "Done", where Tab puts it).
+    if (const auto* help = qobject_cast<const winHelp*>(window)) return help->hvHelpInfo();
     QWidget* focus = window ? window->focusWidget() : nullptr;
     const bool text = qobject_cast<QPlainTextEdit*>(focus) || qobject_cast<QTextEdit*>(focus) ||
                       selectableLabel(focus);

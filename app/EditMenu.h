@@ -1,8 +1,8 @@
 #pragma once
 // What the Edit menu's items do, wherever the menu is: each acts on the text control that has
-// the focus in the active window (the printer report, the location label, the help page), as
-// the desktop's own editing items would. Every control of this program that shows text is
-// read-only, so only Copy and Select All ever act.
+// the focus in the active window (the printer report, the location label), as the desktop's
+// own editing items would; in the help window, on its page whatever has the focus. Every
+// control of this program that shows text is read-only, so only Copy and Select All ever act.
 #include <optional>
 
 class QMenu;
@@ -24,8 +24,9 @@ enum class Item
 // The item an Edit menu entry of that name stands for ("EditCopy", ...); none for any other.
 std::optional<Item> itemNamed(const QString& name);
 
-// The text control the items act on: the focused control of the active window, when it shows
-// text that can be selected; else nullptr.
+// The text control the items act on: the page when the help window is the active one; else
+// the focused control of the active window, when it shows text that can be selected; else
+// nullptr.
 QWidget* target();
 
 // Whether `item` can act on `control` as it is now (nothing can act on nullptr).

@@ -27,7 +27,7 @@ class winHelp : public QDialog
     QPushButton* pbDismiss() const { return m_pbDismiss; }
     // The window's own Edit menu (Copy, Select All), made where the desktop has no menu bar
     // of its own: the main window's bar cannot be reached while help is modal. Else nullptr.
-    // Its items, like the shared bar's, act on the viewer while it has the focus.
+    // Its items, like the shared bar's, act on the viewer, wherever the focus is.
     QMenuBar* editMenuBar() const { return m_editMenuBar; }
     // Height of that menu bar above the controls; 0 without it.
     int contentTop() const { return m_contentTop; }

@@ -3,6 +3,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Platform.h"
 #include "platform/RegularFile.h"
+#include "platform/Report.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -357,8 +358,11 @@ QString readProfileBody(PrintFileLines& in, LoadedDesign& design)
         kindText = QStringLiteral("Stern");
     } else {
         design.crossSecOrProfile = -1;
-        platform().messageBox(
-            QStringLiteral("Problem reading file in winMain.OpenFileStoreContents"));
+        // The kind is the whole line, quoted so that a blank at its end shows.
+        report::emitReport(
+            {}, {QStringLiteral("Problem reading file in winMain.OpenFileStoreContents"),
+                 QStringLiteral("Line %1: \"%2\" is not \"Bow & Stern\", \"Bow\" or \"Stern\".")
+                     .arg(QString::number(in.lineNumber()), printfile::shownLine(kind))});
     }
     d += QStringLiteral("Profile: ") + kindText + kCR;
     in.skipLine();

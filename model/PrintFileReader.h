@@ -77,8 +77,9 @@ QString readCrossSectionBody(PrintFileLines& in, LoadedDesign& design);
 
 // The profile body, from line 2 on: empties the station arrays, reads the header, sets the
 // kind from line 9 (an unrecognised kind shows "Problem reading file in
-// winMain.OpenFileStoreContents" and reads on as kind -1), and reads the points into the
-// working profile or, for a bow-and-stern file, the two holders. Returns the description.
+// winMain.OpenFileStoreContents" with a line that quotes the kind line, and reads on as kind
+// -1), and reads the points into the working profile or, for a bow-and-stern file, the two
+// holders. Returns the description.
 QString readProfileBody(PrintFileLines& in, LoadedDesign& design);
 
 // A whole file: tag test and the body of its kind. Kind Other reads nothing further.

@@ -1,7 +1,7 @@
 // The Edit menu acts on the text control that has the focus, by its shortcut or from the menu:
-// Copy puts the selection of the printer report, the location label or the help page on the
-// clipboard, Select All selects the whole text, and the items that cannot act are off while
-// the menu is open.
+// Copy puts the selection of the printer report or the location label on the clipboard, Select
+// All selects the whole text, and the items that cannot act are off while the menu is open.
+// In the help window the items act on its page, wherever the focus is.
 #include "ModalHelp.h"
 #include "app/App.h"
 #include "app/Help.h"
@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
 #include <QtTest>
@@ -45,6 +46,21 @@ enum class Way
 {
     Key,
     Menu
+};
+
+// Where the focus is in the help window.
+enum class HelpFocus
+{
+    Page,
+    Done
+};
+
+// How the help window's Edit items are used.
+enum class HelpWay
+{
+    SharedMenu,
+    OwnMenu,
+    Keys
 };
 
 QMenu* editMenu()
@@ -93,6 +109,8 @@ void use(Way way, Qt::Key key, const char* item)
 
 Q_DECLARE_METATYPE(Focus)
 Q_DECLARE_METATYPE(Way)
+Q_DECLARE_METATYPE(HelpFocus)
+Q_DECLARE_METATYPE(HelpWay)
 
 class TestEditMenu : public QObject
 {
@@ -107,7 +125,8 @@ class TestEditMenu : public QObject
     void itemsThatCannotActAreOffWhileOpen_data();
     void itemsThatCannotActAreOffWhileOpen();
     void shortcutActsAfterTheMenuShowedItOff();
-    void helpWindowsOwnMenuActsOnItsPage();
+    void helpEditActsOnItsPage_data();
+    void helpEditActsOnItsPage();
 
   private:
     // The main window shown and active, the example of stations loaded, the focus on the
@@ -260,32 +279,92 @@ void TestEditMenu::shortcutActsAfterTheMenuShowedItOff()
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("DPI Resolution"));
 }
 
-// Where the help window has an Edit menu of its own, it is enabled and acts the same way.
-void TestEditMenu::helpWindowsOwnMenuActsOnItsPage()
+// The help window's Edit items act on its page wherever the focus is in the window: on the
+// page, or on "Done", where Tab puts it. By the shared bar's Edit menu (which the desktop's
+// own menu bar shows), by the window's own, or by the keys.
+void TestEditMenu::helpEditActsOnItsPage_data()
 {
-    if (MenuBar1::sharedInstance()->isNativeMenuBar())
-        QSKIP("the desktop shows the menu bar itself");
+    QTest::addColumn<HelpFocus>("focus");
+    QTest::addColumn<HelpWay>("way");
+    const QList<QPair<HelpFocus, const char*>> focuses{{HelpFocus::Page, "the page"},
+                                                       {HelpFocus::Done, "\"Done\""}};
+    const QList<QPair<HelpWay, const char*>> ways{{HelpWay::SharedMenu, "the shared Edit menu"},
+                                                  {HelpWay::OwnMenu, "its own Edit menu"},
+                                                  {HelpWay::Keys, "Ctrl+A, Ctrl+C"}};
+    for (const auto& [focus, focusName] : focuses)
+        for (const auto& [way, wayName] : ways)
+            QTest::addRow("focus on %s, %s", focusName, wayName) << focus << way;
+}
+
+void TestEditMenu::helpEditActsOnItsPage()
+{
+    QFETCH(HelpFocus, focus);
+    QFETCH(HelpWay, way);
+    if (way == HelpWay::OwnMenu && MenuBar1::sharedInstance()->isNativeMenuBar())
+        QSKIP("the desktop shows the menu bar itself; the help window has none of its own");
+    const QString page =
+        QStringLiteral("The grid overlying the shown cross-section is 2 cm in size.");
+
     HelpSeen seen;
-    QStringList onBefore;
-    QStringList onAfter;
-    QString copied;
+    QString focused;      // the control with the focus once given it
+    QStringList onBefore; // the Edit items on, nothing selected
+    QString copiedBefore; // the clipboard after Copy, nothing selected
+    QString selected;     // the page's selection after Select All
+    QString focusedAfter; // the control with the focus after Select All
+    QStringList onAfter;  // the Edit items on, the page selected
+    QString copied;       // the clipboard after Copy
     HelpAnswerer answer(seen, [&](winHelp& help) {
-        QMenu* menu = help.editMenuBar()->actions().first()->menu();
+        // Whatever happens below, the window closes, so the test never waits on it.
+        const auto done = qScopeGuard([&help] { help.pbDismiss()->click(); });
         help.activateWindow();
-        if (!QTest::qWaitForWindowActive(&help)) return help.pbDismiss()->click();
+        if (!QTest::qWaitForWindowActive(&help)) return;
         help.hvHelpInfo()->setFocus(Qt::MouseFocusReason);
-        onBefore = enabledWhileOpen(menu);
-        QTest::keyClick(help.hvHelpInfo(), Qt::Key_A, Qt::ControlModifier);
-        onAfter = enabledWhileOpen(menu);
-        choose(menu, "EditCopy");
+        if (focus == HelpFocus::Done) QTest::keyClick(help.hvHelpInfo(), Qt::Key_Tab);
+        focused = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "";
+        QMenu* menu = nullptr;
+        if (way == HelpWay::SharedMenu) menu = editMenu();
+        if (way == HelpWay::OwnMenu) menu = help.editMenuBar()->actions().first()->menu();
+
+        if (menu) {
+            onBefore = enabledWhileOpen(menu);
+            choose(menu, "EditSelectAll");
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+            copiedBefore = QGuiApplication::clipboard()->text();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        }
+        selected = help.hvHelpInfo()->textCursor().selectedText();
+        focusedAfter = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "";
+        if (menu) {
+            onAfter = enabledWhileOpen(menu);
+            choose(menu, "EditCopy");
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        }
         copied = QGuiApplication::clipboard()->text();
-        help.pbDismiss()->click();
     });
     Help::LaunchHelp(QStringLiteral("GRID_SIZE"));
     QCOMPARE(seen.shown, 1);
-    QCOMPARE(onBefore, (QStringList{"EditSelectAll"}));
-    QCOMPARE(onAfter, (QStringList{"EditCopy", "EditSelectAll"}));
-    QCOMPARE(copied, QStringLiteral("The grid overlying the shown cross-section is 2 cm in size."));
+    const QString focusName =
+        focus == HelpFocus::Done ? QStringLiteral("pbDismiss") : QStringLiteral("hvHelpInfo");
+    QCOMPARE(focused, focusName);
+    if (way == HelpWay::Keys) {
+        QCOMPARE(copiedBefore, kUntouched);
+    } else {
+        QCOMPARE(onBefore, (QStringList{"EditSelectAll"}));
+        QCOMPARE(onAfter, (QStringList{"EditCopy", "EditSelectAll"}));
+    }
+    QCOMPARE(selected, page);
+    QCOMPARE(focusedAfter, focusName);
+    QCOMPARE(copied, page);
+
+    // Back in the main window, the items act on its focused control again: a button has no
+    // text, so every Edit item is off.
+    winMain& w = m_session->w;
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    focusOn(Focus::Button);
+    QCOMPARE(enabledWhileOpen(editMenu()), QStringList());
 }
 
 int main(int argc, char** argv)

@@ -246,17 +246,13 @@ void TestWinMainLayout::tabOrderFollowsTheTable()
     QStringList wanted;
     for (const Control* c : expected)
         wanted << QLatin1String(c->name);
-    QCOMPARE(wanted.first(), QStringLiteral("pbQuit"));
 
-    // The focus chain, once round from the first of them.
+    // The window's focus chain, once round from the window itself: where Tab goes first,
+    // and on from there.
     QStringList chain;
-    QWidget* first = control(w, expected.front()->name);
-    QWidget* at = first;
-    do {
+    for (QWidget* at = w.nextInFocusChain(); at != &w; at = at->nextInFocusChain())
         if (wanted.contains(at->objectName()) && !chain.contains(at->objectName()))
             chain << at->objectName();
-        at = at->nextInFocusChain();
-    } while (at != first);
     QCOMPARE(chain, wanted);
     checkNoOtherTabStops(w);
 }
@@ -343,15 +339,19 @@ void TestWinMainLayout::largeWorkAreaChangesNothing()
 void TestWinMainLayout::smallWorkAreaKeepsEveryControlInReach_data()
 {
     QTest::addColumn<QRect>("workArea");
-    QTest::newRow("1366 x 768, a 40 px panel below") << QRect(0, 0, 1366, 728);
-    QTest::newRow("1366 x 768, a 40 px panel above") << QRect(0, 40, 1366, 728);
-    QTest::newRow("1280 x 720") << QRect(0, 0, 1280, 720);
-    QTest::newRow("800 x 600") << QRect(0, 0, 800, 600);
+    // Whether the content also scrolls sideways: only where the work area is too narrow for
+    // the content's 1000 pixels beside the scroll bar, and a frame.
+    QTest::addColumn<bool>("sideways");
+    QTest::newRow("1366 x 768, a 40 px panel below") << QRect(0, 0, 1366, 728) << false;
+    QTest::newRow("1366 x 768, a 40 px panel above") << QRect(0, 40, 1366, 728) << false;
+    QTest::newRow("1280 x 720") << QRect(0, 0, 1280, 720) << false;
+    QTest::newRow("800 x 600") << QRect(0, 0, 800, 600) << true;
 }
 
 void TestWinMainLayout::smallWorkAreaKeepsEveryControlInReach()
 {
     QFETCH(QRect, workArea);
+    QFETCH(bool, sideways);
     FakePlatform fake;
     fake.screen = workArea;
     winMain w;
@@ -376,8 +376,7 @@ void TestWinMainLayout::smallWorkAreaKeepsEveryControlInReach()
     // The content keeps the layout's size; only what does not fit scrolls.
     QCOMPARE(w.content()->size(), QSize(1000, 730));
     QVERIFY(w.contentArea()->verticalScrollBar()->isVisible());
-    QCOMPARE(w.contentArea()->horizontalScrollBar()->isVisible(),
-             w.width() < 1000 + w.contentArea()->verticalScrollBar()->width());
+    QCOMPARE(w.contentArea()->horizontalScrollBar()->isVisible(), sideways);
     checkNoOtherTabStops(w);
 
     // Each control the user may see, with either kind of file, scrolls into view whole.

@@ -463,7 +463,9 @@ void TestWinMainReader::profileUnknownKind()
     loaded.profile_Pos_Ht_Dpth->myRedim(0);
     loaded.profile_Pos_Ht_Dpth->set(0, 4, 5, 6);
     h.open(h.put("pfVSPF.txt", samples::profile("Bow ", {"1\t2\t3", "4\t5\t6"})));
-    QCOMPARE(h.fake.boxes, QStringList{"Problem reading file in winMain.OpenFileStoreContents"});
+    QCOMPARE(h.fake.boxes, QStringList{"Problem reading file in winMain.OpenFileStoreContents\n"
+                                       "Line 9: \"Bow \" is not \"Bow & Stern\", \"Bow\" or "
+                                       "\"Stern\"."});
     QVERIFY(h.fake.logs.isEmpty());
     QCOMPARE(h.w.design().loaded.crossSecOrProfile, -1);
     QVERIFY(h.w.lzDescription()->text().isEmpty());
@@ -475,7 +477,9 @@ void TestWinMainReader::profileUnknownKind()
     // A file that fails after the kind's message says both.
     h.fake.clear();
     h.open(h.put("pfVSPF.txt", samples::profile("Bow ", {"1\t2\t3", "4\t5"})));
-    QCOMPARE(h.fake.boxes, (QStringList{"Problem reading file in winMain.OpenFileStoreContents",
+    QCOMPARE(h.fake.boxes, (QStringList{"Problem reading file in winMain.OpenFileStoreContents\n"
+                                        "Line 9: \"Bow \" is not \"Bow & Stern\", \"Bow\" or "
+                                        "\"Stern\".",
                                         kFailure + "\nLine 12: point line has 2 fields, needs 3"}));
     QCOMPARE(row(*h.w.design().loaded.profile_Pos_Ht_Dpth, 0), (QList<double>{4, 5, 6}));
 }

@@ -193,7 +193,8 @@ QString refuse(testing::ShownMainWindow& h, Refusal how)
         return kFailure + "\nLine 13: point line has 2 fields, needs 3";
     case Refusal::UnknownProfileKind:
         h.open("refusedVSPF.txt", samples::profile("Both", {"1\t2\t3", "4\t5\t6"}));
-        return "Problem reading file in winMain.OpenFileStoreContents";
+        return "Problem reading file in winMain.OpenFileStoreContents\n"
+               "Line 9: \"Both\" is not \"Bow & Stern\", \"Bow\" or \"Stern\".";
     }
     return {};
 }

@@ -57,6 +57,7 @@ class TestPrintFileReader : public QObject
     void profileOneKindShifted_data();
     void profileOneKindShifted();
     void profileFieldsAndEmptyFields();
+    void profileUnknownKind_data();
     void profileUnknownKind();
     void profileZeroCount();
     void tags_data();
@@ -479,19 +480,48 @@ void TestPrintFileReader::profileFieldsAndEmptyFields()
     QCOMPARE(row(*s.profile_Pos_Ht_Dpth, 2), (QList<double>{60, 80, 90}));
 }
 
+// A kind the reader does not know is said in the box with its line, quoted as read: the kind
+// is the whole line, so a blank or a tab at its end, or another letter case, is not a kind.
+void TestPrintFileReader::profileUnknownKind_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("box");
+    const QString problem = "Problem reading file in winMain.OpenFileStoreContents\n";
+    QTest::newRow("a blank at the end")
+        << "Bow " << problem + "Line 9: \"Bow \" is not \"Bow & Stern\", \"Bow\" or \"Stern\".";
+    QTest::newRow("a tab at the end")
+        << "Stern\t"
+        << problem + "Line 9: \"Stern\t\" is not \"Bow & Stern\", \"Bow\" or \"Stern\".";
+    QTest::newRow("a blank in front")
+        << " Stern" << problem + "Line 9: \" Stern\" is not \"Bow & Stern\", \"Bow\" or \"Stern\".";
+    QTest::newRow("words for the sign")
+        << "Bow and Stern"
+        << problem + "Line 9: \"Bow and Stern\" is not \"Bow & Stern\", \"Bow\" or \"Stern\".";
+    QTest::newRow("lower case")
+        << "bow" << problem + "Line 9: \"bow\" is not \"Bow & Stern\", \"Bow\" or \"Stern\".";
+    QTest::newRow("empty") << ""
+                           << problem +
+                                  "Line 9: \"\" is not \"Bow & Stern\", \"Bow\" or \"Stern\".";
+    QTest::newRow("percent signs")
+        << "%1 %2" << problem + "Line 9: \"%1 %2\" is not \"Bow & Stern\", \"Bow\" or \"Stern\".";
+    // 250 characters: the first 199 and "…" are shown.
+    QTest::newRow("a very long line")
+        << QString(250, 'W')
+        << problem + "Line 9: \"" + QString(199, 'W') + QChar(0x2026) +
+               "\" is not \"Bow & Stern\", \"Bow\" or \"Stern\".";
+}
+
 void TestPrintFileReader::profileUnknownKind()
 {
+    QFETCH(QString, kind);
+    QFETCH(QString, box);
     FakePlatform fake;
-    for (const QString kind : {"Bow ", "Bow and Stern", "bow", ""}) {
-        fake.clear();
-        LoadedDesign s = openedState();
-        const PrintFileRead r = readPrintFile(samples::profile(kind, {"2\t3\t4"}), s);
-        QCOMPARE(fake.events,
-                 QStringList{"box: Problem reading file in winMain.OpenFileStoreContents"});
-        QCOMPARE(s.crossSecOrProfile, -1);
-        QVERIFY(r.description.endsWith("Profile Length: 520" + CR + "Profile: " + CR));
-        QCOMPARE(row(*s.profile_Pos_Ht_Dpth, 0), (QList<double>{0, 30, 40}));
-    }
+    LoadedDesign s = openedState();
+    const PrintFileRead r = readPrintFile(samples::profile(kind, {"2\t3\t4"}), s);
+    QCOMPARE(fake.events, QStringList{"box: " + box});
+    QCOMPARE(s.crossSecOrProfile, -1);
+    QVERIFY(r.description.endsWith("Profile Length: 520" + CR + "Profile: " + CR));
+    QCOMPARE(row(*s.profile_Pos_Ht_Dpth, 0), (QList<double>{0, 30, 40}));
 }
 
 void TestPrintFileReader::profileZeroCount()
