@@ -6,6 +6,7 @@
 #include "model/ReturnString.h"
 #include "platform/Platform.h"
 #include "platform/Report.h"
+#include "platform/Rounding.h"
 #include "printing/CrossSecSheet.h"
 #include "printing/ProfileSheet.h"
 #include "printing/SheetDescription.h"
@@ -38,12 +39,83 @@ bool fitsInt(double value)
     return std::abs(value) < 2147483648.0;
 }
 
+// Whether a whole number worked out in double is an Integer; no number at all is none.
+bool isInteger(double whole)
+{
+    return whole >= -2147483648.0 && whole <= 2147483647.0;
+}
+
+// The largest circles the sheets draw about a point 200 mm above the waterline (a station's green
+// radius of 68 mm, a profile's of 648 mm) and about a profile's origin (its cyan radius of
+// 1936 mm): each family stops below a limit, but the check takes the largest of its table.
+constexpr double kStationGreenRadius = 68;
+constexpr double kProfileGreenRadius = 648;
+constexpr double kProfileCyanRadius = 1936;
+
+// Whether every value that the sheets of a drawing reaching as far as `in.drawing` work out down
+// the page, and across it, is an Integer: its extremes in millimetres (the grid and circles
+// truncate them) and in pixels (the outline rounds them), every sheet origin, the tops of the
+// circles above the waterline and, for a profile, its 200 mm line, the left edges of its circles
+// and the grid columns it draws from position 0 over its length. The grid's other lines lie
+// between the origin and the drawing, and so need no check of their own.
+struct Placement
+{
+    bool down = true;
+    bool across = true;
+};
+
+Placement placement(const PrinterState& ps, const TilingInput& in, bool profile)
+{
+    const DrawingExtremes& d = in.drawing;
+    const TilingBounds b = profile ? tilingBoundsProfile(in) : tilingBoundsCrossSec(in);
+    const double k = pixelsPerMm(ps.rezX);
+    auto drawn = [k](double mm) { return fitsInt(mm) && isInteger(roundHalfAway(mm * k)); };
+    // The highest circle's top, from the highest origin (the smallest y).
+    auto topOf = [&](double radius, double above) {
+        return isInteger(std::trunc(b.minY - roundHalfAway(radius * k) - above * k));
+    };
+    Placement p;
+    p.down = drawn(d.top) && drawn(d.bottom) && isInteger(b.minY) && isInteger(b.maxY);
+    p.across = drawn(d.left) && drawn(d.right) && isInteger(b.minX) && isInteger(b.maxX);
+    if (!profile) {
+        p.down = p.down && topOf(kStationGreenRadius, 200);
+        return p;
+    }
+    p.down = p.down && isInteger(std::trunc(-200 * k + b.minY)) &&
+             topOf(kProfileGreenRadius, 200) && topOf(kProfileCyanRadius, 0);
+    p.across = p.across && isInteger(std::trunc(b.minX - roundHalfAway(kProfileCyanRadius * k))) &&
+               isInteger(std::trunc(b.maxX + (d.right - d.left) * k));
+    return p;
+}
+
+// Refuses a drawing whose size fits but that cannot be placed on sheets: as too far out where it
+// lies wholly on one side of the waterline (or of a profile's position 0) at least as far from it
+// as it is large that way; otherwise it is its size that carries it past the integer range.
+[[noreturn]] void refusePlacement(const Placement& p, const DrawingExtremes& d, double widthMetres)
+{
+    if (!p.down) {
+        const double height = d.top - d.bottom;
+        if (d.bottom > 0 && d.bottom >= height)
+            throw DrawingTooFarException(d.bottom / 1000.0, FarOut::AboveWaterline);
+        if (d.top < 0 && -d.top >= height)
+            throw DrawingTooFarException(-d.top / 1000.0, FarOut::BelowWaterline);
+    } else {
+        const double width = d.right - d.left;
+        if (d.left > 0 && d.left >= width)
+            throw DrawingTooFarException(d.left / 1000.0, FarOut::FromPositionZero);
+        if (d.right < 0 && -d.right >= width)
+            throw DrawingTooFarException(-d.right / 1000.0, FarOut::FromPositionZero);
+    }
+    throw DrawingTooLargeException(widthMetres, d.top / 1000.0 - d.bottom / 1000.0);
+}
+
 // The layout of a drawing `widthMm` wide that reaches as far as `d`: its width and height in
 // printer pixels, each product formed in double and truncated. A drawing whose size in
 // millimetres or pixels is past the integer range cannot be laid out and is refused with its
-// size in metres (`widthMetres`, worked out apart so that it stays finite).
-SheetLayout sizedLayout(const PrinterState& ps, const DrawingExtremes& d, double widthMm,
-                        double widthMetres)
+// size in metres (`widthMetres`, worked out apart so that it stays finite); one that cannot be
+// placed on sheets is refused by refusePlacement.
+SheetLayout sizedLayout(const PrinterState& ps, const DrawingExtremes& d, bool profile,
+                        double widthMm, double widthMetres)
 {
     SheetLayout out;
     out.in = tilingInput(ps, d);
@@ -52,6 +124,8 @@ SheetLayout sizedLayout(const PrinterState& ps, const DrawingExtremes& d, double
     const double height = heightMm * ps.rezY * 0.03937;
     if (!fitsInt(widthMm) || !fitsInt(heightMm) || !fitsInt(width) || !fitsInt(height))
         throw DrawingTooLargeException(widthMetres, d.top / 1000.0 - d.bottom / 1000.0);
+    if (const Placement p = placement(ps, out.in, profile); !p.down || !p.across)
+        refusePlacement(p, d, widthMetres);
     out.width = truncToInt(width);
     out.height = truncToInt(height);
     return out;
@@ -68,8 +142,8 @@ SheetGrid plannedGridOrNone(const SheetLayout& layout)
     }
 }
 
-// Says why a station is not printed for its size: in a box of its own, or, in a job that
-// refuses several, as one line of the box at the job's end.
+// Says why a station is not printed for its size or place: in a box of its own, or, in a job
+// that refuses several, as one line of the box at the job's end.
 void refuseForSize(PrinterState& ps, const QString& message, const QString& line)
 {
     if (ps.gatherSizeRefusals)
@@ -79,13 +153,13 @@ void refuseForSize(PrinterState& ps, const QString& message, const QString& line
     ps.jobSaidWhy = true;
 }
 
-// The box that names every station of a job refused for its size, one line each.
+// The box that names every station of a job refused for its size or place, one line each with
+// its own reason.
 QString sizeRefusalsMessage(const QStringList& lines, bool nothingPrinted)
 {
     const QLocale c(QLocale::English, QLocale::UnitedStates);
-    QStringList box{QStringLiteral("These %1 stations would each need more than the %2 sheets "
-                                   "that can be printed at once, so they were not printed:")
-                        .arg(c.toString(lines.size()), c.toString(kMaxSheets))};
+    QStringList box{
+        QStringLiteral("These %1 stations were not printed:").arg(c.toString(lines.size()))};
     box += lines.mid(0, kMaxListedRefusals);
     if (lines.size() > kMaxListedRefusals)
         box << QStringLiteral("and %1 more.").arg(c.toString(lines.size() - kMaxListedRefusals));
@@ -95,23 +169,49 @@ QString sizeRefusalsMessage(const QStringList& lines, bool nothingPrinted)
 } // namespace
 
 DrawingTooLargeException::DrawingTooLargeException(double widthMetres, double heightMetres)
-    : InvalidArgumentException(QStringLiteral("The drawing is %1, too large to be laid out on "
-                                              "sheets")
-                                   .arg(sizeInMetres(widthMetres, heightMetres))),
+    : DrawingRefusedException(QStringLiteral("The drawing is %1, too large to be laid out on "
+                                             "sheets")
+                                  .arg(sizeInMetres(widthMetres, heightMetres))),
       m_width(widthMetres), m_height(heightMetres)
 {
+}
+
+QString DrawingTooLargeException::refusal(const QString& drawing) const
+{
+    return tooLargeMessage(m_width, m_height, drawing);
+}
+
+QString DrawingTooLargeException::reason() const
+{
+    return tooLargeReason(m_width, m_height);
+}
+
+DrawingTooFarException::DrawingTooFarException(double metres, FarOut where)
+    : DrawingRefusedException(QStringLiteral("The drawing lies ") + tooFarReason(metres, where)),
+      m_metres(metres), m_where(where)
+{
+}
+
+QString DrawingTooFarException::refusal(const QString& drawing) const
+{
+    return tooFarMessage(m_metres, m_where, drawing);
+}
+
+QString DrawingTooFarException::reason() const
+{
+    return tooFarReason(m_metres, m_where);
 }
 
 SheetLayout crossSecLayout(const PrinterState& ps, const DesignState& ds, int index)
 {
     const DrawingExtremes d = crossSecExtremes(ds, index);
-    return sizedLayout(ps, d, d.right * 2.0, d.right / 1000.0 * 2.0);
+    return sizedLayout(ps, d, false, d.right * 2.0, d.right / 1000.0 * 2.0);
 }
 
 SheetLayout profileLayout(const PrinterState& ps, Dou3Array& profile)
 {
     const DrawingExtremes d = profileExtremes(profile);
-    return sizedLayout(ps, d, d.right - d.left, d.right / 1000.0 - d.left / 1000.0);
+    return sizedLayout(ps, d, true, d.right - d.left, d.right / 1000.0 - d.left / 1000.0);
 }
 
 CrossSecJobPlan crossSecJobPlan(const PrinterState& ps, const DesignState& ds)
@@ -127,7 +227,7 @@ CrossSecJobPlan crossSecJobPlan(const PrinterState& ps, const DesignState& ds)
                 plan.sheets += sheets;
             else
                 ++plan.refusedForSize;
-        } catch (const DrawingTooLargeException&) {
+        } catch (const DrawingRefusedException&) {
             ++plan.refusedForSize;
         } catch (...) {
             // The station says what fails when its turn comes.
@@ -244,18 +344,16 @@ void printCrossSection(PrinterState& ps, DesignState& ds, int index)
         SheetLayout layout;
         try {
             layout = crossSecLayout(ps, ds, index);
-        } catch (const DrawingTooLargeException& e) {
-            const double w = e.widthMetres(), h = e.heightMetres();
-            refuseForSize(ps, tooLargeMessage(w, h, name),
-                          QStringLiteral("Position %1: %2").arg(position, sizeInMetres(w, h)));
+        } catch (const DrawingRefusedException& e) {
+            refuseForSize(ps, e.refusal(name),
+                          QStringLiteral("Position %1: %2").arg(position, e.reason()));
             return;
         }
         ds.currentExtremes = layout.in.drawing;
         if (const SheetGrid planned = plannedGridOrNone(layout); planned.sheets() > kMaxSheets) {
-            const QLocale c(QLocale::English, QLocale::UnitedStates);
-            refuseForSize(ps, tooManySheetsMessage(planned, name),
-                          QStringLiteral("Position %1: %2 sheets")
-                              .arg(position, c.toString(planned.sheets())));
+            refuseForSize(
+                ps, tooManySheetsMessage(planned, name),
+                QStringLiteral("Position %1: %2").arg(position, tooManySheetsReason(planned)));
             return;
         }
         const SheetGrid grid = sheetGridCrossSec(layout.in, layout.width, layout.height, name);
@@ -336,8 +434,8 @@ void printProfile(PrinterState& ps, DesignState& ds, bool bowShown)
         SheetLayout layout;
         try {
             layout = profileLayout(ps, rows);
-        } catch (const DrawingTooLargeException& e) {
-            platform().messageBox(tooLargeMessage(e.widthMetres(), e.heightMetres()));
+        } catch (const DrawingRefusedException& e) {
+            platform().messageBox(e.refusal());
             ps.jobSaidWhy = true;
             return;
         }

@@ -18,23 +18,54 @@ namespace vp {
 inline const QString kNothingPrinted =
     QStringLiteral("Nothing was printed: there was no sheet to print.");
 
-// The most refusals for size that the box at the end of a job lists one by one; the rest it
-// counts.
+// The most refusals for size or place that the box at the end of a job lists one by one; the
+// rest it counts.
 inline constexpr int kMaxListedRefusals = 20;
 
-// A drawing whose size in millimetres or in printer pixels is past the integer range: it cannot
-// be laid out on sheets at all, and is refused like one of more than kMaxSheets sheets. It
-// carries the drawing's width and height in metres.
-class DrawingTooLargeException : public InvalidArgumentException
+// A drawing that cannot be laid out on sheets at all, refused in plain words before any page.
+class DrawingRefusedException : public InvalidArgumentException
+{
+  public:
+    using InvalidArgumentException::InvalidArgumentException;
+    // The refusal in one sentence: `drawing` names it ("The station at position 210", in a job
+    // that prints others); without a name it is "This drawing", and nothing was printed.
+    virtual QString refusal(const QString& drawing = {}) const = 0;
+    // Why, as a line of the box at a job's end that names several stations.
+    virtual QString reason() const = 0;
+};
+
+// A drawing whose size in millimetres or in printer pixels is past the integer range: it is
+// refused like one of more than kMaxSheets sheets. It carries the drawing's width and height in
+// metres.
+class DrawingTooLargeException : public DrawingRefusedException
 {
   public:
     DrawingTooLargeException(double widthMetres, double heightMetres);
     double widthMetres() const { return m_width; }
     double heightMetres() const { return m_height; }
+    QString refusal(const QString& drawing = {}) const override;
+    QString reason() const override;
 
   private:
     double m_width;
     double m_height;
+};
+
+// A drawing of a size that fits, lying so far from the waterline (or a profile from position 0)
+// that a sheet origin, or a circle or line of its sheets, would lie past the integer range of
+// printer pixels. It carries how far its nearest point lies, in metres, and where.
+class DrawingTooFarException : public DrawingRefusedException
+{
+  public:
+    DrawingTooFarException(double metres, FarOut where);
+    double metres() const { return m_metres; }
+    FarOut where() const { return m_where; }
+    QString refusal(const QString& drawing = {}) const override;
+    QString reason() const override;
+
+  private:
+    double m_metres;
+    FarOut m_where;
 };
 
 // A drawing as it lies on its sheets: what its sheet origins are worked out from (the printer
@@ -48,16 +79,21 @@ struct SheetLayout
 };
 
 // The layout of station `index` (drawn mirrored, so twice its largest half-breadth wide) and of
-// a profile (from its smallest to its largest position). The sizes are worked out in double: a
-// drawing whose size does not fit the integer range throws DrawingTooLargeException. Throws
-// what else cannot be worked out.
+// a profile (from its smallest to its largest position). Every value its sheets need as an
+// Integer of printer pixels (or of millimetres) is checked here once, in double, from the
+// drawing's extremes: its size, its extents, every sheet origin (tilingBoundsCrossSec and
+// tilingBoundsProfile), the green circles above the waterline and, for a profile, its 200 mm
+// line, its circles and its grid columns. A drawing whose size does not fit throws
+// DrawingTooLargeException; one whose size fits but that lies too far out throws
+// DrawingTooFarException, or DrawingTooLargeException where it is no farther out than it is
+// large. Throws what else cannot be worked out.
 SheetLayout crossSecLayout(const PrinterState& ps, const DesignState& ds, int index);
 SheetLayout profileLayout(const PrinterState& ps, Dou3Array& profile);
 
 // A print of every station, counted silently: the sheets it takes, and the stations refused for
-// their size (more than kMaxSheets sheets by themselves, or too large to be laid out), which
-// count no sheet. A station that the print refuses for another reason (unequal resolutions, a
-// layout that cannot be worked out) counts nothing: it says why at its turn.
+// their size or place (more than kMaxSheets sheets by themselves, or too large or too far out to
+// be laid out), which count no sheet. A station that the print refuses for another reason (unequal
+// resolutions, a layout that cannot be worked out) counts nothing: it says why at its turn.
 struct CrossSecJobPlan
 {
     qint64 sheets = 0;
@@ -67,8 +103,9 @@ CrossSecJobPlan crossSecJobPlan(const PrinterState& ps, const DesignState& ds);
 
 // Whether a print of every station may go ahead: one that would take more than kMaxSheets
 // sheets in all is refused with a message before any page, and nothing is printed. When it may
-// and more than one station will be refused for its size, the job gathers those refusals for
-// one box at its end (`gatherSizeRefusals`); a station refused alone says so at its turn.
+// and more than one station will be refused for its size or place, the job gathers those
+// refusals for one box at its end (`gatherSizeRefusals`); a station refused alone says so at its
+// turn.
 bool crossSecJobFits(PrinterState& ps, const DesignState& ds);
 
 // What differs, in plain words, between the pages a job begun now would print on and the
@@ -90,10 +127,10 @@ void beginSheetPage(PrinterState& ps);
 // Prints station `index` at life size on its overlapping sheets: for every sheet, row by row
 // from the top and left to right, the page, the origin, the description ending with the sheet
 // id, the circles, the grid and the outline. Sets the station's extents and extremes first. A
-// station that would need more than kMaxSheets sheets, or is too large to be laid out, is
-// refused in plain words, by its position when the file has other stations (gathered for the
-// job's end where the job says so). Reports its own failures in the window's words, ending with
-// the failure's reason; sheets already drawn stay in the job.
+// station that would need more than kMaxSheets sheets, or is too large or too far out to be laid
+// out, is refused in plain words, by its position when the file has other stations (gathered
+// for the job's end where the job says so). Reports its own failures in the window's words, ending
+// with the failure's reason; sheets already drawn stay in the job.
 void printCrossSection(PrinterState& ps, DesignState& ds, int index);
 
 // The description's profile line for loaded-file kind `kind`: "Bow" (1), "Stern" (2); for a
@@ -103,9 +140,9 @@ QString profileLabel(int kind, bool bowShown);
 
 // Prints the working profile at life size on its overlapping sheets, measuring its height, depth,
 // extremes and length first. `bowShown` says which held profile a bow-and-stern file has made
-// the working one. A profile too large for its sheets is refused in plain words as "This
-// drawing". Reports its own failure, ending with the failure's reason; sheets already drawn stay
-// in the job.
+// the working one. A profile too large for its sheets, or too far out to be laid out, is refused
+// in plain words as "This drawing". Reports its own failure, ending with the failure's reason;
+// sheets already drawn stay in the job.
 void printProfile(PrinterState& ps, DesignState& ds, bool bowShown);
 
 // One print job from the print dialog to its end. Clears `cancelPrint`, `pageWaitingToPrint`
@@ -114,11 +151,12 @@ void printProfile(PrinterState& ps, DesignState& ds, bool bowShown);
 // rewrites its report). Pages unlike the sheets then laid out are refused with a message, before
 // anything is begun; otherwise the first page is marked as waiting and `print` runs. Whatever
 // happens, the job is ended and `gPrinter` let go afterwards (endPrintJob). The stations
-// refused for their size that the job gathered are named in one box, at most
-// kMaxListedRefusals of them. A PDF file that could not be written whole is named when the job
-// ends; a driver stopped by it (OutputCutShortException) says nothing of its own. An accepted job
-// that printed no sheet says so, unless a box of the job has already said why. Returns false when
-// the dialog was cancelled. Failures of `print` go on to the caller, after the job has been ended.
+// refused for their size or place that the job gathered are named in one box, each with its
+// reason, at most kMaxListedRefusals of them. A PDF file that could not be written whole is named
+// when the job ends; a driver stopped by it (OutputCutShortException) says nothing of its own. An
+// accepted job that printed no sheet says so, unless a box of the job has already said why. Returns
+// false when the dialog was cancelled. Failures of `print` go on to the caller, after the job has
+// been ended.
 bool runPrintJob(PrinterState& ps, const std::function<void()>& adopt,
                  const std::function<void()>& print);
 

@@ -33,8 +33,9 @@ struct PrinterState
     // True once a box of the running job has said why something was not printed, so that a job
     // that prints nothing does not need a box of its own to say so.
     bool jobSaidWhy = false;
-    // Set for a job that refuses more than one of its stations for their size: instead of a box
-    // each, every refusal is kept here as one line, and the job's end names them in one box.
+    // Set for a job that refuses more than one of its stations for their size or place: instead
+    // of a box each, every refusal is kept here as one line, and the job's end names them in one
+    // box.
     bool gatherSizeRefusals = false;
     QStringList sizeRefusals;
     // The outline and skin polygons of the sheet being drawn, in printer pixels.

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace vp {
@@ -229,6 +230,44 @@ struct ExtremesOf
     }
 };
 
+// Whether a whole number worked out in double is an Integer, as trunc64 takes it.
+bool isInteger(double whole)
+{
+    return whole >= double(INT_MIN) && whole <= double(INT_MAX);
+}
+
+TilingBounds tilingBounds(const TilingInput& in, bool profile)
+{
+    // The extents as extents() has them, and the positions of origin(), in double: whole numbers
+    // well within its exact range wherever the extents are Integers.
+    const DrawingExtremes& d = in.drawing;
+    const double t = std::trunc(d.top * in.rezY * kInchPerMm);
+    const double v = std::trunc(d.bottom * in.rezY * kInchPerMm);
+    const double l = std::trunc(d.left * in.rezY * kInchPerMm);
+    const double r = std::trunc(d.right * in.rezY * kInchPerMm);
+    const double W = in.paperWthPix;
+    const double H = in.paperHtPix;
+    const double middleAcross = double(profile ? in.paperWthPix / 2 - 2 : in.paperWthPix / 2);
+    const double middleDown = double(in.paperHtPix / 2 - 2);
+    constexpr double none = std::numeric_limits<double>::quiet_NaN();
+
+    // A column between the first and the last is middleAcross - l less its share times an odd
+    // number, which together never exceed r - l: it lies from middleAcross - r to
+    // middleAcross - l. A row between the first and the last likewise.
+    TilingBounds b{none, none, none, none};
+    if (isInteger(l) && isInteger(r)) {
+        const double first = 2 - l, last = W - r - 2, centred = std::trunc((W - l - r) / 2);
+        b.minX = std::min({first, last, centred, middleAcross - r});
+        b.maxX = std::max({first, last, centred, middleAcross - l});
+    }
+    if (isInteger(t) && isInteger(v)) {
+        const double first = t + 2, last = H + v - 2, centred = t + std::trunc((H - (t - v)) / 2);
+        b.minY = std::min({first, last, centred, v + middleDown});
+        b.maxY = std::max({first, last, centred, t + middleDown});
+    }
+    return b;
+}
+
 // A drawing refused for its size, in one sentence: `drawing` (a station named by its position)
 // or "This drawing", then what it `need`s; the one drawing of a print says nothing was printed.
 QString refusal(const QString& drawing, const QString& need)
@@ -236,6 +275,20 @@ QString refusal(const QString& drawing, const QString& need)
     if (drawing.isEmpty())
         return QStringLiteral("This drawing") + need + QStringLiteral(". Nothing was printed.");
     return drawing + need + QStringLiteral(", so it was not printed.");
+}
+
+// "180,000 m above the waterline", "12 m from position 0".
+QString distanceInWords(double metres, FarOut where)
+{
+    switch (where) {
+    case FarOut::AboveWaterline:
+        return metresInWords(metres) + QStringLiteral(" above the waterline");
+    case FarOut::BelowWaterline:
+        return metresInWords(metres) + QStringLiteral(" below the waterline");
+    case FarOut::FromPositionZero:
+        break;
+    }
+    return metresInWords(metres) + QStringLiteral(" from position 0");
 }
 } // namespace
 
@@ -320,10 +373,45 @@ QString tooLargeMessage(double widthMetres, double heightMetres, const QString& 
     return refusal(drawing, need);
 }
 
+QString tooFarMessage(double metres, FarOut where, const QString& drawing)
+{
+    return refusal(drawing, QStringLiteral(" lies %1: too far out to be placed on sheets")
+                                .arg(distanceInWords(metres, where)));
+}
+
 QString sizeInMetres(double widthMetres, double heightMetres)
 {
     return QStringLiteral("%1 wide and %2 high")
         .arg(metresInWords(widthMetres), metresInWords(heightMetres));
+}
+
+QString tooManySheetsReason(const SheetGrid& grid)
+{
+    const QLocale c(QLocale::English, QLocale::UnitedStates);
+    return QStringLiteral("%1 sheets, more than the %2 that can be printed at once")
+        .arg(c.toString(grid.sheets()), c.toString(kMaxSheets));
+}
+
+QString tooLargeReason(double widthMetres, double heightMetres)
+{
+    const QLocale c(QLocale::English, QLocale::UnitedStates);
+    return QStringLiteral("%1, needing more than the %2 sheets that can be printed at once")
+        .arg(sizeInMetres(widthMetres, heightMetres), c.toString(kMaxSheets));
+}
+
+QString tooFarReason(double metres, FarOut where)
+{
+    return distanceInWords(metres, where) + QStringLiteral(", too far out to be placed on sheets");
+}
+
+TilingBounds tilingBoundsCrossSec(const TilingInput& in)
+{
+    return tilingBounds(in, false);
+}
+
+TilingBounds tilingBoundsProfile(const TilingInput& in)
+{
+    return tilingBounds(in, true);
 }
 
 DrawingExtremes crossSecExtremes(const DesignState& ds, int index)

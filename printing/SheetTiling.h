@@ -87,8 +87,44 @@ QString tooManySheetsMessage(const SheetGrid& grid, const QString& drawing = {})
 // names it as for tooManySheetsMessage.
 QString tooLargeMessage(double widthMetres, double heightMetres, const QString& drawing = {});
 
+// Where a drawing lies too far out to be placed on sheets: above or below the waterline, or,
+// for a profile, along from position 0.
+enum class FarOut
+{
+    AboveWaterline,
+    BelowWaterline,
+    FromPositionZero
+};
+
+// The message that refuses a drawing too far out to be placed on sheets (a sheet origin, or a
+// circle or line of its sheets, would lie past the integer range of printer pixels): how far its
+// nearest point lies, in metres, and where; `drawing` names it as for tooManySheetsMessage.
+QString tooFarMessage(double metres, FarOut where, const QString& drawing = {});
+
 // "W m wide and H m high", as the refusals give a drawing's size.
 QString sizeInMetres(double widthMetres, double heightMetres);
+
+// Why a station was not printed, as a line of the box that names several after "Position N: ":
+// its sheets, its size, or how far out it lies.
+QString tooManySheetsReason(const SheetGrid& grid);
+QString tooLargeReason(double widthMetres, double heightMetres);
+QString tooFarReason(double metres, FarOut where);
+
+// The smallest and largest sheet origin of a drawing along each direction, in printer pixels,
+// whatever grid it is laid out on: from its first, last and centred positions and the range of
+// the equal shares between them. Worked out in double from the extents, without walking the
+// sheets; a drawing whose bounds lie within the integer range has an origin for every sheet.
+// Where an extent is past the integer range (the origins throw), the bounds of that direction
+// are no number (NaN).
+struct TilingBounds
+{
+    double minX = 0;
+    double maxX = 0;
+    double minY = 0;
+    double maxY = 0;
+};
+TilingBounds tilingBoundsCrossSec(const TilingInput& in);
+TilingBounds tilingBoundsProfile(const TilingInput& in);
 
 // The pixels that sheets (col, row) and (col + 1, row), or (col, row) and (col, row + 1),
 // have in common; below 1 they leave a gap. Throws like the origins.

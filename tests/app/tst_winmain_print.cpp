@@ -73,13 +73,6 @@ void loadStations(FakePlatform& fake, winMain& w, const QList<Station>& stations
     openFile(fake, w, "stationsVSPF.txt", file.bytes());
 }
 
-// The sheets station `index` of the window takes, more than the limit or not.
-qint64 sheetsOf(const winMain& w, int index)
-{
-    const SheetLayout layout = crossSecLayout(w.printer(), w.design(), index);
-    return plannedGridCrossSec(layout.in, layout.width, layout.height).sheets();
-}
-
 // The report of a driver whose job could not begin, with its plain line.
 QString notBegun(const QString& method, const QString& line, bool spaced)
 {
@@ -91,8 +84,8 @@ QString notBegun(const QString& method, const QString& line, bool spaced)
 }
 
 // The example cross-section file with the points of its station at position `position`
-// multiplied by `scale`.
-QByteArray exampleScaled(const QString& position, double scale)
+// multiplied by `scale`, and then `lift` mm added to their heights.
+QByteArray exampleScaled(const QString& position, double scale, double lift = 0)
 {
     QFile file(QStringLiteral(VP_EXAMPLES "/SampleKayakXsVSPF.txt"));
     if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read the example");
@@ -102,20 +95,11 @@ QByteArray exampleScaled(const QString& position, double scale)
         if (line.startsWith("Position ")) inStation = line == "Position " + position + " cm";
         if (!inStation || !line.contains(u'\t')) continue;
         QStringList fields = line.split(u'\t');
-        for (QString& field : fields)
-            field = QString::number(field.toDouble() * scale, 'g', 17);
+        for (int i = 0; i < fields.size(); ++i) // x, y, skin x, skin y
+            fields[i] = QString::number(fields[i].toDouble() * scale + (i % 2 ? lift : 0), 'g', 17);
         line = fields.join(u'\t');
     }
     return lines.join(u'\n').toUtf8();
-}
-
-// The sheets of every station of the window but `skipped`, as the tiling lays them out.
-qint64 sheetsOfAllBut(const winMain& w, int skipped)
-{
-    qint64 sheets = 0;
-    for (int i = 0; i < w.design().loaded.numberXSEC; ++i)
-        if (i != skipped) sheets += sheetsOf(w, i);
-    return sheets;
 }
 
 // Whether a box reports a failure in the exception forms.
@@ -156,6 +140,8 @@ class TestWinMainPrint : public QObject
     void exampleWithOneStationScaled();
     void sixtyStationsOverTheLimitInOneBox();
     void profileTooLargeIsNamed();
+    void drawingTooFarOutIsNamed_data();
+    void drawingTooFarOutIsNamed();
     void manyDifferentMessagesShowTenBoxes();
     void pdfCutShortIsNamed();
     void driverFailureSaysWhy();
@@ -442,18 +428,21 @@ void TestWinMainPrint::jobOverTheSheetLimitIsRefused_data()
 {
     QTest::addColumn<int>("stations");
     QTest::addColumn<double>("seam");
-    QTest::addColumn<double>("deck");
-    // Three stations of over a thousand sheets each, on sheets an inch square at 72 dpi.
-    QTest::newRow("three large stations") << 3 << 500.0 << 400.0;
-    // A file of 20,000 stations of a sheet each.
-    QTest::newRow("20,000 small stations") << 20000 << 5.0 << 5.0;
+    QTest::addColumn<QString>("sheets"); // in all
+    // On sheets an inch square at 72 dpi (72 pixels, no margins), a station 20 mm each way of
+    // the centre line and the waterline is trunc(40 x 72 x 0.03937) = 113 pixels across and down:
+    // 113 \ 72 + 1 = 2 columns and 2 rows. The columns' origins 2 + 56 = 58 and 72 - 56 - 2 = 14
+    // share 72 - (58 - 14) = 28 pixels, as do the rows': 4 sheets each, 2,004 in all.
+    QTest::newRow("501 stations of 4 sheets") << 501 << 20.0 << "2,004";
+    // 5 mm each way is 28 pixels: one sheet each.
+    QTest::newRow("20,000 small stations") << 20000 << 5.0 << "20,000";
 }
 
 void TestWinMainPrint::jobOverTheSheetLimitIsRefused()
 {
     QFETCH(int, stations);
     QFETCH(double, seam);
-    QFETCH(double, deck);
+    QFETCH(QString, sheets);
     FakePlatform fake;
     winMain w;
     auto setup = loadBowAndStern(fake, w);
@@ -462,10 +451,7 @@ void TestWinMainPrint::jobOverTheSheetLimitIsRefused()
     setup->marginLeftInch = setup->marginTopInch = setup->marginRightInch =
         setup->marginBottomInch = 0;
     w.printerSetHighestResolution();
-    loadStations(fake, w, QList<Station>(stations, {seam, deck, -deck}));
-    const qint64 each = sheetsOf(w, 0);
-    QVERIFY(each <= kMaxSheets);
-    QVERIFY(each * stations > kMaxSheets);
+    loadStations(fake, w, QList<Station>(stations, {seam, seam, -seam}));
     fake.clear();
     fake.printAnswers << true;
     w.pbPrint()->click();
@@ -474,7 +460,7 @@ void TestWinMainPrint::jobOverTheSheetLimitIsRefused()
     QCOMPARE(fake.boxes, QStringList{QString("These %1 stations would need %2 sheets in all, "
                                              "more than the 2,000 that can be printed at once. "
                                              "Nothing was printed.")
-                                         .arg(c.toString(stations), c.toString(each * stations))});
+                                         .arg(c.toString(stations), sheets)});
     QCOMPARE(setup->jobsBegun, 0);
     QVERIFY(!w.printer().gPrinter);
 }
@@ -484,23 +470,21 @@ void TestWinMainPrint::stationOverTheSheetLimitAmongOthers()
     FakePlatform fake;
     winMain w;
     auto setup = loadBowAndStern(fake, w);
+    // At 300 dpi on a printable 2,400 by 3,075 pixels, 203,250 mm each side of the centre line
+    // is trunc(406,500 x 300 x 0.03937) = 4,801,171 pixels across, 4,801,171 \ 2,400 + 1 = 2,001
+    // columns; 100 mm above and below the waterline is 2,362 pixels, one row. Past 2,000 in a
+    // direction no sheet is added for overlap: 2,001 sheets.
     const Station small{80, 100, -60};            // one sheet
-    const Station large{20000, 4000, -4000};      // thousands
+    const Station large{203250, 100, -100};       // 2,001 sheets
     loadStations(fake, w, {small, large, small}); // at positions 100, 200 and 300
-    const SheetLayout huge = crossSecLayout(w.printer(), w.design(), 1);
-    const SheetGrid grid = plannedGridCrossSec(huge.in, huge.width, huge.height);
-    QVERIFY(grid.sheets() > kMaxSheets);
     fake.clear();
     fake.printAnswers << true;
     w.pbPrint()->click();
     // Named by its position, at its turn; the others print, and nothing says all was lost.
-    const QLocale c(QLocale::English, QLocale::UnitedStates);
     QCOMPARE(fake.boxes,
-             QStringList{QString("The station at position 200 would need %1 sheets (%2 across, %3 "
-                                 "down), more than the 2,000 that can be printed at once, so it "
-                                 "was not printed.")
-                             .arg(c.toString(grid.sheets()), c.toString(grid.numCol),
-                                  c.toString(grid.numRow))});
+             QStringList{"The station at position 200 would need 2,001 sheets (2,001 across, 1 "
+                         "down), more than the 2,000 that can be printed at once, so it was not "
+                         "printed."});
     QCOMPARE(setup->jobsBegun, 1);
     QCOMPARE(setup->lastJob->pageCount(), 2);
 
@@ -509,8 +493,9 @@ void TestWinMainPrint::stationOverTheSheetLimitAmongOthers()
     fake.clear();
     fake.printAnswers << true;
     w.pbPrint()->click();
-    QCOMPARE(fake.boxes, QStringList{tooManySheetsMessage(grid)});
-    QVERIFY(fake.boxes.first().endsWith(". Nothing was printed."));
+    QCOMPARE(fake.boxes,
+             QStringList{"This drawing would need 2,001 sheets (2,001 across, 1 down), more than "
+                         "the 2,000 that can be printed at once. Nothing was printed."});
     QCOMPARE(setup->jobsBegun, 1);
 
     // Every station refused by its own check: each says why (one box for the two alike, with
@@ -529,49 +514,60 @@ void TestWinMainPrint::stationOverTheSheetLimitAmongOthers()
 void TestWinMainPrint::exampleWithOneStationScaled_data()
 {
     QTest::addColumn<double>("scale");
-    QTest::newRow("1e3") << 1e3; // thousands of sheets
-    QTest::newRow("1e7") << 1e7; // past the integer range in printer pixels
-    QTest::newRow("1e9") << 1e9; // and in millimetres
+    QTest::addColumn<double>("lift"); // mm, after scaling
+    QTest::addColumn<QString>("message");
+    const QString name = "The station at position 260 ";
+    const QString large = " high: it would need more than the 2,000 sheets that can be printed "
+                          "at once, so it was not printed.";
+    const QString far = " the waterline: too far out to be placed on sheets, so it was not "
+                        "printed.";
+    // The station reaches 293 mm each side (its skin), 163 mm up and 158 mm down. 1e4 times
+    // that is 5,860,000 by 3,210,000 mm; at 72 dpi on a printable 1,728 pixels square,
+    // trunc(5,860,000 x 72 x 0.03937) = 16,610,990 pixels across, 16,610,990 \ 1,728 + 1 =
+    // 9,613 columns, and trunc(3,210,000 x 72 x 0.03937) = 9,099,194 down, 5,266 rows: past
+    // 2,000 each way no sheet is added, 9,613 x 5,266 = 50,622,058 sheets.
+    QTest::newRow("1e4") << 1e4 << 0.0
+                         << name + "would need 50,622,058 sheets (9,613 across, 5,266 down), more "
+                                   "than the 2,000 that can be printed at once, so it was not "
+                                   "printed.";
+    // Past the integer range in printer pixels, and in millimetres.
+    QTest::newRow("1e7") << 1e7 << 0.0 << name + "is 5,860,000 m wide and 3,210,000 m" + large;
+    QTest::newRow("1e9") << 1e9 << 0.0 << name + "is 586,000,000 m wide and 321,000,000 m" + large;
+    // Of its own size 1e9 mm up (2,834,640,462 pixels): its keel at 999,999,842 mm. Down: its
+    // deck at -999,999,837 mm.
+    QTest::newRow("1e9 mm up") << 1.0 << 1e9 << name + "lies 1,000,000 m above" + far;
+    QTest::newRow("1e9 mm down") << 1.0 << -1e9 << name + "lies 1,000,000 m below" + far;
 }
 
 void TestWinMainPrint::exampleWithOneStationScaled()
 {
     QFETCH(double, scale);
+    QFETCH(double, lift);
+    QFETCH(QString, message);
     FakePlatform fake;
     winMain w;
     auto setup = loadBowAndStern(fake, w);
-    // A printer of 72 dpi keeps the pages of the other stations small.
+    // A printer of 72 dpi on paper 24 inches square (1,728 pixels) holds each other station on
+    // one sheet: the widest, at 310, is trunc(570 x 72 x 0.03937) = 1,615 pixels across, the
+    // highest 881 down.
     setup->offeredHorizontal = setup->offeredVertical = 72;
+    setup->paperWidthInch = setup->paperHeightInch = 24;
+    setup->marginLeftInch = setup->marginTopInch = setup->marginRightInch =
+        setup->marginBottomInch = 0;
     w.printerSetHighestResolution();
-    openFile(fake, w, "ScaledXsVSPF.txt", exampleScaled("260", scale));
+    openFile(fake, w, "ScaledXsVSPF.txt", exampleScaled("260", scale, lift));
     QCOMPARE(w.design().loaded.numberXSEC, 5);
     QCOMPARE(w.design().loaded.xSecPosition(2), 260);
-    // The message names the station by its position, with its sheets or, where they cannot be
-    // counted, its size in metres.
-    const QString name = "The station at position 260";
-    QString message;
-    try {
-        const SheetLayout layout = crossSecLayout(w.printer(), w.design(), 2);
-        const SheetGrid grid = plannedGridCrossSec(layout.in, layout.width, layout.height);
-        QVERIFY(grid.sheets() > kMaxSheets);
-        message = tooManySheetsMessage(grid, name);
-    } catch (const DrawingTooLargeException& e) {
-        QVERIFY(scale > 1e3);
-        const DrawingExtremes d = crossSecExtremes(w.design(), 2);
-        QCOMPARE(e.widthMetres(), d.right / 1000 * 2);
-        QCOMPARE(e.heightMetres(), d.top / 1000 - d.bottom / 1000);
-        message = tooLargeMessage(e.widthMetres(), e.heightMetres(), name);
-    }
-    const qint64 others = sheetsOfAllBut(w, 2);
     fake.clear();
     fake.printAnswers << true;
     w.pbPrint()->click();
-    // One plain box naming it; every other station prints; no failure is reported.
+    // One plain box naming it; every other station prints, one page each; no failure is
+    // reported.
     QCOMPARE(fake.boxes, QStringList{message});
     QVERIFY(!isFailureReport(fake.boxes.first()));
     QVERIFY(fake.logs.isEmpty());
     QCOMPARE(setup->jobsBegun, 1);
-    QCOMPARE(setup->lastJob->pageCount(), others);
+    QCOMPARE(setup->lastJob->pageCount(), 4);
 }
 
 void TestWinMainPrint::sixtyStationsOverTheLimitInOneBox()
@@ -579,19 +575,20 @@ void TestWinMainPrint::sixtyStationsOverTheLimitInOneBox()
     FakePlatform fake;
     winMain w;
     auto setup = loadBowAndStern(fake, w);
-    // Sixty stations, each of thousands of sheets, a little larger one after another.
+    // Sixty stations, each a little higher than the one before: 203,250 mm each side of the
+    // centre line is 2,001 columns at 300 dpi (see stationOverTheSheetLimitAmongOthers), and
+    // 260 x n mm from keel to deck is trunc(3,070.86 x n) pixels, between 3,075 x (n - 1) and
+    // 3,075 x n: n rows. Station n takes 2,001 x n sheets.
     QList<Station> stations;
-    for (int i = 0; i < 60; ++i)
-        stations << Station{20000.0 + 100 * i, 4000, -4000};
+    for (int n = 1; n <= 60; ++n)
+        stations << Station{203250, 130.0 * n, -130.0 * n};
     loadStations(fake, w, stations);
-    QStringList lines{"These 60 stations would each need more than the 2,000 sheets that can be "
-                      "printed at once, so they were not printed:"};
+    const QString reason = " sheets, more than the 2,000 that can be printed at once";
+    QStringList lines{"These 60 stations were not printed:"};
     const QLocale c(QLocale::English, QLocale::UnitedStates);
-    for (int i = 0; i < 20; ++i) {
-        QVERIFY(sheetsOf(w, i) > kMaxSheets);
-        lines
-            << QString("Position %1: %2 sheets").arg(100 * (i + 1)).arg(c.toString(sheetsOf(w, i)));
-    }
+    for (int n = 1; n <= 20; ++n)
+        lines << QString("Position %1: %2").arg(100 * n).arg(c.toString(2001 * n)) + reason;
+    QCOMPARE(lines.at(20), "Position 2000: 40,020" + reason);
     lines << "and 40 more."
           << "Nothing was printed.";
     fake.clear();
@@ -606,13 +603,10 @@ void TestWinMainPrint::sixtyStationsOverTheLimitInOneBox()
     fake.clear();
     fake.printAnswers << true;
     w.pbPrint()->click();
-    QCOMPARE(fake.boxes,
-             (QStringList{QStringList{"These 2 stations would each need more than the 2,000 "
-                                      "sheets that can be printed at once, so they were not "
-                                      "printed:",
-                                      "Position 200: " + c.toString(sheetsOf(w, 1)) + " sheets",
-                                      "Position 400: " + c.toString(sheetsOf(w, 3)) + " sheets"}
-                              .join(kLineEnd)}));
+    QCOMPARE(fake.boxes, (QStringList{QStringList{
+                             "These 2 stations were not printed:", "Position 200: 2,001" + reason,
+                             "Position 400: 4,002" + reason}
+                                          .join(kLineEnd)}));
     QCOMPARE(setup->jobsBegun, 1);
     QCOMPARE(setup->lastJob->pageCount(), 2);
 }
@@ -633,6 +627,62 @@ void TestWinMainPrint::profileTooLargeIsNamed()
     QVERIFY(fake.logs.isEmpty());
     QCOMPARE(setup->jobsBegun, 0);
     QCOMPARE(dumps(fake), 0);
+}
+
+void TestWinMainPrint::drawingTooFarOutIsNamed_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<int>("sternPages"); // printed next with the Stern button; 0: not tried
+    // A bow keeps its positions: from 20,000,000 cm, 2e8 mm or 2,362,200,000 pixels along at
+    // 300 dpi. The stern, shifted to start at 0, prints on its two sheets.
+    QTest::newRow("the bow of a bow-and-stern file")
+        << "boatVSPF.txt"
+        << samples::profile("Bow & Stern", {"20000000\t15\t-8", "20000030\t12\t-6"},
+                            {"0\t15\t-8", "30\t10\t-4"})
+        << "200,000 m from position 0" << 2;
+    // Its keel 49,999,992 cm up.
+    QTest::newRow("a stern far up")
+        << "sternVSPF.txt"
+        << samples::profile("Stern", {"0\t50000015\t49999992", "30\t50000010\t49999996"})
+        << "500,000 m above the waterline" << 0;
+    // A file's one station, its deck 1e9 mm down.
+    samples::CrossSection station;
+    station.outline = [](int) {
+        return samples::StationOutline{{{0, -1.00001e9}, {80, -1.000005e9}},
+                                       {{0, -1e9}, {80, -1.000005e9}}};
+    };
+    QTest::newRow("one station far down")
+        << "stationVSPF.txt" << station.bytes() << "1,000,000 m below the waterline" << 0;
+}
+
+void TestWinMainPrint::drawingTooFarOutIsNamed()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, where);
+    QFETCH(int, sternPages);
+    FakePlatform fake;
+    winMain w;
+    auto setup = loadBowAndStern(fake, w);
+    openFile(fake, w, fileName, file);
+    fake.clear();
+    fake.printAnswers << true;
+    w.pbPrint()->click();
+    // One plain box, before the job begins: nothing printed, no report of a failure.
+    QCOMPARE(fake.boxes, QStringList{"This drawing lies " + where +
+                                     ": too far out to be placed on sheets. Nothing was printed."});
+    QVERIFY(fake.logs.isEmpty());
+    QCOMPARE(setup->jobsBegun, 0);
+    QCOMPARE(dumps(fake), 0);
+    if (sternPages == 0) return;
+    fake.clear();
+    fake.printAnswers << true;
+    w.pbPrintStern()->click();
+    QVERIFY2(fake.boxes.isEmpty(), qPrintable(fake.boxes.join(u'|')));
+    QCOMPARE(setup->jobsBegun, 1);
+    QCOMPARE(setup->lastJob->pageCount(), sternPages);
 }
 
 void TestWinMainPrint::manyDifferentMessagesShowTenBoxes()

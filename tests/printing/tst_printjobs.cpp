@@ -35,6 +35,17 @@ void addStation(DesignState& ds, int position, double seam = 300, double deck = 
     ds.loaded.numberXSEC = ds.loaded.xSecPosition.count();
 }
 
+// A station of ordinary size (160 mm wide and high) whose bottom lies `bottom` mm above the
+// waterline (below it where negative): hull from (0, bottom), deck from (0, bottom + 160), both
+// out to the seam at (80, bottom + 85).
+void addFarStation(DesignState& ds, int position, double bottom)
+{
+    ds.loaded.xSecHullShell.append(rows({{0, bottom}, {80, bottom + 85}}));
+    ds.loaded.xSecDeckShell.append(rows({{0, bottom + 160}, {80, bottom + 85}}));
+    ds.loaded.xSecPosition.append(position);
+    ds.loaded.numberXSEC = ds.loaded.xSecPosition.count();
+}
+
 DesignState design()
 {
     DesignState ds;
@@ -151,6 +162,8 @@ class TestPrintJobs : public QObject
     void stationsRefusedForSizeAreNamedInOneBox();
     void profileTooLargeIsRefusedInPlainWords_data();
     void profileTooLargeIsRefusedInPlainWords();
+    void drawingAtTheLimitOfPlacement_data();
+    void drawingAtTheLimitOfPlacement();
     void pdfNotWrittenWholeIsNamed();
     void pagesUnlikeTheLayoutAreRefused();
     void refusedPdfJobLeavesItsFileAsItWas();
@@ -345,10 +358,16 @@ void TestPrintJobs::stationTooLargeIsRefusedInPlainWords_data()
 {
     QTest::addColumn<double>("scale"); // of the worked station at position 200
     QTest::addColumn<int>("dpi");
-    QTest::addColumn<QString>("message"); // empty: refused for its sheets
+    QTest::addColumn<QString>("message");
     const QString tail = " high: it would need more than the 2,000 sheets that can be printed at "
                          "once, so it was not printed.";
-    QTest::newRow("thousands of sheets") << 1e3 << 300 << QString();
+    // 600,000 by 350,000 mm at 300 dpi: trunc(600,000 x 300 x 0.03937) = 7,086,600 pixels across,
+    // 7,086,600 \ 2,400 + 1 = 2,953 columns; 4,133,850 down, 4,133,850 \ 3,075 + 1 = 1,345 rows.
+    // Past 2,000 in a direction no sheet is added for overlap: 2,953 x 1,345 = 3,971,785 sheets.
+    QTest::newRow("thousands of sheets")
+        << 1e3 << 300
+        << "The station at position 200 would need 3,971,785 sheets (2,953 across, 1,345 down), "
+           "more than the 2,000 that can be printed at once, so it was not printed.";
     QTest::newRow("pixels past the integer range")
         << 1e6 << 300 << "The station at position 200 is 600,000 m wide and 350,000 m" + tail;
     QTest::newRow("1e7") << 1e7 << 300
@@ -375,14 +394,6 @@ void TestPrintJobs::stationTooLargeIsRefusedInPlainWords()
     addStation(ds, 100, 80, 100, -60);
     addStation(ds, 200, 300 * scale, 200 * scale, -150 * scale);
     addStation(ds, 300, 80, 100, -60);
-    if (message.isEmpty()) {
-        const SheetLayout layout = crossSecLayout(ps, ds, 1);
-        const SheetGrid grid = plannedGridCrossSec(layout.in, layout.width, layout.height);
-        QVERIFY(grid.sheets() > kMaxSheets);
-        message = tooManySheetsMessage(grid, "The station at position 200");
-    } else {
-        QVERIFY_THROWS_EXCEPTION(DrawingTooLargeException, crossSecLayout(ps, ds, 1));
-    }
     fake.printAnswers << true;
     runPrintJob(ps, {}, [&] {
         QVERIFY(crossSecJobFits(ps, ds));
@@ -419,26 +430,34 @@ void TestPrintJobs::stationsRefusedForSizeAreNamedInOneBox()
     DesignState ds = design();
     addStation(ds, 100, 3e9, 2e9, -1.5e9); // too large to lay out
     addStation(ds, 200, 80, 100, -60);     // one sheet
-    addStation(ds, 300, 3e5, 2e5, -1.5e5); // thousands of sheets
-    const SheetLayout layout = crossSecLayout(ps, ds, 2);
-    const qint64 sheets = plannedGridCrossSec(layout.in, layout.width, layout.height).sheets();
-    QVERIFY(sheets > kMaxSheets);
+    addStation(ds, 300, 3e5, 2e5, -1.5e5); // 3,971,785 sheets (see the table above)
+    addFarStation(ds, 400, 181'820'356);   // the first too far up (drawingAtTheLimitOfPlacement)
+    addFarStation(ds, 500, -181'820'508);  // the first too far down
+    // The plan counts the one sheet, and the four refused, whatever their reason.
+    const CrossSecJobPlan plan = crossSecJobPlan(ps, ds);
+    QCOMPARE(plan.sheets, 1);
+    QCOMPARE(plan.refusedForSize, 4);
     fake.printAnswers << true;
     runPrintJob(ps, {}, [&] {
         QVERIFY(crossSecJobFits(ps, ds));
         QVERIFY(ps.gatherSizeRefusals);
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 5; ++i)
             printCrossSection(ps, ds, i);
     });
-    // One box at the end names both, each with its size or its sheets; the other printed.
-    const QLocale c(QLocale::English, QLocale::UnitedStates);
-    QCOMPARE(fake.boxes, (QStringList{QStringList{"These 2 stations would each need more than the "
-                                                  "2,000 sheets that can be printed at once, so "
-                                                  "they were not printed:",
-                                                  "Position 100: 6,000,000 m wide and 3,500,000 m "
-                                                  "high",
-                                                  "Position 300: " + c.toString(sheets) + " sheets"}
-                                          .join(kLineEnd)}));
+    // One box at the end names the four, each with its own reason; the other printed.
+    QCOMPARE(fake.boxes,
+             (QStringList{QStringList{"These 4 stations were not printed:",
+                                      "Position 100: 6,000,000 m wide and 3,500,000 m high, "
+                                      "needing more than the 2,000 sheets that can be printed at "
+                                      "once",
+                                      "Position 300: 3,971,785 sheets, more than the 2,000 that "
+                                      "can be printed at once",
+                                      "Position 400: 181,820 m above the waterline, too far out "
+                                      "to be placed on sheets",
+                                      "Position 500: 181,820 m below the waterline, too far out "
+                                      "to be placed on sheets"}
+                              .join(kLineEnd)}));
+    QVERIFY(fake.logs.isEmpty());
     QCOMPARE(job(*setup).pageCount(), 1);
     QVERIFY(!ps.gatherSizeRefusals);
     QVERIFY(ps.sizeRefusals.isEmpty());
@@ -446,46 +465,139 @@ void TestPrintJobs::stationsRefusedForSizeAreNamedInOneBox()
     // The next job starts afresh: printed on its own, a station says so in its own box.
     fake.clear();
     fake.printAnswers << true;
-    runPrintJob(ps, {}, [&] { printCrossSection(ps, ds, 0); });
-    QCOMPARE(fake.boxes, QStringList{"The station at position 100 is 6,000,000 m wide and "
-                                     "3,500,000 m high: it would need more than the 2,000 sheets "
-                                     "that can be printed at once, so it was not printed."});
+    runPrintJob(ps, {}, [&] {
+        printCrossSection(ps, ds, 0);
+        printCrossSection(ps, ds, 3);
+    });
+    QCOMPARE(fake.boxes, (QStringList{"The station at position 100 is 6,000,000 m wide and "
+                                      "3,500,000 m high: it would need more than the 2,000 sheets "
+                                      "that can be printed at once, so it was not printed.",
+                                      "The station at position 400 lies 181,820 m above the "
+                                      "waterline: too far out to be placed on sheets, so it was "
+                                      "not printed."}));
 }
 
 void TestPrintJobs::profileTooLargeIsRefusedInPlainWords_data()
 {
     QTest::addColumn<double>("length"); // in millimetres
-    QTest::addColumn<QString>("size");
+    QTest::addColumn<double>("lift");   // millimetres added to every height and depth
+    QTest::addColumn<QString>("reason");
+    const QString size = ": it would need more than the 2,000 sheets that can be printed at once";
+    const QString far = ": too far out to be placed on sheets";
     // 2e7 cm: its pixels are past the integer range.
-    QTest::newRow("2e7 cm") << 2e8 << "200,000 m wide and 0.43 m high";
+    QTest::newRow("2e7 cm") << 2e8 << 0.0 << "is 200,000 m wide and 0.43 m high" + size;
     // 3e8 cm: so is its length in millimetres.
-    QTest::newRow("3e8 cm") << 3e9 << "3,000,000 m wide and 0.43 m high";
+    QTest::newRow("3e8 cm") << 3e9 << 0.0 << "is 3,000,000 m wide and 0.43 m high" + size;
+    // 500 km up, 5.9e9 pixels: its keel at -130 mm lies 499,999,870 mm up.
+    QTest::newRow("far up") << 300.0 << 5e8 << "lies 500,000 m above the waterline" + far;
+    // Its deck at 300 mm lies 499,999,700 mm down.
+    QTest::newRow("far down") << 300.0 << -5e8 << "lies 500,000 m below the waterline" + far;
 }
 
 void TestPrintJobs::profileTooLargeIsRefusedInPlainWords()
 {
     QFETCH(double, length);
-    QFETCH(QString, size);
+    QFETCH(double, lift);
+    QFETCH(QString, reason);
     FakePlatform fake;
     PrinterState ps;
     auto setup = fakePrinter(ps);
     DesignState ds = design();
     ds.loaded.crossSecOrProfile = 1;
     ds.loaded.profile_Pos_Ht_Dpth.makeNew();
-    ds.loaded.profile_Pos_Ht_Dpth->append(0, 300, -130);
-    ds.loaded.profile_Pos_Ht_Dpth->append(length, 50, -20);
+    ds.loaded.profile_Pos_Ht_Dpth->append(0, 300 + lift, -130 + lift);
+    ds.loaded.profile_Pos_Ht_Dpth->append(length, 50 + lift, -20 + lift);
     ds.profileLength = 7;
     fake.printAnswers << true;
     runPrintJob(ps, {}, [&] { printProfile(ps, ds, true); });
     // One plain box, and no other: nothing was begun, no dump was written.
-    QCOMPARE(fake.boxes, QStringList{"This drawing is " + size +
-                                     ": it would need more than the 2,000 sheets that can be "
-                                     "printed at once. Nothing was printed."});
+    QCOMPARE(fake.boxes, QStringList{"This drawing " + reason + ". Nothing was printed."});
     QVERIFY(fake.logs.isEmpty());
     QCOMPARE(setup->jobsBegun, 0);
     QVERIFY(!QDir(fake.working + "/DeBug").exists());
     QCOMPARE(ds.profileLength, 7); // not measured: it may not fit
-    QCOMPARE(ds.currentDeckHt, 300.0);
+    QCOMPARE(ds.currentDeckHt, 300 + lift);
+}
+
+void TestPrintJobs::drawingAtTheLimitOfPlacement_data()
+{
+    QTest::addColumn<bool>("bow");      // the bow of a bow-and-stern file, else a lone station
+    QTest::addColumn<double>("from");   // mm: the station's bottom, or the bow's first position
+    QTest::addColumn<int>("pages");     // 0: refused
+    QTest::addColumn<QString>("where"); // how far out the refusal says it lies
+    // At 300 dpi, 11.811 pixels a millimetre, on a printable 2,400 by 3,075 pixels. Every origin
+    // and circle of any grid must be an Integer, -2,147,483,648 to 2,147,483,647.
+    //
+    // A station 160 mm high (one sheet): its highest origin would be a middle row's,
+    // t + (3,075 \ 2 - 2) = t + 1,535, with t = trunc(top x 11.811).
+    //   top 181,820,515: t = 2,147,482,102 (.665), t + 1,535 = 2,147,483,637: fits.
+    //   top 181,820,516: t = 2,147,482,114 (.476), t + 1,535 = 2,147,483,649: refused. Its
+    //   bottom lies 181,820,356 mm up.
+    QTest::newRow("station up, inside") << false << 181'820'355.0 << 1 << QString();
+    QTest::newRow("station up, outside")
+        << false << 181'820'356.0 << 0 << "181,820 m above the waterline";
+    // Below, the lowest origin would be a middle row's, v + 1,535, with v = trunc(bottom x
+    // 11.811), and the top of its largest green circle (68 mm, round(803.148) = 803 pixels)
+    // 200 mm (2,362.2 pixels) above it: trunc(v + 1,535 - 803 - 2,362.2).
+    //   bottom -181,820,507: v = -2,147,482,008 (.177), -2,147,483,638 (.2): fits.
+    //   bottom -181,820,508: v = -2,147,482,019 (.988), -2,147,483,649 (.2): refused. Its top
+    //   lies 181,820,348 mm down.
+    QTest::newRow("station down, inside") << false << -181'820'507.0 << 1 << QString();
+    QTest::newRow("station down, outside")
+        << false << -181'820'508.0 << 0 << "181,820 m below the waterline";
+    // A bow 300 mm long (3,543 pixels: two sheets across), far along its own positions: its
+    // leftmost origin would be a middle column's, (2,400 \ 2 - 2) - r = 1,198 - r, with
+    // r = trunc((from + 300) x 11.811), and the left of its largest cyan circle (1,936 mm,
+    // round(22,866.096) = 22,866 pixels) 1,198 - r - 22,866.
+    //   from 181,818,511: r = 2,147,461,976 (.721), -2,147,483,644: fits.
+    //   from 181,818,512: r = 2,147,461,988 (.532), -2,147,483,656: refused, 181,818.512 m from
+    //   position 0.
+    QTest::newRow("bow along, inside") << true << 181'818'511.0 << 2 << QString();
+    QTest::newRow("bow along, outside")
+        << true << 181'818'512.0 << 0 << "181,819 m from position 0";
+}
+
+void TestPrintJobs::drawingAtTheLimitOfPlacement()
+{
+    QFETCH(bool, bow);
+    QFETCH(double, from);
+    QFETCH(int, pages);
+    QFETCH(QString, where);
+    FakePlatform fake;
+    PrinterState ps;
+    auto setup = fakePrinter(ps);
+    QCOMPARE(ps.rezX, 300);
+    QCOMPARE(ps.paperWthPix, 2400);
+    QCOMPARE(ps.paperHtPix, 3075);
+    DesignState ds = design();
+    if (bow) {
+        ds.loaded.crossSecOrProfile = 3;
+        ds.loaded.profile_Pos_Ht_Dpth.makeNew();
+        ds.loaded.profile_Pos_Ht_Dpth->append(from, 150, -80);
+        ds.loaded.profile_Pos_Ht_Dpth->append(from + 300, 100, -40);
+    } else {
+        addFarStation(ds, 200, from);
+    }
+    fake.printAnswers << true;
+    runPrintJob(ps, {}, [&] {
+        if (bow) {
+            printProfile(ps, ds, true);
+            return;
+        }
+        QVERIFY(crossSecJobFits(ps, ds));
+        printCrossSection(ps, ds, 0);
+    });
+    if (pages > 0) {
+        // Placed whole: every sheet prints without a word.
+        QVERIFY2(fake.boxes.isEmpty(), qPrintable(fake.boxes.join(u'|')));
+        QCOMPARE(job(*setup).pageCount(), pages);
+        return;
+    }
+    // One drawing in the file: "This drawing", and nothing printed.
+    QCOMPARE(fake.boxes, QStringList{"This drawing lies " + where +
+                                     ": too far out to be placed on sheets. Nothing was printed."});
+    QVERIFY(fake.logs.isEmpty());
+    QCOMPARE(setup->jobsBegun, 0);
 }
 
 void TestPrintJobs::pdfNotWrittenWholeIsNamed()

@@ -11,6 +11,7 @@
 using namespace vp;
 
 Q_DECLARE_METATYPE(vp::TilingInput)
+Q_DECLARE_METATYPE(vp::FarOut)
 
 namespace {
 // The printable area of the worked examples: 8 by 10.5 inches at 300 dpi.
@@ -53,6 +54,20 @@ int drawingHeight(const TilingInput& in)
 }
 
 using Origin = void (*)(const TilingInput&, int, int, int, int, int&, int&);
+
+// Whether every origin of a numCol x numRow grid lies within the bounds the layout checks.
+bool withinBounds(bool isProfile, const TilingInput& in, const SheetGrid& g)
+{
+    const TilingBounds b = isProfile ? tilingBoundsProfile(in) : tilingBoundsCrossSec(in);
+    const Origin originOf = isProfile ? getOffsetX_OffsetY_Profile : getOffsetX_OffsetY_CrossSec;
+    for (int row = 1; row <= g.numRow; ++row)
+        for (int col = 1; col <= g.numCol; ++col) {
+            int x = 0, y = 0;
+            originOf(in, g.numCol, g.numRow, col, row, x, y);
+            if (x < b.minX || x > b.maxX || y < b.minY || y > b.maxY) return false;
+        }
+    return true;
+}
 } // namespace
 
 class TestSheetTiling : public QObject
@@ -76,6 +91,11 @@ class TestSheetTiling : public QObject
     void tooManySheetsIsRefused();
     void tooLargeIsRefusedWithItsSize_data();
     void tooLargeIsRefusedWithItsSize();
+    void tooFarIsRefusedWithItsDistance_data();
+    void tooFarIsRefusedWithItsDistance();
+    void reasonsForTheBoxOfSeveral();
+    void boundsOfEveryOrigin_data();
+    void boundsOfEveryOrigin();
     void twoThousandSheetsArePrinted();
 };
 
@@ -246,6 +266,7 @@ void TestSheetTiling::layouts()
             QCOMPARE(y, offY.at(row - 1));
         }
     }
+    QVERIFY(withinBounds(isProfile, in, grid));
     QVERIFY(fake.events.isEmpty());
 }
 
@@ -330,6 +351,8 @@ void TestSheetTiling::neighboursAlwaysOverlap()
                  qPrintable(QString("%1 mm spills across").arg(mm)));
         QVERIFY2(y1 - t >= 0 && yn - v <= in.paperHtPix - 1,
                  qPrintable(QString("%1 mm spills down").arg(mm)));
+        // The layout's check of every origin bounds them all.
+        QVERIFY2(withinBounds(isProfile, in, g), qPrintable(QString("%1 mm").arg(mm)));
     }
     QVERIFY(fake.events.isEmpty());
 }
@@ -445,6 +468,97 @@ void TestSheetTiling::tooLargeIsRefusedWithItsSize()
     QFETCH(QString, drawing);
     QFETCH(QString, message);
     QCOMPARE(tooLargeMessage(width, height, drawing), message);
+}
+
+void TestSheetTiling::tooFarIsRefusedWithItsDistance_data()
+{
+    QTest::addColumn<double>("metres");
+    QTest::addColumn<FarOut>("where");
+    QTest::addColumn<QString>("drawing");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a station among others, above")
+        << 180000.4 << FarOut::AboveWaterline << "The station at position 260"
+        << "The station at position 260 lies 180,000 m above the waterline: too far out to be "
+           "placed on sheets, so it was not printed.";
+    QTest::newRow("the only drawing, below")
+        << 2500000.0 << FarOut::BelowWaterline << QString()
+        << "This drawing lies 2,500,000 m below the waterline: too far out to be placed on "
+           "sheets. Nothing was printed.";
+    QTest::newRow("a profile along its positions")
+        << 181818.512 << FarOut::FromPositionZero << QString()
+        << "This drawing lies 181,819 m from position 0: too far out to be placed on sheets. "
+           "Nothing was printed.";
+    QTest::newRow("past any sensible count")
+        << 1e290 << FarOut::AboveWaterline << "The station at position 1"
+        << "The station at position 1 lies more than 1,000,000,000 km above the waterline: too far "
+           "out to be placed on sheets, so it was not printed.";
+}
+
+void TestSheetTiling::tooFarIsRefusedWithItsDistance()
+{
+    QFETCH(double, metres);
+    QFETCH(FarOut, where);
+    QFETCH(QString, drawing);
+    QFETCH(QString, message);
+    QCOMPARE(tooFarMessage(metres, where, drawing), message);
+}
+
+void TestSheetTiling::reasonsForTheBoxOfSeveral()
+{
+    QCOMPARE(tooManySheetsReason(SheetGrid{2001, 3}),
+             QString("6,003 sheets, more than the 2,000 that can be printed at once"));
+    QCOMPARE(tooLargeReason(5866000.4, 0.23),
+             QString("5,866,000 m wide and 0.23 m high, needing more than the 2,000 sheets that "
+                     "can be printed at once"));
+    QCOMPARE(tooFarReason(180000.4, FarOut::BelowWaterline),
+             QString("180,000 m below the waterline, too far out to be placed on sheets"));
+    QCOMPARE(tooFarReason(12.345, FarOut::FromPositionZero),
+             QString("12.35 m from position 0, too far out to be placed on sheets"));
+}
+
+void TestSheetTiling::boundsOfEveryOrigin_data()
+{
+    QTest::addColumn<bool>("isProfile");
+    QTest::addColumn<TilingInput>("in");
+    QTest::addColumn<QList<double>>("bounds"); // minX, maxX, minY, maxY
+    // t = 2362, v = -1771, l = -3543, r = 3543 on 2400 by 3150. Across: first 2 - l = 3545,
+    // last 2400 - r - 2 = -1145, centred (2400 - l - r) \ 2 = 1200, and middle columns from
+    // 1200 - r = -2343 to 1200 - l = 4743. Down: first t + 2 = 2364, last 3150 + v - 2 = 1377,
+    // centred t + trunc((3150 - 4133) / 2) = 1871, and middle rows from v + (1575 - 2) = -198 to
+    // t + 1573 = 3935.
+    QTest::newRow("station") << false << station(300, 200, -150)
+                             << QList<double>{-2343, 4743, -198, 3935};
+    // t = 4133, v = -2362, l = 0, r = 14173. Across: first 2, last -11775, centred
+    // trunc((2400 - 14173) / 2) = -5886, middle columns from 1198 - r = -12975 to 1198 - l =
+    // 1198. Down: first 4135, last 786, centred 4133 + trunc((3150 - 6495) / 2) = 2461, middle
+    // rows from -2362 + 1573 = -789 to 4133 + 1573 = 5706.
+    QTest::newRow("profile") << true << profile(1200, 350, -200)
+                             << QList<double>{-12975, 1198, -789, 5706};
+    // 2e8 mm out is 2,362,200,000 pixels, past the integer range: no bounds that way. Across,
+    // 80 mm is r = 944 pixels: first 946, last 1454, centred 1200, middle columns from 256 to
+    // 2144.
+    const double nan = std::nan("");
+    QTest::newRow("station past the range down")
+        << false << station(80, 2e8 + 100, 2e8 - 60) << QList<double>{256, 2144, nan, nan};
+    // Down, t = 1181 and v = -708: first 1183, last 2440, centred 1181 + 630 = 1811, middle rows
+    // from -708 + 1573 = 865 to 1181 + 1573 = 2754.
+    QTest::newRow("profile past the range across")
+        << true << profile(150, 100, -60, 2e8) << QList<double>{nan, nan, 865, 2754};
+}
+
+void TestSheetTiling::boundsOfEveryOrigin()
+{
+    QFETCH(bool, isProfile);
+    QFETCH(TilingInput, in);
+    QFETCH(QList<double>, bounds);
+    const TilingBounds b = isProfile ? tilingBoundsProfile(in) : tilingBoundsCrossSec(in);
+    const QList<double> got{b.minX, b.maxX, b.minY, b.maxY};
+    for (int i = 0; i < 4; ++i) {
+        if (std::isnan(bounds.at(i)))
+            QVERIFY2(std::isnan(got.at(i)), qPrintable(QString::number(i)));
+        else
+            QCOMPARE(got.at(i), bounds.at(i));
+    }
 }
 
 void TestSheetTiling::twoThousandSheetsArePrinted()
