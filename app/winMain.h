@@ -5,6 +5,7 @@
 #include "model/DesignState.h"
 #include "platform/ReportGate.h"
 #include "platform/Shapes.h"
+#include "preview/PreviewBox.h"
 #include "printing/PrinterState.h"
 #include "printing/SheetTiling.h"
 
@@ -236,10 +237,17 @@ class winMain : public QWidget
     // boxed with `reason` as its last line. The same drawing failing again while it is only
     // drawn again for a resize is logged, not boxed again.
     void previewFailed(const PreviewItem& item, const QString& method, const QString& reason);
-    // MaxHtWthEstablish for the preview of `item`; false when it failed (and said so).
-    bool extentsEstablished(const PreviewItem& item);
+    // A preview whose box lies too far out to draw, `reason` saying why: failed as above, but
+    // boxed once for each file load. Every station shares one box, so stepping on, choosing
+    // the profile again or resizing would only repeat it; each try is logged.
+    void previewTooFar(const PreviewItem& item, const QString& method, const QString& reason);
+    // MaxHtWthEstablish for the preview of `item`: the extents, or nothing when it failed (and
+    // said so).
+    std::optional<preview::StationExtents> extentsEstablished(const PreviewItem& item);
     std::optional<PreviewItem> m_failedPreview;
     bool m_redrawingForResize = false;
+    // The reasons previewTooFar has boxed since the file was loaded.
+    QStringList m_toldTooFar;
     // Labels station `index` with its own position and draws it.
     void showStation(int index);
     // Prior and Next, on unless the station shown is the first or the last.

@@ -221,7 +221,8 @@ void winMain::Event_Resized()
 winMain::PreviewItem winMain::previewedProfile() const
 {
     const int kind = m_design.loaded.crossSecOrProfile;
-    return {kind, kind == 3 && !deref(rbBow()).isChecked() ? 2 : 1};
+    const bool stern = kind == 2 || (kind == 3 && !deref(rbBow()).isChecked());
+    return {kind, stern ? 2 : 1};
 }
 
 void winMain::previewFailed(const PreviewItem& item, const QString& method, const QString& reason)
@@ -234,6 +235,20 @@ void winMain::previewFailed(const PreviewItem& item, const QString& method, cons
         report::emitReport(QStringLiteral("Exception - winMain.") + method, {});
     else
         report::boxedMethod(report::Owner::Window, kWinMain, method, reason);
+}
+
+void winMain::previewTooFar(const PreviewItem& item, const QString& method, const QString& reason)
+{
+    if (!m_toldTooFar.contains(reason)) {
+        m_toldTooFar << reason;
+        // Told now, even while the window is resized.
+        m_failedPreview.reset();
+        previewFailed(item, method, reason);
+        return;
+    }
+    preview::clearBoth(deref(cnShow()), deref(cnShowCase()));
+    m_failedPreview = item;
+    report::emitReport(QStringLiteral("Exception - winMain.") + method, {});
 }
 
 void winMain::ShowX_Sec(int which)
@@ -254,7 +269,13 @@ void winMain::ShowX_Sec(int which)
             return;
         }
         preview::eraseBoth(deref(cnShow()), deref(cnShowCase()));
-        if (!extentsEstablished(item)) return;
+        const std::optional<preview::StationExtents> extents = extentsEstablished(item);
+        if (!extents) return;
+        const QString tooFar = preview::stationsTooFar(m_design.loaded, *extents);
+        if (!tooFar.isEmpty()) {
+            previewTooFar(item, QStringLiteral("ShowX_Sec"), tooFar);
+            return;
+        }
         preview::drawCrossSection(m_design, which, deref(cnShow()), deref(cnShowCase()));
         m_failedPreview.reset();
     } catch (...) {
@@ -267,19 +288,19 @@ void winMain::MaxHtWthEstablish()
     extentsEstablished({0, m_design.indexShowCrossSec});
 }
 
-bool winMain::extentsEstablished(const PreviewItem& item)
+std::optional<preview::StationExtents> winMain::extentsEstablished(const PreviewItem& item)
 {
     try {
-        if (m_design.loaded.crossSecOrProfile != 0) return true;
+        if (m_design.loaded.crossSecOrProfile != 0) return preview::StationExtents{};
         const preview::StationExtents e = preview::stationExtents(m_design.loaded);
         m_design.maxDeckHt = e.maxDeckHt;
         m_design.maxHullDepth = e.maxHullDepth;
         m_design.maxSeamHalfWth = e.maxSeamHalfWth;
-        return true;
+        return e;
     } catch (...) {
         // Without the common extents no station can be drawn to scale.
         previewFailed(item, QStringLiteral("MaxHtWthEstablish"), report::caughtReason());
-        return false;
+        return std::nullopt;
     }
 }
 
@@ -295,11 +316,15 @@ void winMain::ShowProfile()
             preview::profileMeasures(d.loaded.profile_Pos_Ht_Dpth.rows());
         d.currentDeckHt = m.deckHt;
         d.currentHullDepth = m.hullDepth;
-        const double length = m.length;
-        // A profile whose box the canvases cannot hold is refused by the box, which names the
-        // edge; one that fits has a length an Integer holds.
-        preview::profileBox(length, d.currentHullDepth, d.currentDeckHt);
-        d.profileLength = static_cast<int>(length);
+        // A profile whose box the canvases cannot hold is not drawn; one that fits has a length
+        // an Integer holds.
+        const QString tooFar = preview::profileTooFar(m, item.item == 2 ? QStringLiteral("stern")
+                                                                        : QStringLiteral("bow"));
+        if (!tooFar.isEmpty()) {
+            previewTooFar(item, QStringLiteral("ShowProfile"), tooFar);
+            return;
+        }
+        d.profileLength = static_cast<int>(m.length);
         preview::drawProfile(m_design, deref(cnShow()), deref(cnShowCase()));
         m_failedPreview.reset();
     } catch (...) {

@@ -167,6 +167,8 @@ void winMain::OpenFileStoreContents(int flag)
 void winMain::showLoadedDesign(const QString& description)
 {
     const LoadedDesign& design = m_design.loaded;
+    // A new load says again what cannot be previewed, even of the same file.
+    m_toldTooFar.clear();
     // The description's lines end in carriage returns; the label breaks lines at LF.
     deref(lzDescription()).setText(QString(description).replace(QChar(13), QChar(10)));
     const bool stations = design.crossSecOrProfile == 0;

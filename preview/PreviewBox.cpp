@@ -4,6 +4,7 @@
 #include "model/DesignState.h"
 #include "model/Dou2Array.h"
 #include "model/Dou3Array.h"
+#include "model/NumberFormat.h"
 #include "platform/Exceptions.h"
 
 #include <cmath>
@@ -13,37 +14,76 @@ namespace vp::preview {
 
 namespace {
 
-// A box edge as the canvases' Integer. An edge no Integer can hold would give a box that fits
-// nothing, so it is refused rather than wrapped.
+// The edges of a box before they are taken as Integers.
+struct Edges
+{
+    double left = 0.0;
+    double right = 0.0;
+    double bottom = 0.0;
+    double top = 0.0;
+};
+
+Edges crossSectionEdges(double maxSeamHalfWth, double maxHullDepth, double maxDeckHt)
+{
+    return {std::trunc(-maxSeamHalfWth - 10), std::trunc(maxSeamHalfWth + 10),
+            std::trunc(maxHullDepth - 10), std::trunc(maxDeckHt + 10)};
+}
+
+Edges profileEdges(double profileLength, double currentHullDepth, double currentDeckHt)
+{
+    return {-10.0, profileLength + 10, roundPixel(currentHullDepth) - 10,
+            roundPixel(currentDeckHt) + 10};
+}
+
+// An edge no Integer can hold would give a box that fits nothing.
+bool fits(double edge)
+{
+    return std::fabs(edge) <= double(std::numeric_limits<int>::max());
+}
+
+// A box edge as the canvases' Integer, refused rather than wrapped.
 int boxEdge(double v, const char* which)
 {
-    if (!(std::fabs(v) <= double(std::numeric_limits<int>::max())))
-        throw InvalidArgumentException(
-            QStringLiteral("The preview box's %1 (%2 mm) is out of range")
-                .arg(QLatin1String(which))
-                .arg(v));
+    if (!fits(v))
+        throw InvalidArgumentException(QStringLiteral("The preview box's %1 (%2) is out of range")
+                                           .arg(QLatin1String(which), metresInWords(v / 1000)));
     return static_cast<int>(v);
+}
+
+// A distance in millimetres as the user reads it: its size in metres.
+QString metres(double mm)
+{
+    return metresInWords(std::fabs(mm) / 1000);
+}
+
+// A height in millimetres, from the waterline.
+QString fromWaterline(double mm)
+{
+    return metres(mm) + (mm < 0 ? QStringLiteral(" below the waterline")
+                                : QStringLiteral(" above the waterline"));
 }
 
 } // namespace
 
 WorldBox crossSectionBox(double maxSeamHalfWth, double maxHullDepth, double maxDeckHt)
 {
+    const Edges e = crossSectionEdges(maxSeamHalfWth, maxHullDepth, maxDeckHt);
     WorldBox box;
-    box.xMin = boxEdge(std::trunc(-maxSeamHalfWth - 10), "left edge");
-    box.xMax = boxEdge(std::trunc(maxSeamHalfWth + 10), "right edge");
-    box.yMin = boxEdge(std::trunc(maxHullDepth - 10), "bottom edge");
-    box.yMax = boxEdge(std::trunc(maxDeckHt + 10), "top edge");
+    box.xMin = boxEdge(e.left, "left edge");
+    box.xMax = boxEdge(e.right, "right edge");
+    box.yMin = boxEdge(e.bottom, "bottom edge");
+    box.yMax = boxEdge(e.top, "top edge");
     return box;
 }
 
 WorldBox profileBox(double profileLength, double currentHullDepth, double currentDeckHt)
 {
+    const Edges e = profileEdges(profileLength, currentHullDepth, currentDeckHt);
     WorldBox box;
-    box.xMin = -10;
-    box.xMax = boxEdge(profileLength + 10, "right edge");
-    box.yMin = boxEdge(roundPixel(currentHullDepth) - 10, "bottom edge");
-    box.yMax = boxEdge(roundPixel(currentDeckHt) + 10, "top edge");
+    box.xMin = boxEdge(e.left, "left edge");
+    box.xMax = boxEdge(e.right, "right edge");
+    box.yMin = boxEdge(e.bottom, "bottom edge");
+    box.yMax = boxEdge(e.top, "top edge");
     return box;
 }
 
@@ -54,12 +94,47 @@ StationExtents stationExtents(const LoadedDesign& loaded)
     for (int i = 0; i <= loaded.numberXSEC - 1; ++i) {
         Dou2Array& deckList = deref(loaded.xSecDeckShell(i));
         Dou2Array& hullList = deref(loaded.xSecHullShell(i));
-        if (e.maxDeckHt < deckList.get2(0)) e.maxDeckHt = deckList.get2(0);
-        if (hullList.get2(0) < e.maxHullDepth) e.maxHullDepth = hullList.get2(0);
+        if (e.maxDeckHt < deckList.get2(0)) {
+            e.maxDeckHt = deckList.get2(0);
+            e.deckStation = i;
+        }
+        if (hullList.get2(0) < e.maxHullDepth) {
+            e.maxHullDepth = hullList.get2(0);
+            e.hullStation = i;
+        }
         const int n = deckList.uBound();
-        if (e.maxSeamHalfWth < deckList.get1(n)) e.maxSeamHalfWth = deckList.get1(n);
+        if (e.maxSeamHalfWth < deckList.get1(n)) {
+            e.maxSeamHalfWth = deckList.get1(n);
+            e.seamStation = i;
+        }
     }
     return e;
+}
+
+QString stationsTooFar(const LoadedDesign& loaded, const StationExtents& extents)
+{
+    const Edges e =
+        crossSectionEdges(extents.maxSeamHalfWth, extents.maxHullDepth, extents.maxDeckHt);
+    int station = -1;
+    QString reach;
+    if (!fits(e.left) || !fits(e.right)) {
+        station = extents.seamStation;
+        reach = metres(extents.maxSeamHalfWth) + QStringLiteral(" to the side of the centre line");
+    } else if (!fits(e.bottom)) {
+        station = extents.hullStation;
+        reach = fromWaterline(extents.maxHullDepth);
+    } else if (!fits(e.top)) {
+        station = extents.deckStation;
+        reach = fromWaterline(extents.maxDeckHt);
+    } else {
+        return {};
+    }
+    const QString named = QStringLiteral("The station at position %1 reaches %2")
+                              .arg(loaded.xSecPosition(station))
+                              .arg(reach);
+    if (loaded.numberXSEC == 1) return named + QStringLiteral(", too far to be shown.");
+    return named + QStringLiteral(". The stations are drawn to one scale, so none of them can be "
+                                  "shown; the other stations can still be printed.");
 }
 
 ProfileMeasures profileMeasures(Dou3Array& profile)
@@ -74,6 +149,21 @@ ProfileMeasures profileMeasures(Dou3Array& profile)
         if (profile.get3(i) < m.hullDepth) m.hullDepth = profile.get3(i);
     }
     return m;
+}
+
+QString profileTooFar(const ProfileMeasures& measures, const QString& name)
+{
+    const Edges e = profileEdges(measures.length, measures.hullDepth, measures.deckHt);
+    if (!fits(e.right))
+        return QStringLiteral("The %1 is %2 long, too long to be shown.")
+            .arg(name, metres(measures.length));
+    if (!fits(e.bottom))
+        return QStringLiteral("The %1's keel reaches %2, too far to be shown.")
+            .arg(name, fromWaterline(measures.hullDepth));
+    if (!fits(e.top))
+        return QStringLiteral("The %1's deck reaches %2, too far to be shown.")
+            .arg(name, fromWaterline(measures.deckHt));
+    return {};
 }
 
 } // namespace vp::preview

@@ -1,6 +1,8 @@
 #pragma once
 // The world box of a preview: what the canvases are fitted to, worked out from the design's
 // extents alone, so that it can be had (and tried on any file) without a canvas or a window.
+#include <QString>
+
 namespace vp {
 class Dou3Array;
 struct LoadedDesign;
@@ -29,14 +31,25 @@ WorldBox crossSectionBox(double maxSeamHalfWth, double maxHullDepth, double maxD
 WorldBox profileBox(double profileLength, double currentHullDepth, double currentDeckHt);
 
 // What every station of a cross-section file previews at: the highest deck centre, the lowest
-// hull centre and the widest seam over all stations. Throws when a station lacks its outlines.
+// hull centre and the widest seam over all stations, each with the station (an index) that sets
+// it, the first to reach it; -1 where no station passes the starting value (0 for the deck and
+// the seam). Throws when a station lacks its outlines.
 struct StationExtents
 {
     double maxDeckHt = 0.0;
     double maxHullDepth = 0.0;
     double maxSeamHalfWth = 0.0;
+    int deckStation = -1;
+    int hullStation = -1;
+    int seamStation = -1;
 };
 StationExtents stationExtents(const LoadedDesign& loaded);
+
+// Why the stations' common box cannot be drawn, in words for the user, or nothing when it can:
+// the station that sets the first edge beyond an Integer (the widest seam for the left and right
+// edges, the lowest hull for the bottom, the highest deck for the top), by its position, and how
+// far it reaches.
+QString stationsTooFar(const LoadedDesign& loaded, const StationExtents& extents);
 
 // A profile's greatest height, least depth and length (its first to its last position,
 // truncated toward zero). Throws when the profile has no rows.
@@ -47,5 +60,10 @@ struct ProfileMeasures
     double length = 0.0;
 };
 ProfileMeasures profileMeasures(Dou3Array& profile);
+
+// Why a profile's box cannot be drawn, in words for the user, or nothing when it can: the
+// profile (`name`, "bow" or "stern") and how long it is, or how far its keel (the least depth)
+// or its deck (the greatest height) reaches from the waterline.
+QString profileTooFar(const ProfileMeasures& measures, const QString& name);
 
 } // namespace vp::preview

@@ -55,6 +55,19 @@ template <class Step> void refusable(Step step)
     }
 }
 
+// The window draws a preview when its words find nothing too far, so the box must then fit, and
+// must not fit when they do.
+template <class Box> void previewSaysWhy(bool tooFar, Box box)
+{
+    bool refused = false;
+    try {
+        box();
+    } catch (const InvalidArgumentException&) {
+        refused = true;
+    }
+    if (refused != tooFar) std::abort();
+}
+
 // The printer the layout is tried on: Letter with 0.25 in margins, at 300 dpi.
 PrinterState letterAt300()
 {
@@ -85,7 +98,9 @@ void stations(const DesignState& ds, const PrinterState& ps)
     const int n = loaded.numberXSEC;
     refusable([&] {
         const preview::StationExtents e = preview::stationExtents(loaded);
-        preview::crossSectionBox(e.maxSeamHalfWth, e.maxHullDepth, e.maxDeckHt);
+        previewSaysWhy(!preview::stationsTooFar(loaded, e).isEmpty(), [&] {
+            preview::crossSectionBox(e.maxSeamHalfWth, e.maxHullDepth, e.maxDeckHt);
+        });
     });
     QList<SheetGrid> grids(n);
     QList<SheetLayout> layouts(n);
@@ -116,7 +131,8 @@ void profile(Dou3Array& rows, const PrinterState& ps)
 {
     refusable([&] {
         const preview::ProfileMeasures m = preview::profileMeasures(rows);
-        preview::profileBox(m.length, m.hullDepth, m.deckHt);
+        previewSaysWhy(!preview::profileTooFar(m, QStringLiteral("bow")).isEmpty(),
+                       [&] { preview::profileBox(m.length, m.hullDepth, m.deckHt); });
     });
     refusable([&] { profileExtremes(rows); });
     refusable([&] {

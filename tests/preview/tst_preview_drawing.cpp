@@ -181,14 +181,77 @@ class tst_preview_drawing : public QObject
         QVERIFY_THROWS_EXCEPTION(InvalidArgumentException,
                                  preview::crossSectionBox(100, -50, qQNaN()));
         QVERIFY_THROWS_EXCEPTION(InvalidArgumentException, preview::profileBox(2147483645, -5, 5));
-        // A length beyond an Integer is refused by the box's edge, with the edge's value.
+        // A length beyond an Integer is refused by the box's edge, with the edge's value in
+        // metres: 3,000,000,010 mm.
         try {
             preview::profileBox(3e9, -5, 5);
             QFAIL("no refusal");
         } catch (const InvalidArgumentException& e) {
             QCOMPARE(e.message(),
-                     QString("The preview box's right edge (3e+09 mm) is out of range"));
+                     QString("The preview box's right edge (3,000,000 m) is out of range"));
         }
+    }
+
+    // What the user is told of a profile whose box cannot be drawn: the first edge out of range
+    // (right, bottom, top), in metres from the measures. An edge is out of range beyond
+    // 2,147,483,647 mm; the length and the rounded depth and height are 10 mm inside it.
+    void profileTooFar_data()
+    {
+        QTest::addColumn<double>("length");
+        QTest::addColumn<double>("depth");
+        QTest::addColumn<double>("height");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("fits") << 96.0 << -18.9 << 41.3 << "bow" << QString();
+        QTest::newRow("longest that fits") << 2147483637.0 << -5.0 << 5.0 << "bow" << QString();
+        QTest::newRow("a millimetre longer")
+            << 2147483638.0 << -5.0 << 5.0 << "bow"
+            << "The bow is 2,147,484 m long, too long to be shown.";
+        QTest::newRow("no length in metres")
+            << qInf() << -5.0 << 5.0 << "stern"
+            << "The stern is more than 1,000,000,000 km long, too long to be shown.";
+        QTest::newRow("deepest that fits, rounded down")
+            << 50.0 << -2147483637.4 << 5.0 << "stern" << QString();
+        QTest::newRow("rounded a millimetre deeper")
+            << 50.0 << -2147483637.6 << 5.0 << "stern"
+            << "The stern's keel reaches 2,147,484 m below the waterline, too far to be shown.";
+        QTest::newRow("keel far above the waterline")
+            << 50.0 << 3e9 << 4e9 << "bow"
+            << "The bow's keel reaches 3,000,000 m above the waterline, too far to be shown.";
+        QTest::newRow("highest that fits") << 50.0 << -5.0 << 2147483637.0 << "bow" << QString();
+        QTest::newRow("deck too high")
+            << 50.0 << -5.0 << 2147483638.0 << "bow"
+            << "The bow's deck reaches 2,147,484 m above the waterline, too far to be shown.";
+        QTest::newRow("deck far below the waterline")
+            << 50.0 << -5.0 << -4.5e9 << "stern"
+            << "The stern's deck reaches 4,500,000 m below the waterline, too far to be shown.";
+        QTest::newRow("length before depth")
+            << 3e9 << -3e9 << 5.0 << "bow"
+            << "The bow is 3,000,000 m long, too long to be shown.";
+        QTest::newRow("depth before height")
+            << 50.0 << -3e9 << 4e9 << "stern"
+            << "The stern's keel reaches 3,000,000 m below the waterline, too far to be shown.";
+    }
+    void profileTooFar()
+    {
+        QFETCH(double, length);
+        QFETCH(double, depth);
+        QFETCH(double, height);
+        QFETCH(QString, name);
+        QFETCH(QString, words);
+        preview::ProfileMeasures m;
+        m.length = length;
+        m.hullDepth = depth;
+        m.deckHt = height;
+        QCOMPARE(preview::profileTooFar(m, name), words);
+        // The words and the box agree on whether it can be drawn.
+        bool refused = false;
+        try {
+            preview::profileBox(length, depth, height);
+        } catch (const InvalidArgumentException&) {
+            refused = true;
+        }
+        QCOMPARE(refused, !words.isEmpty());
     }
 
     void gridValues_data()

@@ -17,6 +17,9 @@
 #include <QSlider>
 #include <QtTest>
 
+#include <array>
+#include <functional>
+
 using namespace vp;
 
 namespace {
@@ -60,6 +63,13 @@ struct Harness
     {
         load("pfVSPF.txt", samples::profile("Bow & Stern", {"0\t40\t-10", "50.5\t30\t-12"},
                                             {"90.5\t30\t-12", "140\t45\t-9"}));
+    }
+    // What the window reported: the debug log and the boxes, without the open dialog.
+    QStringList reports() const
+    {
+        QStringList l = fake.events;
+        l.removeIf([](const QString& e) { return e.startsWith("open: "); });
+        return l;
     }
     QList<int> box(const IsotropicModel& c) const { return {c.xMin, c.xMax, c.yMin, c.yMax}; }
     // The two canvases' boxes, which always agree.
@@ -156,6 +166,19 @@ QByteArray exampleScaled(int index, double factor)
 
 const QString kShowX_SecFailure =
     "box: --- Exception ---\nWINDOW: winMain\nMETHOD: ShowX_Sec\nwinMain.ShowX_Sec";
+const QString kShowX_SecLog = "log: Exception - winMain.ShowX_Sec";
+
+// What a file of several stations adds when one of them is too far out to preview.
+const QString kOneScale = " The stations are drawn to one scale, so none of them can be shown; "
+                          "the other stations can still be printed.";
+
+// The log line and the box of a preview failing in `method`, with its reason last.
+QStringList failureEvents(const QString& method, const QString& reason)
+{
+    return {"log: Exception - winMain." + method,
+            "box: --- Exception ---\nWINDOW: winMain\nMETHOD: " + method + "\nwinMain." + method +
+                '\n' + reason};
+}
 
 } // namespace
 
@@ -578,87 +601,307 @@ class tst_winmain_preview : public QObject
     }
 
     // A station far larger than a boat: its preview either draws, or clears both canvases with
-    // one box whose last line says why, for every station it makes the common box of. That box
-    // comes when the station is asked for, not again while the window is resized.
+    // one box whose last line names the station and how far it reaches. The box comes once for
+    // the file's load: Prior, Next, the slider and resizing clear the canvases again and only
+    // log each try, and the location label follows the station chosen. Loading the file again
+    // says it again. Station 3 (at 260) has its seam 290 mm out.
     void scaledStationPreviews_data()
     {
         QTest::addColumn<double>("factor");
         QTest::addColumn<QString>("reason");
         QTest::newRow("1e3") << 1e3 << QString();
-        QTest::newRow("1e7") << 1e7 << "The preview box's left edge (-2.9e+09 mm) is out of range";
-        QTest::newRow("1e9") << 1e9 << "The preview box's left edge (-2.9e+11 mm) is out of range";
+        QTest::newRow("1e7") << 1e7
+                             << "The station at position 260 reaches 2,900,000 m to the side of "
+                                "the centre line." +
+                                    kOneScale;
+        QTest::newRow("1e9") << 1e9
+                             << "The station at position 260 reaches 290,000,000 m to the side of "
+                                "the centre line." +
+                                    kOneScale;
+        QTest::newRow("1e13") << 1e13
+                              << "The station at position 260 reaches more than 1,000,000,000 km "
+                                 "to the side of the centre line." +
+                                     kOneScale;
     }
     void scaledStationPreviews()
     {
         QFETCH(double, factor);
         QFETCH(QString, reason);
+        const bool fails = !reason.isEmpty();
+        const QStringList tried = fails ? QStringList{kShowX_SecLog} : QStringList{};
         Harness h(true);
         h.load("SampleKayakXsVSPF.txt", exampleScaled(-1, 1));
         h.w.pbSlideNext()->click();
         h.w.pbSlideNext()->click(); // a drawing of another file stands at 260
         h.fake.clear();
-        h.open("ScaledVSPF.txt", exampleScaled(2, factor));
-        const QStringList positions{"160", "210", "260", "310", "360"};
-        for (int station = 0; station < positions.size(); ++station) {
-            if (station > 0) {
-                h.fake.clear();
-                h.w.pbSlideNext()->click();
-            }
-            QCOMPARE(h.w.labLocXS()->text(), positions.at(station));
-            if (reason.isEmpty()) {
-                // The other stations are specks in the common box: the grid and the waterline
-                // show that it was drawn.
-                QVERIFY2(h.fake.boxes.isEmpty(), qPrintable(h.fake.boxes.join('\n')));
-                QVERIFY(colours(h.w.cnShow()->myPict->image()).contains(0x66CCFF));
-                QVERIFY(colours(h.w.cnShowCase()->grab().toImage()).contains(0x66CCFF));
-            } else {
-                QCOMPARE(h.fake.boxes, QStringList{kShowX_SecFailure.mid(5) + '\n' + reason});
-                QVERIFY(cleared(h.w));
-            }
-            // Resizing redraws the same station: no box, however long it goes on.
-            const int boxes = h.fake.boxes.size();
-            const int logs = h.fake.logs.size();
-            for (int step = 1; step <= 3; ++step)
-                h.w.resize(h.w.width() + 10, h.w.height() + 5);
-            settleRedrawReports();
-            QCOMPARE(h.fake.boxes.size(), boxes);
-            QVERIFY(reason.isEmpty() ? cleared(h.w) == false : cleared(h.w));
-            // The log keeps a line for each failed redraw.
-            QCOMPARE(h.fake.logs.size(), logs + (reason.isEmpty() ? 0 : 3));
+        const QByteArray scaled = exampleScaled(2, factor);
+        h.open("ScaledVSPF.txt", scaled);
+        QCOMPARE(h.reports(), fails ? failureEvents("ShowX_Sec", reason) : QStringList{});
+        QCOMPARE(h.w.labLocXS()->text(), QString("160"));
+        QCOMPARE(cleared(h.w), fails);
+        if (!fails) {
+            // The other stations are specks in the common box: the grid and the waterline show
+            // that it was drawn.
+            QVERIFY(colours(h.w.cnShow()->myPict->image()).contains(0x66CCFF));
+            QVERIFY(colours(h.w.cnShowCase()->grab().toImage()).contains(0x66CCFF));
         }
-        // Stepping back asks for the station again: its box comes again.
+
+        struct Step
+        {
+            const char* what;
+            std::function<void()> act;
+            QString label;
+        };
+        const QList<Step> steps{
+            {"Next", [&] { h.w.pbSlideNext()->click(); }, "210"},
+            {"Next", [&] { h.w.pbSlideNext()->click(); }, "260"},
+            {"Next", [&] { h.w.pbSlideNext()->click(); }, "310"},
+            {"Next", [&] { h.w.pbSlideNext()->click(); }, "360"},
+            {"Prior", [&] { h.w.pbSlidePrior()->click(); }, "310"},
+            {"slider", [&] { h.w.slLocXS()->setValue(200); }, "210"},
+        };
+        for (const Step& step : steps) {
+            h.fake.clear();
+            step.act();
+            QVERIFY2(h.reports() == tried,
+                     qPrintable(QString(step.what) + ": " + h.reports().join(" | ")));
+            QCOMPARE(h.w.labLocXS()->text(), step.label);
+            QCOMPARE(cleared(h.w), fails);
+        }
+        // Resizing draws the station shown again: no box, however long it goes on, and a log
+        // line for each try.
         h.fake.clear();
-        h.w.pbSlidePrior()->click();
-        QCOMPARE(h.fake.boxes.size(), reason.isEmpty() ? 0 : 1);
+        for (int step = 1; step <= 3; ++step)
+            h.w.resize(h.w.width() + 10, h.w.height() + 5);
+        settleRedrawReports();
+        QVERIFY(h.fake.boxes.isEmpty());
+        QCOMPARE(h.fake.logs, fails ? QStringList(3, kShowX_SecLog.mid(5)) : QStringList{});
+        QCOMPARE(cleared(h.w), fails);
+
+        // The same file loaded again says so again, on its first station.
+        h.fake.clear();
+        h.open("ScaledVSPF.txt", scaled);
+        QCOMPARE(h.reports(), fails ? failureEvents("ShowX_Sec", reason) : QStringList{});
+        QCOMPARE(h.w.labLocXS()->text(), QString("160"));
+        h.fake.clear();
+        h.w.pbSlideNext()->click();
+        QCOMPARE(h.reports(), tried);
     }
 
-    // A profile whose box the canvases cannot hold: one box naming the box's edge, both canvases
-    // cleared, and no box again for a resize; choosing the other profile draws it.
-    void profileTooLongClearsBoth()
+    // The station that sets the edge out of range is named by its position: the widest seam
+    // for the left and right edges, the lowest hull for the bottom, the highest deck for the
+    // top; the first of equals, and the sides before the bottom before the top. An edge is out
+    // of range beyond 2,147,483,647 mm, 10 mm beyond the extent; 2,147,483,638 mm is
+    // 2,147,484 m. A file of one station (at 100) has no others to print.
+    void stationSettingTheEdgeIsNamed_data()
     {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("reason");
+        // Three stations at 100, 150 and 200; station i has its hull centre at -100 - i, its
+        // deck centre at 150 + i and its seam 200 mm out, unless `far` gives it other values.
+        using Far = QMap<int, std::array<double, 3>>; // station: hull, deck, seam
+        const auto three = [](const Far& far) {
+            samples::CrossSection f;
+            f.positions = {"100", "150", "200"};
+            f.outline = [far](int i) {
+                const std::array<double, 3> v = far.value(i, {-100.0 - i, 150.0 + i, 200});
+                return samples::StationOutline{{{0, v[0]}, {v[2], 50}}, {{0, v[1]}, {v[2], 50}}};
+            };
+            return f.bytes();
+        };
+        QTest::newRow("sides: the widest seam")
+            << three({{0, {-100, 150, 2.5e9}}, {1, {-101, 151, 3e9}}})
+            << "The station at position 150 reaches 3,000,000 m to the side of the centre line." +
+                   kOneScale;
+        QTest::newRow("sides: the first of two widest")
+            << three({{0, {-100, 150, 3e9}}, {2, {-102, 152, 3e9}}})
+            << "The station at position 100 reaches 3,000,000 m to the side of the centre line." +
+                   kOneScale;
+        QTest::newRow("bottom: the lowest hull")
+            << three({{0, {-2.5e9, 150, 200}}, {2, {-4e9, 152, 200}}})
+            << "The station at position 200 reaches 4,000,000 m below the waterline." + kOneScale;
+        QTest::newRow("top: the highest deck")
+            << three({{1, {-101, 3e9, 200}}, {2, {-102, 2.5e9, 200}}})
+            << "The station at position 150 reaches 3,000,000 m above the waterline." + kOneScale;
+        QTest::newRow("the sides before the bottom")
+            << three({{0, {-3e9, 150, 200}}, {2, {-102, 152, 3e9}}})
+            << "The station at position 200 reaches 3,000,000 m to the side of the centre line." +
+                   kOneScale;
+        QTest::newRow("the bottom before the top")
+            << three({{0, {-100, 3e9, 200}}, {1, {-3e9, 151, 200}}})
+            << "The station at position 150 reaches 3,000,000 m below the waterline." + kOneScale;
+        QTest::newRow("one station, the widest seam that fits")
+            << oneStation({"0\t-100", "2147483637\t50"}, {"0\t150", "2147483637\t50"}) << QString();
+        QTest::newRow("one station, a millimetre wider")
+            << oneStation({"0\t-100", "2147483638\t50"}, {"0\t150", "2147483638\t50"})
+            << "The station at position 100 reaches 2,147,484 m to the side of the centre line, "
+               "too far to be shown.";
+        QTest::newRow("one station, the deepest hull that fits")
+            << oneStation({"0\t-2147483637", "200\t50"}, {"0\t150", "200\t50"}) << QString();
+        QTest::newRow("one station, a millimetre deeper")
+            << oneStation({"0\t-2147483638", "200\t50"}, {"0\t150", "200\t50"})
+            << "The station at position 100 reaches 2,147,484 m below the waterline, too far to "
+               "be shown.";
+        QTest::newRow("one station, the highest deck that fits")
+            << oneStation({"0\t-100", "200\t50"}, {"0\t2147483637", "200\t50"}) << QString();
+        QTest::newRow("one station, a millimetre higher")
+            << oneStation({"0\t-100", "200\t50"}, {"0\t2147483638", "200\t50"})
+            << "The station at position 100 reaches 2,147,484 m above the waterline, too far to "
+               "be shown.";
+    }
+    void stationSettingTheEdgeIsNamed()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, reason);
+        Harness h(true);
+        h.open("farVSPF.txt", file);
+        QCOMPARE(h.w.design().loaded.crossSecOrProfile, 0);
+        QCOMPARE(h.reports(),
+                 reason.isEmpty() ? QStringList{} : failureEvents("ShowX_Sec", reason));
+        QCOMPARE(cleared(h.w), !reason.isEmpty());
+    }
+
+    // A profile whose box the canvases cannot hold: one box naming the bow or the stern and how
+    // far it reaches, and both canvases cleared. Profile values are in centimetres: 3e8 cm is
+    // 3,000,000 m.
+    void profileTooFar_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("bow too long")
+            << samples::profile("Bow", {"0\t40\t-10", "300000000\t30\t-12"})
+            << "The bow is 3,000,000 m long, too long to be shown.";
+        QTest::newRow("stern's keel too deep")
+            << samples::profile("Stern", {"0\t40\t-10", "50\t30\t-250000000"})
+            << "The stern's keel reaches 2,500,000 m below the waterline, too far to be shown.";
+        QTest::newRow("bow's deck too high")
+            << samples::profile("Bow", {"0\t300000000\t-10", "50\t30\t-12"})
+            << "The bow's deck reaches 3,000,000 m above the waterline, too far to be shown.";
+        QTest::newRow("the bow of both")
+            << samples::profile("Bow & Stern", {"0\t40\t-10", "300000000\t30\t-12"},
+                                {"0\t30\t-12", "140\t45\t-9"})
+            << "The bow is 3,000,000 m long, too long to be shown.";
+    }
+    void profileTooFar()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, reason);
         Harness h(true);
         h.load("SampleKayakXsVSPF.txt", exampleScaled(-1, 1));
-        h.open("longVSPF.txt", samples::profile("Bow & Stern", {"0\t40\t-10", "300000000\t30\t-12"},
-                                                {"0\t30\t-12", "140\t45\t-9"}));
-        QCOMPARE(h.w.design().loaded.crossSecOrProfile, 3);
-        QCOMPARE(h.fake.boxes,
-                 QStringList{"--- Exception ---\nWINDOW: winMain\nMETHOD: ShowProfile\n"
-                             "winMain.ShowProfile\nThe preview box's right edge (3e+09 mm) is out "
-                             "of range"});
+        h.open("farVSPF.txt", file);
+        QCOMPARE(h.reports(), failureEvents("ShowProfile", reason));
+        QVERIFY(cleared(h.w));
+    }
+
+    // Bow and Stern of a file whose bow is too long: the bow's box comes once for the load;
+    // resizing, and choosing the bow again, clear the canvases and only log; the stern draws.
+    // Loading the file again says it again. Where both are too far, each says so once.
+    void profileTooFarOncePerLoad()
+    {
+        Harness h(true);
+        const QByteArray longBow = samples::profile(
+            "Bow & Stern", {"0\t40\t-10", "300000000\t30\t-12"}, {"0\t30\t-12", "140\t45\t-9"});
+        const QString bow = "The bow is 3,000,000 m long, too long to be shown.";
+        const QStringList tried{"log: Exception - winMain.ShowProfile"};
+        h.open("longVSPF.txt", longBow);
+        QCOMPARE(h.reports(), failureEvents("ShowProfile", bow));
         QVERIFY(cleared(h.w));
         h.fake.clear();
         h.w.resize(h.w.width() + 10, h.w.height() + 5);
         settleRedrawReports();
-        QVERIFY(h.fake.boxes.isEmpty());
-        QCOMPARE(h.fake.logs, QStringList{"Exception - winMain.ShowProfile"});
+        QCOMPARE(h.reports(), tried);
         QVERIFY(cleared(h.w));
+        for (int round = 1; round <= 2; ++round) {
+            h.fake.clear();
+            h.w.rbStern()->click();
+            QVERIFY(h.reports().isEmpty());
+            QVERIFY(colours(h.w.cnShow()->myPict->image()).contains(0x800000));
+            QCOMPARE(h.w.design().profileLength, 1400);
+            h.fake.clear();
+            h.w.rbBow()->click();
+            QCOMPARE(h.reports(), tried);
+            QVERIFY(cleared(h.w));
+        }
+        h.fake.clear();
+        h.open("longVSPF.txt", longBow);
+        QCOMPARE(h.reports(), failureEvents("ShowProfile", bow));
+
+        h.fake.clear();
+        h.open("farVSPF.txt", samples::profile("Bow & Stern", {"0\t40\t-10", "300000000\t30\t-12"},
+                                               {"0\t30\t-12", "140\t45\t-250000000"}));
+        QCOMPARE(h.reports(), failureEvents("ShowProfile", bow));
+        h.fake.clear();
         h.w.rbStern()->click();
-        QVERIFY(h.fake.boxes.isEmpty());
-        QVERIFY(colours(h.w.cnShow()->myPict->image()).contains(0x800000));
-        QCOMPARE(h.w.design().profileLength, 1400);
-        // The bow asked for again says so again.
-        h.w.rbBow()->click();
-        QCOMPARE(h.fake.boxes.size(), 1);
+        QCOMPARE(h.reports(),
+                 failureEvents("ShowProfile", "The stern's keel reaches 2,500,000 m below the "
+                                              "waterline, too far to be shown."));
+        QVERIFY(cleared(h.w));
+        for (QRadioButton* choice : {h.w.rbBow(), h.w.rbStern()}) {
+            h.fake.clear();
+            choice->click();
+            QCOMPARE(h.reports(), tried);
+            QVERIFY(cleared(h.w));
+        }
+    }
+
+    // Only the box of a station too far is held back: a station's own failure (a deck outline
+    // without rows) says so each time the station is chosen, also in a file whose preview was
+    // too far once it no longer is.
+    void otherFailuresStillShow()
+    {
+        Harness h(true);
+        const QString emptyDeck = kShowX_SecFailure.mid(5) + "\nIndex -1 outside 0 to -1";
+        samples::CrossSection file;
+        file.positions = {"100", "150", "200"};
+        file.outline = [](int i) {
+            const double seam = i == 2 ? 3e9 : 200;
+            return samples::StationOutline{{{0, -100.0 - i}, {seam, 50}},
+                                           i == 1 ? QList<QPointF>{}
+                                                  : QList<QPointF>{{0, 150.0 + i}, {seam, 50}}};
+        };
+        // With every station within reach, the empty deck is told at each visit.
+        samples::CrossSection near = file;
+        near.outline = [&file](int i) {
+            samples::StationOutline o = file.outline(i);
+            if (i == 2) o = {{{0, -102}, {202, 50}}, {{0, 152}, {202, 50}}};
+            return o;
+        };
+        h.open("nearVSPF.txt", near.bytes());
+        QVERIFY(!h.fake.boxes.contains(emptyDeck));
+        QVERIFY(!cleared(h.w));
+        for (QPushButton* step : {h.w.pbSlideNext(), h.w.pbSlideNext(), h.w.pbSlidePrior()}) {
+            h.fake.clear();
+            step->click();
+            const bool onEmptyDeck = h.w.design().indexShowCrossSec == 1;
+            QCOMPARE(h.fake.boxes.contains(emptyDeck), onEmptyDeck);
+            QCOMPARE(cleared(h.w), onEmptyDeck);
+        }
+
+        // Station 3 too far: that is told once, while the extents' reports of the empty deck
+        // come with every try.
+        h.fake.clear();
+        h.open("farVSPF.txt", file.bytes());
+        const QString tooFar =
+            "--- Exception ---\nWINDOW: winMain\nMETHOD: ShowX_Sec\nwinMain.ShowX_Sec\nThe "
+            "station at position 200 reaches 3,000,000 m to the side of the centre line." +
+            kOneScale;
+        QVERIFY(h.fake.boxes.contains(tooFar));
+        QVERIFY(h.fake.boxes.contains("Exception: Dou2Array get1"));
+        h.fake.clear();
+        h.w.pbSlideNext()->click();
+        QVERIFY(!h.fake.boxes.contains(tooFar));
+        QVERIFY(!h.fake.boxes.contains(emptyDeck));
+        QVERIFY(h.fake.boxes.contains("Exception: Dou2Array get1"));
+        QCOMPARE(h.fake.logs.count("Exception - winMain.ShowX_Sec"), 1);
+        QVERIFY(cleared(h.w));
+        // The far seam brought in (no file does this while it is open): the empty deck's own
+        // failure is told again.
+        WinMainTestAccess::loaded(h.w).xSecDeckShell(2)->set(1, 202, 50);
+        h.w.pbSlideNext()->click();
+        h.fake.clear();
+        h.w.pbSlidePrior()->click();
+        QCOMPARE(h.w.design().indexShowCrossSec, 1);
+        QVERIFY(h.fake.boxes.contains(emptyDeck));
         QVERIFY(cleared(h.w));
     }
 
