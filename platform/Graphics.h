@@ -79,7 +79,9 @@ class PrinterGraphics : public Graphics
     // begin; a file that the printer would have written is then left as it was.
     PrinterGraphics(QPrinter& printer, Ref<PrinterSetup> keepAlive);
     ~PrinterGraphics() override;
-    // A PDF file is looked at once written: one that is not there whole is named.
+    // A PDF job that could not be written to its end is named. A file (or a path where there
+    // was none when the job began) is read back once written, and named unless it is there
+    // whole; a device such as /dev/null keeps nothing to read back.
     QString finish() override;
     void NextPage() override;
     int Width() const override;
@@ -89,6 +91,11 @@ class PrinterGraphics : public Graphics
   private:
     QPrinter& m_printer;
     Ref<PrinterSetup> m_keepAlive;
+    // The PDF file the job writes, as named when it began; empty when it writes none of its own.
+    QString m_pdfPath;
+    // Whether that path was a file, or nothing yet, when the job began: what is there once the
+    // job has ended is then the job's output.
+    bool m_readBack = false;
     // Set once the PDF file could not be written on.
     bool m_cutShort = false;
 };

@@ -1,16 +1,23 @@
 // The printer set-up and its resolution: the cap at 300 dpi on both axes, the page-setup dialog
 // on a working copy, the two set-up changes no control calls, a printer chosen in the print
-// dialog, and print jobs on Qt's PDF printer and on the test double.
+// dialog, and print jobs on Qt's PDF printer and on the test double, with what their end says
+// of the file they wrote.
+#include "PdfPages.h"
 #include "platform/Graphics.h"
 #include "platform/QtPrinterSetup.h"
 #include "platform/testing/FakePlatform.h"
 #include "platform/testing/FakePrinterSetup.h"
 #include "printing/PrinterSetupActions.h"
+#include "tests/support/FileSizeLimit.h"
 
+#include <QPainter>
 #include <QPrinter>
 #include <QtTest>
 
+#include <optional>
+
 using namespace vp;
+using namespace vp::test;
 
 namespace {
 Ref<FakePrinterSetup> fakeSetup(int horizontal, int vertical)
@@ -52,7 +59,8 @@ class TestPrinterSetup : public QObject
     void pdfJobHasItsPages();
     void wholePdfFile_data();
     void wholePdfFile();
-    void pdfJobEndedNamesAFileNotWhole();
+    void pdfJobEnded_data();
+    void pdfJobEnded();
 };
 
 void TestPrinterSetup::highestResolution_data()
@@ -459,30 +467,82 @@ void TestPrinterSetup::wholePdfFile()
     QCOMPARE(isWholePdfFile(path), whole);
 }
 
-void TestPrinterSetup::pdfJobEndedNamesAFileNotWhole()
+namespace {
+// A page heavy enough that a few of them fill the write buffers several times over.
+void drawHeavyPage(QPainter& g)
 {
+    for (int k = 0; k < 2000; ++k)
+        g.drawLine(k, 0, 100, k);
+}
+} // namespace
+
+void TestPrinterSetup::pdfJobEnded_data()
+{
+    QTest::addColumn<QString>("target"); // "new file", "old file" (one there before) or a device
+    QTest::addColumn<QString>("during"); // "", "disk full" or "removed"
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<bool>("named"); // as incomplete
+    QTest::newRow("whole") << "new file"
+                           << "" << 3 << false;
+    QTest::newRow("whole over a file there before") << "old file"
+                                                    << "" << 3 << false;
+    QTest::newRow("cut short") << "new file"
+                               << "disk full" << 6 << true;
+    QTest::newRow("removed") << "new file"
+                             << "removed" << 1 << true;
+    QTest::newRow("cut short over a file there before") << "old file"
+                                                        << "disk full" << 6 << true;
+    // Nothing to read back; the job ended well.
+    QTest::newRow("/dev/null") << "/dev/null"
+                               << "" << 3 << false;
+    // A device that takes nothing: the job gives no page part way through.
+    QTest::newRow("/dev/full") << "/dev/full"
+                               << "" << 6 << true;
+}
+
+void TestPrinterSetup::pdfJobEnded()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, during);
+    QFETCH(int, pages);
+    QFETCH(bool, named);
     FakePlatform fake;
     QTemporaryDir dir;
-    const QString file = dir.filePath("job.pdf");
-    auto setup = QtPrinterSetup::pdf(file);
-    {
-        PrinterGraphics page(*setup->qprinter(), setup);
-        page.painter().drawLine(0, 0, 100, 100);
-        QCOMPARE(page.finish(), QString());
-        QCOMPARE(page.finish(), QString()); // ended once
+    const QString file = target.endsWith("file") ? dir.filePath("job.pdf") : target;
+    if (!target.endsWith("file") && !QFileInfo::exists(file)) QSKIP("no such device here");
+    if (target == "old file") {
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("an older file");
     }
-    QVERIFY(isWholePdfFile(file));
-
-    // The file is taken away while the job writes it.
-    PrinterGraphics page(*setup->qprinter(), setup);
-    page.painter().drawLine(0, 0, 100, 100);
-    QVERIFY(QFile::remove(file));
-    QCOMPARE(page.finish(),
-             QString("The PDF file \"%1\" is incomplete and cannot be used: it could not be "
-                     "written to its end. The disk may be full, or the file was moved or deleted "
-                     "while it was written.")
-                 .arg(QDir::toNativeSeparators(file)));
-    QCOMPARE(page.finish(), QString());
+    auto setup = QtPrinterSetup::pdf(file);
+    std::optional<FileSizeLimit> full;
+    if (during == "disk full") {
+        full.emplace(20000);
+        if (!full->isSet()) QSKIP("the file size limit cannot be set");
+    }
+    PrinterGraphics job(*setup->qprinter(), nullptr);
+    try {
+        for (int page = 1; page <= pages; ++page) {
+            if (page > 1) job.NextPage();
+            drawHeavyPage(job.painter());
+        }
+    } catch (const OutputCutShortException&) {
+        QVERIFY(named); // nothing more of the job is drawn
+    }
+    if (during == "removed") QVERIFY(QFile::remove(file));
+    const QString said = job.finish();
+    full.reset();
+    QCOMPARE(said, named ? QString("The PDF file \"%1\" is incomplete and cannot be used: it "
+                                   "could not be written to its end. The disk may be full, or "
+                                   "the file was moved or deleted while it was written.")
+                               .arg(QDir::toNativeSeparators(file))
+                         : QString());
+    QCOMPARE(job.finish(), QString()); // ended once
+    if (target.endsWith("file") && during != "removed") {
+        QCOMPARE(isWholePdfFile(file), !named);
+        if (!named) QCOMPARE(pdfPageCount(file), pages);
+    }
     QVERIFY(fake.events.isEmpty()); // the page says it; the job shows it
 }
 
