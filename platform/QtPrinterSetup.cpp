@@ -192,8 +192,9 @@ void QtPrinterSetup::setSetupString(const QString& setup)
         if (!name.isEmpty()) m_printer->setPrinterName(name);
     }
     m_printer->setOutputFileName(o.value(QStringLiteral("file")).toString());
-    m_printer->setFullPage(o.value(QStringLiteral("fullPage")).toBool());
     m_printer->setPageLayout(layout);
+    // A new layout puts the margins back in force: full page goes after it.
+    m_printer->setFullPage(o.value(QStringLiteral("fullPage")).toBool());
     m_printer->setColorMode(o.value(QStringLiteral("color")).toBool(true) ? QPrinter::Color
                                                                           : QPrinter::GrayScale);
     m_printer->setDuplex(QPrinter::DuplexMode(

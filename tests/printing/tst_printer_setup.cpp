@@ -297,6 +297,9 @@ void TestPrinterSetup::setupStringCopiesQtSettings()
     a->qprinter()->setPageSize(QPageSize(QPageSize::A3));
     a->qprinter()->setPageMargins(QMarginsF(10, 12, 14, 16), QPageLayout::Millimeter);
     a->setLandscape(true);
+    a->qprinter()->setCopyCount(2);
+    a->qprinter()->setColorMode(QPrinter::GrayScale);
+    a->qprinter()->setFullPage(true);
     a->setMaxHorizontalResolution(300);
     a->setMaxVerticalResolution(300);
     auto b = QtPrinterSetup::pdf(QString());
@@ -312,6 +315,10 @@ void TestPrinterSetup::setupStringCopiesQtSettings()
     QCOMPARE(b->PageLeft(), a->PageLeft());
     QCOMPARE(b->PageTop(), a->PageTop());
     QCOMPARE(b->qprinter()->outputFileName(), dir.filePath("a.pdf"));
+    QCOMPARE(b->qprinter()->copyCount(), 2);
+    QCOMPARE(b->qprinter()->colorMode(), QPrinter::GrayScale);
+    QVERIFY(b->qprinter()->fullPage());
+    QCOMPARE(b->PageLeft(), 0); // the whole paper is drawn on
 }
 
 void TestPrinterSetup::foreignSetupStringIsRefused()
