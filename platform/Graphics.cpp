@@ -1,7 +1,6 @@
 #include "platform/Graphics.h"
 
 #include "platform/Exceptions.h"
-#include "platform/PrinterSetup.h"
 #include "platform/Shapes.h"
 
 #include <QDir>
@@ -79,9 +78,11 @@ bool Graphics::beginOn(QPaintDevice* device)
     return true;
 }
 
-PrinterGraphics::PrinterGraphics(QPrinter& printer, Ref<PrinterSetup> keepAlive)
-    : m_printer(printer), m_keepAlive(std::move(keepAlive))
+PrinterGraphics::PrinterGraphics(QPrinter& printer, std::shared_ptr<QPrinter> held)
+    : m_printer(printer), m_held(std::move(held))
 {
+    if (m_held && m_held.get() != &printer)
+        throw InvalidArgumentException(QStringLiteral("A job holds only its own printer"));
     // A PDF job begins only on a named file, unless the printer draws through an engine of its
     // own and writes no file at all: then there is no file to check. Beginning opens the file,
     // so what the path is gets looked at first.

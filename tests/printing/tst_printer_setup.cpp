@@ -1,7 +1,7 @@
 // The printer set-up and its resolution: the cap at 300 dpi on both axes, the page-setup dialog
 // on a working copy, the two set-up changes no control calls, a printer chosen in the print
-// dialog, and print jobs on Qt's PDF printer and on the test double, with what their end says
-// of the file they wrote.
+// dialog, a fresh printer for each print dialog, and print jobs on Qt's PDF printer and on the
+// test double, with what their end says of the file they wrote.
 #include "PdfPages.h"
 #include "platform/Graphics.h"
 #include "platform/QtPrinterSetup.h"
@@ -56,6 +56,8 @@ class TestPrinterSetup : public QObject
     void foreignSetupStringIsRefused();
     void chosenPrinterIsLearntWhenRead();
     void printDialogCancelGivesNoPage();
+    void printDialogGetsAFreshPrinter();
+    void jobKeepsItsPrinterWhenRenewed();
     void pdfJobHasItsPages();
     void wholePdfFile_data();
     void wholePdfFile();
@@ -395,6 +397,93 @@ void TestPrinterSetup::printDialogCancelGivesNoPage()
     QCOMPARE(fake.events, QStringList({"print", "print"}));
 }
 
+void TestPrinterSetup::printDialogGetsAFreshPrinter()
+{
+    FakePlatform fake;
+    QTemporaryDir dir;
+    const QString file = dir.filePath("job.pdf");
+    auto setup = QtPrinterSetup::pdf(file);
+    QPrinter* before = setup->qprinter();
+    before->setPageSize(QPageSize(QPageSize::A3));
+    before->setPageMargins(QMarginsF(10, 12, 14, 16), QPageLayout::Millimeter);
+    before->setPageOrientation(QPageLayout::Landscape);
+    before->setCopyCount(3);
+    before->setColorMode(QPrinter::GrayScale);
+    before->setFullPage(true);
+    setup->setMaxHorizontalResolution(150);
+    setup->setMaxVerticalResolution(200);
+    QCOMPARE(before->resolution(), 150);
+    const QString settings = setup->SetupString();
+
+    // The dialog is shown on another printer that holds all of it, and makes its own choices.
+    QPrinter* shown = nullptr;
+    fake.onPrintDialog = [&](PrinterSetup& s) {
+        shown = s.qprinter();
+        [&] {
+            QCOMPARE(&s, static_cast<PrinterSetup*>(setup.get()));
+            QVERIFY(shown && shown != before);
+            QCOMPARE(shown->outputFormat(), QPrinter::PdfFormat);
+            QCOMPARE(shown->outputFileName(), file);
+            QCOMPARE(shown->pageLayout().pageSize().id(), QPageSize::A3);
+            QCOMPARE(shown->pageLayout().orientation(), QPageLayout::Landscape);
+            QCOMPARE(shown->pageLayout().margins(QPageLayout::Millimeter),
+                     QMarginsF(10, 12, 14, 16));
+            QCOMPARE(shown->resolution(), 150);
+            QCOMPARE(shown->copyCount(), 3);
+            QCOMPARE(shown->colorMode(), QPrinter::GrayScale);
+            QVERIFY(shown->fullPage());
+        }();
+        shown->setPrintRange(QPrinter::PageRange);
+        shown->setFromTo(2, 3);
+        shown->setCollateCopies(false);
+        return true;
+    };
+    Ref<Graphics> page = OpenPrinterDialog(*setup);
+    QVERIFY(page);
+    QCOMPARE(setup->qprinter(), shown);
+    QCOMPARE(setup->MaxHorizontalResolution(), 150);
+    QCOMPARE(setup->MaxVerticalResolution(), 200);
+    QCOMPARE(setup->SetupString(), settings);
+    // The job prints on the printer the dialog chose for.
+    QCOMPARE(page->Resolution(), 150);
+    QCOMPARE(shown->fromPage(), 2);
+    QCOMPARE(shown->toPage(), 3);
+    QVERIFY(!shown->collateCopies());
+    QVERIFY(shown->paintingActive());
+    QCOMPARE(page->finish(), QString());
+    QVERIFY(isWholePdfFile(file));
+
+    // A set-up with no printer of its own is shown as it is.
+    auto testDouble = fakeSetup(600, 600);
+    const QString fakeSettings = testDouble->SetupString();
+    fake.onPrintDialog = nullptr;
+    fake.printAnswers = {true};
+    QVERIFY(OpenPrinterDialog(*testDouble));
+    QCOMPARE(testDouble->SetupString(), fakeSettings);
+}
+
+void TestPrinterSetup::jobKeepsItsPrinterWhenRenewed()
+{
+    // A fresh printer taken while a job still draws (no window does so) leaves the job whole.
+    FakePlatform fake;
+    QTemporaryDir dir;
+    const QString file = dir.filePath("job.pdf");
+    auto setup = QtPrinterSetup::pdf(file);
+    QPrinter* first = setup->qprinter();
+    Ref<Graphics> page = setup->beginJob();
+    page->painter().drawLine(0, 0, 100, 100);
+    setup->renewPrinter();
+    QVERIFY(setup->qprinter() != first);
+    QVERIFY(!setup->qprinter()->paintingActive());
+    page->painter().drawLine(0, 100, 100, 0);
+    page->NextPage();
+    page->painter().drawLine(0, 0, 100, 100);
+    QCOMPARE(page->Resolution(), 1200);
+    QCOMPARE(page->finish(), QString());
+    QVERIFY(isWholePdfFile(file));
+    QCOMPARE(pdfPageCount(file), 2);
+}
+
 void TestPrinterSetup::pdfJobHasItsPages()
 {
     FakePlatform fake;
@@ -430,7 +519,7 @@ QByteArray wholePdf()
     const QString file = dir.filePath("whole.pdf");
     {
         auto setup = QtPrinterSetup::pdf(file);
-        PrinterGraphics page(*setup->qprinter(), setup);
+        PrinterGraphics page(*setup->qprinter(), nullptr);
         page.painter().drawLine(0, 0, 100, 100);
     }
     QFile pdf(file);
