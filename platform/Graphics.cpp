@@ -1,7 +1,6 @@
 #include "platform/Graphics.h"
 
 #include "platform/Exceptions.h"
-#include "platform/PrinterSetup.h"
 #include "platform/Shapes.h"
 
 #include <QDir>
@@ -79,9 +78,19 @@ bool Graphics::beginOn(QPaintDevice* device)
     return true;
 }
 
-PrinterGraphics::PrinterGraphics(QPrinter& printer, Ref<PrinterSetup> keepAlive)
-    : m_printer(printer), m_keepAlive(std::move(keepAlive))
+PrinterGraphics::PrinterGraphics(QPrinter& printer, std::shared_ptr<QPrinter> held)
+    : m_printer(printer), m_held(std::move(held))
 {
+    if (m_held && m_held.get() != &printer)
+        throw InvalidArgumentException(QStringLiteral("A job holds only its own printer"));
+    // A PDF job begins only on a named file, unless the printer draws through an engine of its
+    // own and writes no file at all: then there is no file to check. Beginning opens the file,
+    // so what the path is gets looked at first.
+    if (m_printer.outputFormat() == QPrinter::PdfFormat) {
+        m_pdfPath = m_printer.outputFileName();
+        const QFileInfo target(m_pdfPath);
+        m_readBack = !m_pdfPath.isEmpty() && (!target.exists() || target.isFile());
+    }
     if (!beginOn(&m_printer)) throw JobNotBegunException(whyNotBegun(m_printer));
 }
 
@@ -94,16 +103,12 @@ QString PrinterGraphics::finish()
 {
     if (!m_painter.isActive()) return {};
     const bool ended = m_painter.end();
-    if (m_printer.outputFormat() != QPrinter::PdfFormat) return {};
-    const QString path = m_printer.outputFileName();
-    // A PDF job begins only on a named file, unless the printer draws through an engine of its
-    // own and writes no file at all: then there is no file to check.
-    if (path.isEmpty()) return {};
-    if (ended && !m_cutShort && isWholePdfFile(path)) return {};
+    if (m_pdfPath.isEmpty()) return {};
+    if (ended && !m_cutShort && (!m_readBack || isWholePdfFile(m_pdfPath))) return {};
     return QStringLiteral("The PDF file \"%1\" is incomplete and cannot be used: it could not be "
                           "written to its end. The disk may be full, or the file was moved or "
                           "deleted while it was written.")
-        .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+        .arg(QDir::toNativeSeparators(QFileInfo(m_pdfPath).absoluteFilePath()));
 }
 
 void PrinterGraphics::NextPage()

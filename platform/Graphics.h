@@ -17,7 +17,6 @@ class QPrinter;
 namespace vp {
 
 class Object2D;
-class PrinterSetup;
 
 // A print job that could not begin. Its message is one plain line naming the file or printer
 // and what went wrong.
@@ -74,12 +73,16 @@ bool isWholePdfFile(const QString& path);
 class PrinterGraphics : public Graphics
 {
   public:
-    // Begins the job on `printer`, which must outlive it; `keepAlive` is the set-up that owns
-    // the printer (may be Nil). Throws JobNotBegunException, saying why, when the printer cannot
-    // begin; a file that the printer would have written is then left as it was.
-    PrinterGraphics(QPrinter& printer, Ref<PrinterSetup> keepAlive);
+    // Begins the job on `printer`. `held` is `printer` itself, shared, so that the printer lives
+    // as long as the job even when its set-up takes a fresh one meanwhile; Nil when the caller
+    // keeps the printer alive until the job has ended. Throws JobNotBegunException, saying why,
+    // when the printer cannot begin; a file that the printer would have written is then left as
+    // it was.
+    PrinterGraphics(QPrinter& printer, std::shared_ptr<QPrinter> held);
     ~PrinterGraphics() override;
-    // A PDF file is looked at once written: one that is not there whole is named.
+    // A PDF job that could not be written to its end is named. A file (or a path where there
+    // was none when the job began) is read back once written, and named unless it is there
+    // whole; a device such as /dev/null keeps nothing to read back.
     QString finish() override;
     void NextPage() override;
     int Width() const override;
@@ -88,7 +91,12 @@ class PrinterGraphics : public Graphics
 
   private:
     QPrinter& m_printer;
-    Ref<PrinterSetup> m_keepAlive;
+    std::shared_ptr<QPrinter> m_held;
+    // The PDF file the job writes, as named when it began; empty when it writes none of its own.
+    QString m_pdfPath;
+    // Whether that path was a file, or nothing yet, when the job began: what is there once the
+    // job has ended is then the job's output.
+    bool m_readBack = false;
     // Set once the PDF file could not be written on.
     bool m_cutShort = false;
 };

@@ -32,10 +32,17 @@ PrinterSetupFactory installPrinterSetupFactory(PrinterSetupFactory f)
     return previous;
 }
 
+bool showPrintDialog(PrinterSetup& setup)
+{
+    setup.renewPrinter();
+    if (!platform().printDialog(setup)) return false;
+    setup.readChosenPrinter();
+    return true;
+}
+
 Ref<Graphics> OpenPrinterDialog(PrinterSetup& setup)
 {
-    if (!platform().printDialog(setup)) return nullptr;
-    setup.readChosenPrinter();
+    if (!showPrintDialog(setup)) return nullptr;
     return setup.beginJob();
 }
 

@@ -25,7 +25,7 @@ struct JobPage
     int height = 0;
 };
 
-class PrinterSetup : public std::enable_shared_from_this<PrinterSetup>
+class PrinterSetup
 {
   public:
     virtual ~PrinterSetup() = default;
@@ -66,8 +66,14 @@ class PrinterSetup : public std::enable_shared_from_this<PrinterSetup>
     // accepts, the set-up then holding the chosen settings.
     virtual bool PageSetupDialog();
 
-    // The QPrinter behind a desktop set-up; nullptr for a set-up that has none (a test double).
+    // The QPrinter behind a desktop set-up as it stands (renewPrinter puts another in its
+    // place); nullptr for a set-up that has none (a test double).
     virtual QPrinter* qprinter() { return nullptr; }
+
+    // Takes a fresh printer carrying every setting of the one held, so that what an earlier
+    // job left in it (a PDF file it could not write whole) cannot spoil the next. Called before
+    // each print dialog, between jobs. A set-up with no printer of its own has nothing to renew.
+    virtual void renewPrinter() {}
 
     // Reads again what the printer now chosen offers (its highest resolutions) and applies the
     // limits in force. The print dialog may choose another printer: the set-up learns what that
@@ -90,8 +96,13 @@ Ref<PrinterSetup> newPrinterSetup();
 using PrinterSetupFactory = std::function<Ref<PrinterSetup>()>;
 PrinterSetupFactory installPrinterSetupFactory(PrinterSetupFactory factory);
 
-// The desktop's print dialog on `setup`: the first page of the job, begun once the set-up has
-// read what the chosen printer offers, or Nil when the user cancels.
+// The desktop's print dialog on `setup`, shown on a fresh printer carrying its settings. When
+// the user accepts, the set-up reads what the printer now chosen offers. Returns whether the
+// user accepted.
+bool showPrintDialog(PrinterSetup& setup);
+
+// The print dialog (showPrintDialog) and then the first page of the job, or Nil when the user
+// cancels.
 Ref<Graphics> OpenPrinterDialog(PrinterSetup& setup);
 
 } // namespace vp

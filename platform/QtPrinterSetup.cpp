@@ -10,6 +10,7 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <utility>
 
 namespace vp {
 
@@ -39,7 +40,7 @@ QRect fullRect(const QPrinter& p)
 }
 } // namespace
 
-QtPrinterSetup::QtPrinterSetup() : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+QtPrinterSetup::QtPrinterSetup() : m_printer(std::make_shared<QPrinter>(QPrinter::HighResolution))
 {
     settle();
 }
@@ -192,8 +193,9 @@ void QtPrinterSetup::setSetupString(const QString& setup)
         if (!name.isEmpty()) m_printer->setPrinterName(name);
     }
     m_printer->setOutputFileName(o.value(QStringLiteral("file")).toString());
-    m_printer->setFullPage(o.value(QStringLiteral("fullPage")).toBool());
     m_printer->setPageLayout(layout);
+    // A new layout puts the margins back in force: full page goes after it.
+    m_printer->setFullPage(o.value(QStringLiteral("fullPage")).toBool());
     m_printer->setColorMode(o.value(QStringLiteral("color")).toBool(true) ? QPrinter::Color
                                                                           : QPrinter::GrayScale);
     m_printer->setDuplex(QPrinter::DuplexMode(
@@ -211,6 +213,23 @@ bool QtPrinterSetup::PageSetupDialog()
     return accepted;
 }
 
+void QtPrinterSetup::renewPrinter()
+{
+    const QString settings = SetupString();
+    const int resolution = m_printer->resolution();
+    std::shared_ptr<QPrinter> old =
+        std::exchange(m_printer, std::make_shared<QPrinter>(QPrinter::HighResolution));
+    try {
+        setSetupString(settings);
+    } catch (...) {
+        m_printer = std::move(old);
+        throw;
+    }
+    // The same printer offers the same; the resolution in force is kept as it stood, so that
+    // the window's sheets still fit the pages.
+    if (m_printer->resolution() != resolution) m_printer->setResolution(resolution);
+}
+
 void QtPrinterSetup::readChosenPrinter()
 {
     settle();
@@ -225,7 +244,7 @@ JobPage QtPrinterSetup::jobPage() const
 
 Ref<Graphics> QtPrinterSetup::beginJob()
 {
-    return std::make_shared<PrinterGraphics>(*m_printer, weak_from_this().lock());
+    return std::make_shared<PrinterGraphics>(*m_printer, m_printer);
 }
 
 } // namespace vp

@@ -5,7 +5,8 @@
 // result, so pages are drawn in pixels of the resolution the set-up reports. What a printer
 // offers is read when the set-up is made, when its settings are written or changed in the
 // page-setup dialog, and when readChosenPrinter is called after the print dialog; a job begins
-// on the settings as they stand.
+// on the settings as they stand. Each print dialog gets a fresh QPrinter carrying the settings:
+// one whose PDF job was cut short writes nothing into any later file.
 #include "platform/PrinterSetup.h"
 
 #include <memory>
@@ -39,6 +40,10 @@ class QtPrinterSetup : public PrinterSetup
     void setSetupString(const QString& setup) override;
     bool PageSetupDialog() override;
     QPrinter* qprinter() override { return m_printer.get(); }
+    // A fresh QPrinter in place of the one held, with its printer, output file, paper,
+    // orientation, margins, resolution, copies, duplex, colour and full-page setting, and the
+    // same resolution limits. A job begun on the old one keeps it until the job ends.
+    void renewPrinter() override;
     void readChosenPrinter() override;
     JobPage jobPage() const override;
     Ref<Graphics> beginJob() override;
@@ -51,7 +56,7 @@ class QtPrinterSetup : public PrinterSetup
     void settle();
     void applyLimits();
 
-    std::unique_ptr<QPrinter> m_printer;
+    std::shared_ptr<QPrinter> m_printer;
     int m_maxH = -1;
     int m_maxV = -1;
     int m_offered = 0;

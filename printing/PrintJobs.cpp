@@ -276,10 +276,7 @@ QString pageDifference(const PrinterState& ps)
 
 bool acceptPrintDialog(PrinterState& ps)
 {
-    PrinterSetup& setup = deref(ps.thePrinterSetup);
-    if (!platform().printDialog(setup)) return false;
-    setup.readChosenPrinter();
-    return true;
+    return showPrintDialog(deref(ps.thePrinterSetup));
 }
 
 void beginSheetPage(PrinterState& ps)

@@ -112,9 +112,10 @@ bool crossSecJobFits(PrinterState& ps, const DesignState& ds);
 // sheets laid out for the printer state (resolution and printable size); empty when they agree.
 QString pageDifference(const PrinterState& ps);
 
-// The print dialog on the stored set-up. When the user accepts, the set-up reads again what the
-// printer now chosen offers, so that the resolution and paper adopted next are that printer's.
-// Returns whether the user accepted.
+// The print dialog on the stored set-up (showPrintDialog): on a fresh printer carrying the
+// stored settings, so that a job that failed before leaves nothing behind. When the user
+// accepts, the set-up reads again what the printer now chosen offers, so that the resolution
+// and paper adopted next are that printer's. Returns whether the user accepted.
 bool acceptPrintDialog(PrinterState& ps);
 
 // Starts the page of the next sheet. The job's first sheet takes the page that is waiting: the

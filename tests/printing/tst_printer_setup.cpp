@@ -1,16 +1,23 @@
 // The printer set-up and its resolution: the cap at 300 dpi on both axes, the page-setup dialog
 // on a working copy, the two set-up changes no control calls, a printer chosen in the print
-// dialog, and print jobs on Qt's PDF printer and on the test double.
+// dialog, a fresh printer for each print dialog, and print jobs on Qt's PDF printer and on the
+// test double, with what their end says of the file they wrote.
+#include "PdfPages.h"
 #include "platform/Graphics.h"
 #include "platform/QtPrinterSetup.h"
 #include "platform/testing/FakePlatform.h"
 #include "platform/testing/FakePrinterSetup.h"
 #include "printing/PrinterSetupActions.h"
+#include "tests/support/FileSizeLimit.h"
 
+#include <QPainter>
 #include <QPrinter>
 #include <QtTest>
 
+#include <optional>
+
 using namespace vp;
+using namespace vp::test;
 
 namespace {
 Ref<FakePrinterSetup> fakeSetup(int horizontal, int vertical)
@@ -49,10 +56,13 @@ class TestPrinterSetup : public QObject
     void foreignSetupStringIsRefused();
     void chosenPrinterIsLearntWhenRead();
     void printDialogCancelGivesNoPage();
+    void printDialogGetsAFreshPrinter();
+    void jobKeepsItsPrinterWhenRenewed();
     void pdfJobHasItsPages();
     void wholePdfFile_data();
     void wholePdfFile();
-    void pdfJobEndedNamesAFileNotWhole();
+    void pdfJobEnded_data();
+    void pdfJobEnded();
 };
 
 void TestPrinterSetup::highestResolution_data()
@@ -289,6 +299,9 @@ void TestPrinterSetup::setupStringCopiesQtSettings()
     a->qprinter()->setPageSize(QPageSize(QPageSize::A3));
     a->qprinter()->setPageMargins(QMarginsF(10, 12, 14, 16), QPageLayout::Millimeter);
     a->setLandscape(true);
+    a->qprinter()->setCopyCount(2);
+    a->qprinter()->setColorMode(QPrinter::GrayScale);
+    a->qprinter()->setFullPage(true);
     a->setMaxHorizontalResolution(300);
     a->setMaxVerticalResolution(300);
     auto b = QtPrinterSetup::pdf(QString());
@@ -304,6 +317,10 @@ void TestPrinterSetup::setupStringCopiesQtSettings()
     QCOMPARE(b->PageLeft(), a->PageLeft());
     QCOMPARE(b->PageTop(), a->PageTop());
     QCOMPARE(b->qprinter()->outputFileName(), dir.filePath("a.pdf"));
+    QCOMPARE(b->qprinter()->copyCount(), 2);
+    QCOMPARE(b->qprinter()->colorMode(), QPrinter::GrayScale);
+    QVERIFY(b->qprinter()->fullPage());
+    QCOMPARE(b->PageLeft(), 0); // the whole paper is drawn on
 }
 
 void TestPrinterSetup::foreignSetupStringIsRefused()
@@ -380,6 +397,93 @@ void TestPrinterSetup::printDialogCancelGivesNoPage()
     QCOMPARE(fake.events, QStringList({"print", "print"}));
 }
 
+void TestPrinterSetup::printDialogGetsAFreshPrinter()
+{
+    FakePlatform fake;
+    QTemporaryDir dir;
+    const QString file = dir.filePath("job.pdf");
+    auto setup = QtPrinterSetup::pdf(file);
+    QPrinter* before = setup->qprinter();
+    before->setPageSize(QPageSize(QPageSize::A3));
+    before->setPageMargins(QMarginsF(10, 12, 14, 16), QPageLayout::Millimeter);
+    before->setPageOrientation(QPageLayout::Landscape);
+    before->setCopyCount(3);
+    before->setColorMode(QPrinter::GrayScale);
+    before->setFullPage(true);
+    setup->setMaxHorizontalResolution(150);
+    setup->setMaxVerticalResolution(200);
+    QCOMPARE(before->resolution(), 150);
+    const QString settings = setup->SetupString();
+
+    // The dialog is shown on another printer that holds all of it, and makes its own choices.
+    QPrinter* shown = nullptr;
+    fake.onPrintDialog = [&](PrinterSetup& s) {
+        shown = s.qprinter();
+        [&] {
+            QCOMPARE(&s, static_cast<PrinterSetup*>(setup.get()));
+            QVERIFY(shown && shown != before);
+            QCOMPARE(shown->outputFormat(), QPrinter::PdfFormat);
+            QCOMPARE(shown->outputFileName(), file);
+            QCOMPARE(shown->pageLayout().pageSize().id(), QPageSize::A3);
+            QCOMPARE(shown->pageLayout().orientation(), QPageLayout::Landscape);
+            QCOMPARE(shown->pageLayout().margins(QPageLayout::Millimeter),
+                     QMarginsF(10, 12, 14, 16));
+            QCOMPARE(shown->resolution(), 150);
+            QCOMPARE(shown->copyCount(), 3);
+            QCOMPARE(shown->colorMode(), QPrinter::GrayScale);
+            QVERIFY(shown->fullPage());
+        }();
+        shown->setPrintRange(QPrinter::PageRange);
+        shown->setFromTo(2, 3);
+        shown->setCollateCopies(false);
+        return true;
+    };
+    Ref<Graphics> page = OpenPrinterDialog(*setup);
+    QVERIFY(page);
+    QCOMPARE(setup->qprinter(), shown);
+    QCOMPARE(setup->MaxHorizontalResolution(), 150);
+    QCOMPARE(setup->MaxVerticalResolution(), 200);
+    QCOMPARE(setup->SetupString(), settings);
+    // The job prints on the printer the dialog chose for.
+    QCOMPARE(page->Resolution(), 150);
+    QCOMPARE(shown->fromPage(), 2);
+    QCOMPARE(shown->toPage(), 3);
+    QVERIFY(!shown->collateCopies());
+    QVERIFY(shown->paintingActive());
+    QCOMPARE(page->finish(), QString());
+    QVERIFY(isWholePdfFile(file));
+
+    // A set-up with no printer of its own is shown as it is.
+    auto testDouble = fakeSetup(600, 600);
+    const QString fakeSettings = testDouble->SetupString();
+    fake.onPrintDialog = nullptr;
+    fake.printAnswers = {true};
+    QVERIFY(OpenPrinterDialog(*testDouble));
+    QCOMPARE(testDouble->SetupString(), fakeSettings);
+}
+
+void TestPrinterSetup::jobKeepsItsPrinterWhenRenewed()
+{
+    // A fresh printer taken while a job still draws (no window does so) leaves the job whole.
+    FakePlatform fake;
+    QTemporaryDir dir;
+    const QString file = dir.filePath("job.pdf");
+    auto setup = QtPrinterSetup::pdf(file);
+    QPrinter* first = setup->qprinter();
+    Ref<Graphics> page = setup->beginJob();
+    page->painter().drawLine(0, 0, 100, 100);
+    setup->renewPrinter();
+    QVERIFY(setup->qprinter() != first);
+    QVERIFY(!setup->qprinter()->paintingActive());
+    page->painter().drawLine(0, 100, 100, 0);
+    page->NextPage();
+    page->painter().drawLine(0, 0, 100, 100);
+    QCOMPARE(page->Resolution(), 1200);
+    QCOMPARE(page->finish(), QString());
+    QVERIFY(isWholePdfFile(file));
+    QCOMPARE(pdfPageCount(file), 2);
+}
+
 void TestPrinterSetup::pdfJobHasItsPages()
 {
     FakePlatform fake;
@@ -415,7 +519,7 @@ QByteArray wholePdf()
     const QString file = dir.filePath("whole.pdf");
     {
         auto setup = QtPrinterSetup::pdf(file);
-        PrinterGraphics page(*setup->qprinter(), setup);
+        PrinterGraphics page(*setup->qprinter(), nullptr);
         page.painter().drawLine(0, 0, 100, 100);
     }
     QFile pdf(file);
@@ -459,30 +563,82 @@ void TestPrinterSetup::wholePdfFile()
     QCOMPARE(isWholePdfFile(path), whole);
 }
 
-void TestPrinterSetup::pdfJobEndedNamesAFileNotWhole()
+namespace {
+// A page heavy enough that a few of them fill the write buffers several times over.
+void drawHeavyPage(QPainter& g)
 {
+    for (int k = 0; k < 2000; ++k)
+        g.drawLine(k, 0, 100, k);
+}
+} // namespace
+
+void TestPrinterSetup::pdfJobEnded_data()
+{
+    QTest::addColumn<QString>("target"); // "new file", "old file" (one there before) or a device
+    QTest::addColumn<QString>("during"); // "", "disk full" or "removed"
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<bool>("named"); // as incomplete
+    QTest::newRow("whole") << "new file"
+                           << "" << 3 << false;
+    QTest::newRow("whole over a file there before") << "old file"
+                                                    << "" << 3 << false;
+    QTest::newRow("cut short") << "new file"
+                               << "disk full" << 6 << true;
+    QTest::newRow("removed") << "new file"
+                             << "removed" << 1 << true;
+    QTest::newRow("cut short over a file there before") << "old file"
+                                                        << "disk full" << 6 << true;
+    // Nothing to read back; the job ended well.
+    QTest::newRow("/dev/null") << "/dev/null"
+                               << "" << 3 << false;
+    // A device that takes nothing: the job gives no page part way through.
+    QTest::newRow("/dev/full") << "/dev/full"
+                               << "" << 6 << true;
+}
+
+void TestPrinterSetup::pdfJobEnded()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, during);
+    QFETCH(int, pages);
+    QFETCH(bool, named);
     FakePlatform fake;
     QTemporaryDir dir;
-    const QString file = dir.filePath("job.pdf");
-    auto setup = QtPrinterSetup::pdf(file);
-    {
-        PrinterGraphics page(*setup->qprinter(), setup);
-        page.painter().drawLine(0, 0, 100, 100);
-        QCOMPARE(page.finish(), QString());
-        QCOMPARE(page.finish(), QString()); // ended once
+    const QString file = target.endsWith("file") ? dir.filePath("job.pdf") : target;
+    if (!target.endsWith("file") && !QFileInfo::exists(file)) QSKIP("no such device here");
+    if (target == "old file") {
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("an older file");
     }
-    QVERIFY(isWholePdfFile(file));
-
-    // The file is taken away while the job writes it.
-    PrinterGraphics page(*setup->qprinter(), setup);
-    page.painter().drawLine(0, 0, 100, 100);
-    QVERIFY(QFile::remove(file));
-    QCOMPARE(page.finish(),
-             QString("The PDF file \"%1\" is incomplete and cannot be used: it could not be "
-                     "written to its end. The disk may be full, or the file was moved or deleted "
-                     "while it was written.")
-                 .arg(QDir::toNativeSeparators(file)));
-    QCOMPARE(page.finish(), QString());
+    auto setup = QtPrinterSetup::pdf(file);
+    std::optional<FileSizeLimit> full;
+    if (during == "disk full") {
+        full.emplace(20000);
+        if (!full->isSet()) QSKIP("the file size limit cannot be set");
+    }
+    PrinterGraphics job(*setup->qprinter(), nullptr);
+    try {
+        for (int page = 1; page <= pages; ++page) {
+            if (page > 1) job.NextPage();
+            drawHeavyPage(job.painter());
+        }
+    } catch (const OutputCutShortException&) {
+        QVERIFY(named); // nothing more of the job is drawn
+    }
+    if (during == "removed") QVERIFY(QFile::remove(file));
+    const QString said = job.finish();
+    full.reset();
+    QCOMPARE(said, named ? QString("The PDF file \"%1\" is incomplete and cannot be used: it "
+                                   "could not be written to its end. The disk may be full, or "
+                                   "the file was moved or deleted while it was written.")
+                               .arg(QDir::toNativeSeparators(file))
+                         : QString());
+    QCOMPARE(job.finish(), QString()); // ended once
+    if (target.endsWith("file") && during != "removed") {
+        QCOMPARE(isWholePdfFile(file), !named);
+        if (!named) QCOMPARE(pdfPageCount(file), pages);
+    }
     QVERIFY(fake.events.isEmpty()); // the page says it; the job shows it
 }
 
