@@ -294,6 +294,11 @@ void TestSheetGeometry::crossSecGridInAreaIsTheWholeGridOnIt_data()
                             << QList<double>{100000, 100300, 300, 100100};
     QTest::newRow("far down") << 300 << letter << kLetter300 << QPoint(1275, -1184643 + 1000)
                               << QList<double>{-100300, -100000, 300, -100100};
+    // At 1 dpi a step is 1.9685 px: 32 and 31 steps left of 62 lie at -0.992 and 0.9765, both
+    // truncated to 0.
+    QTest::newRow("1 dpi, two positions truncated to one")
+        << 1 << QSize(8, 10) << QRect(0, 0, 8, 10) << QPoint(62, 62)
+        << QList<double>{-1700, 1700, 1700, 300};
     // Every position at the origin, where a line count from a place would go astray.
     QTest::newRow("positions that coincide")
         << 0 << letter << kLetter300 << QPoint(1275, 1500) << large;
