@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once as built, once more under
 # AddressSanitizer and UndefinedBehaviorSanitizer; then fuzzes the print-file reader, with the
-# preview box and sheet layout that follow a read, for about a minute. Fails on any failed test,
-# sanitizer report or fuzzer finding.
+# preview box, sheet layout and sheets that follow a read, for about a minute. Fails on any failed
+# test, sanitizer report or fuzzer finding.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh

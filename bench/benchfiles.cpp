@@ -4,7 +4,10 @@
 //  - Points200kXsVSPF.txt: the same form with 20 stations of 5,000 hull and 5,000 deck points
 //    each, 200,000 point lines in all;
 //  - LineEnds100MBXsVSPF.txt: a cross-section tag and then nothing but line ends, as large as the
-//    reader takes a file (100 MB), which it refuses at its station count.
+//    reader takes a file (100 MB), which it refuses at its station count;
+//  - for bench_far, the same boat's middle station alone and 20 of its stations, each at the
+//    waterline and moved up (OneStation180kmUpXsVSPF.txt, TwentyStations10kmUpXsVSPF.txt), and a
+//    bow of 40 points at the waterline and 100 km up (Bow100kmUpPfVSPF.txt).
 #include "model/PrintFileReader.h"
 
 #include <QDir>
@@ -59,7 +62,9 @@ Point skin(Point p, double centreY)
     return {p.x + 3.0 * dx / len, p.y + 3.0 * dy / len};
 }
 
-bool writeCrossSections(const QString& path, const QString& name, int stations, int points)
+// `stations` stations of `points` points each along the boat, every height raised by `upMm`.
+bool writeCrossSections(const QString& path, const QString& name, int stations, int points,
+                        double upMm = 0)
 {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
@@ -71,12 +76,13 @@ bool writeCrossSections(const QString& path, const QString& name, int stations, 
         << spacing << "\nScale\n1:1\nPositions (cm)\n";
     for (int i = 0; i < stations; ++i)
         out << spacing * (i + 1) << "\n";
-    auto outline = [&out](const QList<Point>& shell, double centreY) {
+    auto outline = [&out, upMm](const QList<Point>& shell, double centreY) {
         out << shell.size() << "\n";
         for (const Point& p : shell) {
             const Point k = skin(p, centreY);
-            out << QString::number(p.x, 'f', 1) << '\t' << QString::number(p.y, 'f', 1) << '\t'
-                << QString::number(k.x, 'f', 1) << '\t' << QString::number(k.y, 'f', 1) << "\n";
+            out << QString::number(p.x, 'f', 1) << '\t' << QString::number(p.y + upMm, 'f', 1)
+                << '\t' << QString::number(k.x, 'f', 1) << '\t'
+                << QString::number(k.y + upMm, 'f', 1) << "\n";
         }
     };
     for (int i = 0; i < stations; ++i) {
@@ -87,6 +93,27 @@ bool writeCrossSections(const QString& path, const QString& name, int stations, 
         outline(st.hull, centreY);
         out << "Deck\n(x, y, skin x, skin y)\n";
         outline(st.deck, centreY);
+    }
+    out.flush();
+    return f.error() == QFileDevice::NoError;
+}
+
+// A bow 60 cm long of `points` points, deck about 17 cm high and keel down to -13.5 cm, every
+// height raised by `upCm`.
+bool writeBow(const QString& path, int points, double upCm = 0)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    QTextStream out(&f);
+    out << "pfVSPF profiles\nProfile print file\nBench Bow\n2026-03-01 10:44\nLength (cm)\n60\n"
+        << "Points\n"
+        << points << "\nBow\nBow\n";
+    for (int i = 0; i < points; ++i) {
+        const double t = double(i) / double(points - 1);
+        const double deck = 16.0 + 1.3 * std::sqrt(t);
+        const double keel = -2.0 - 11.5 * std::sqrt(t);
+        out << QString::number(60.0 * t, 'f', 2) << '\t' << QString::number(deck + upCm, 'f', 2)
+            << '\t' << QString::number(keel + upCm, 'f', 2) << "\n";
     }
     out.flush();
     return f.error() == QFileDevice::NoError;
@@ -119,11 +146,22 @@ int main(int argc, char* argv[])
     }
     QDir dir(QString::fromLocal8Bit(argv[1]));
     if (!dir.mkpath(QStringLiteral("."))) return 1;
-    const bool ok = writeCrossSections(dir.filePath(QStringLiteral("Kayak17XsVSPF.txt")),
-                                       QStringLiteral("Bench Sea Kayak 520"), 17, 12) &&
-                    writeCrossSections(dir.filePath(QStringLiteral("Points200kXsVSPF.txt")),
-                                       QStringLiteral("Bench Point Lines"), 20, 5000) &&
-                    writeLineEnds(dir.filePath(QStringLiteral("LineEnds100MBXsVSPF.txt")));
+    const bool ok =
+        writeCrossSections(dir.filePath(QStringLiteral("Kayak17XsVSPF.txt")),
+                           QStringLiteral("Bench Sea Kayak 520"), 17, 12) &&
+        writeCrossSections(dir.filePath(QStringLiteral("Points200kXsVSPF.txt")),
+                           QStringLiteral("Bench Point Lines"), 20, 5000) &&
+        writeLineEnds(dir.filePath(QStringLiteral("LineEnds100MBXsVSPF.txt"))) &&
+        writeCrossSections(dir.filePath(QStringLiteral("OneStationXsVSPF.txt")),
+                           QStringLiteral("Bench One Station"), 1, 12) &&
+        writeCrossSections(dir.filePath(QStringLiteral("OneStation180kmUpXsVSPF.txt")),
+                           QStringLiteral("Bench One Station"), 1, 12, 1.8e8) &&
+        writeCrossSections(dir.filePath(QStringLiteral("TwentyStationsXsVSPF.txt")),
+                           QStringLiteral("Bench Twenty Stations"), 20, 12) &&
+        writeCrossSections(dir.filePath(QStringLiteral("TwentyStations10kmUpXsVSPF.txt")),
+                           QStringLiteral("Bench Twenty Stations"), 20, 12, 1e7) &&
+        writeBow(dir.filePath(QStringLiteral("BowPfVSPF.txt")), 40) &&
+        writeBow(dir.filePath(QStringLiteral("Bow100kmUpPfVSPF.txt")), 40, 1e7);
     if (!ok) {
         std::fprintf(stderr, "benchfiles: cannot write into %s\n", argv[1]);
         return 1;

@@ -110,13 +110,12 @@ void drawGridCrossSec(QPainter& g, int rezX, int paperWthPix, int paperHtPix, in
                       double currentSeamHt)
 {
     try {
-        const CrossSecGridLayout grid =
-            crossSecGridLayout(rezX, paperWthPix, paperHtPix, offX, offY, currentHullDepth,
-                               currentDeckHt, currentSeamHalfWidth, currentSeamHt);
-        const QRect page = pageArea(g);
+        // Only the lines that meet the page are worked out.
+        const QList<SheetLine> lines =
+            crossSecGridInArea(rezX, paperWthPix, paperHtPix, offX, offY, currentHullDepth,
+                               currentDeckHt, currentSeamHalfWidth, currentSeamHt, pageArea(g));
         Group2D group;
-        for (const SheetLine& l : grid.lines) {
-            if (!lineMeetsArea(l.x1, l.y1, l.x2, l.y2, l.width, page)) continue;
+        for (const SheetLine& l : lines) {
             CurveShape shape;
             buildLine(shape, l);
             group.Append(shape);

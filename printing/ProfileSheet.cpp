@@ -17,12 +17,6 @@ namespace vp {
 
 namespace {
 const QString kWinMain = QStringLiteral("winMain");
-
-void drawLineOnPage(QPainter& g, const ProfileLine& l, const QRect& page)
-{
-    if (!lineMeetsArea(l.x1, l.y1, l.x2, l.y2, 1, page)) return;
-    g.drawLine(QPoint(l.x1, l.y1), QPoint(l.x2, l.y2));
-}
 } // namespace
 
 void setPageColour(QPainter& g, QRgb color, int transparency)
@@ -81,15 +75,15 @@ void drawGridProfile(QPainter& g, int rezX, int paperWthPix, int paperHtPix, int
                      double currentDeckHt, double currentHullDepth, int profileLength)
 {
     try {
-        const QRect page = pageArea(g);
+        // Only the lines that meet the page are worked out, each drawn as it comes.
         ProfileMark current{0xFFFFFFFF, -1};
-        profileGridLayout(rezX, paperWthPix, paperHtPix, offX, offY, currentDeckHt,
-                          currentHullDepth, profileLength, [&](const ProfileLine& l) {
+        profileGridInArea(rezX, paperWthPix, paperHtPix, offX, offY, currentDeckHt,
+                          currentHullDepth, profileLength, pageArea(g), [&](const ProfileLine& l) {
                               if (!(l.mark == current)) {
                                   setPageColour(g, l.mark.color, l.mark.transparency);
                                   current = l.mark;
                               }
-                              drawLineOnPage(g, l, page);
+                              g.drawLine(QPoint(l.x1, l.y1), QPoint(l.x2, l.y2));
                           });
     } catch (...) {
         report::boxedMethod(report::Owner::Class, kWinMain, QStringLiteral("drawGridProfile"));

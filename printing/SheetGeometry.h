@@ -85,6 +85,15 @@ CrossSecGridLayout crossSecGridLayout(int rezX, int paperWthPix, int paperHtPix,
                                       double currentHullDepth, double currentDeckHt,
                                       double currentSeamHalfWidth, double currentSeamHt);
 
+// The same lines in the same order, but only those that meet `area` (by lineMeetsArea): one
+// sheet's share of the grid. Each diagonal is still chosen by its node's place in the whole
+// grid, but neither the whole grid nor any line that misses the area is worked out, so a sheet
+// far from the waterline costs no more than one beside it.
+QList<SheetLine> crossSecGridInArea(int rezX, int paperWthPix, int paperHtPix, int offX, int offY,
+                                    double currentHullDepth, double currentDeckHt,
+                                    double currentSeamHalfWidth, double currentSeamHt,
+                                    const QRect& area);
+
 // The alignment circles of a station's sheet, band then line for each radius, the waterline
 // family first.
 QList<SheetCircle> crossSecCircleLayout(int rezX, int offX, int offY, double currentDeckHt,
@@ -130,5 +139,11 @@ ProfileGridLayout profileGridLayout(int rezX, int paperWthPix, int paperHtPix, i
                                     double currentDeckHt, double currentHullDepth,
                                     int profileLength,
                                     const std::function<void(const ProfileLine&)>& onMark = {});
+// The same lines in the same order, but only those that meet `area` (by lineMeetsArea, one
+// pixel wide), worked out as crossSecGridInArea works out a station's.
+QList<ProfileLine> profileGridInArea(int rezX, int paperWthPix, int paperHtPix, int offX, int offY,
+                                     double currentDeckHt, double currentHullDepth,
+                                     int profileLength, const QRect& area,
+                                     const std::function<void(const ProfileLine&)>& onMark = {});
 
 } // namespace vp

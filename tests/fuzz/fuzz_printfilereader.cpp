@@ -2,14 +2,24 @@
 // whatever bytes a file holds, reading them into a fresh design must end either in a whole
 // design or in a RuntimeException that the window reports; and a design that was read must give
 // every station's extremes, the preview box, and the sheet layout and job count of every station
-// or profile on a Letter page at 300 dpi, or refuse them with the program's own exception.
+// or profile on a Letter page at 300 dpi, or refuse them with the program's own exception; and,
+// for a job that may be printed, the first and the last sheet of each station or profile drawn
+// on a recording printer, so that a sheet slow or huge to draw is a finding too.
 // Never a crash, a hang, undefined behaviour or memory out of proportion to the file.
 #include "model/PrintFileReader.h"
 #include "platform/Exceptions.h"
+#include "platform/Graphics.h"
 #include "platform/testing/FakePlatform.h"
 #include "preview/PreviewBox.h"
+#include "printing/CrossSecSheet.h"
 #include "printing/PrintJobs.h"
+#include "printing/ProfileSheet.h"
+#include "printing/SheetDescription.h"
+#include "printing/SheetGeometry.h"
 #include "printing/SheetTiling.h"
+#include "tests/support/RecordingPrinter.h"
+
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -78,6 +88,33 @@ PrinterState letterAt300()
     return ps;
 }
 
+// What a sheet's description says of the file, before the station or profile and the sheet.
+QString description(const LoadedDesign& loaded)
+{
+    return QStringLiteral("Name: ") + loaded.sKayakName + QStringLiteral("\rCreated: ") +
+           loaded.sCreateDateTime + QStringLiteral("\r");
+}
+
+// The first and the last sheet of a grid (one, when it has one), as column and row.
+QList<QPoint> firstAndLastSheet(const SheetGrid& grid)
+{
+    if (grid.isEmpty()) return {};
+    const QPoint last(grid.numCol, grid.numRow);
+    return last == QPoint(1, 1) ? QList<QPoint>{last} : QList<QPoint>{QPoint(1, 1), last};
+}
+
+// Draws one sheet with `draw` on a recording printer's page (Letter with 0.25 in margins at
+// 300 dpi, the printer state's page), as a print job's page.
+template <class Draw> void drawSheet(const PrinterState& layoutState, Draw draw)
+{
+    test::RecordingPrinter printer;
+    PrinterState ps = layoutState;
+    ps.gPrinter = std::make_shared<PrinterGraphics>(printer, nullptr);
+    ps.pageWaitingToPrint = false;
+    draw(ps, deref(ps.gPrinter).painter());
+    ps.gPrinter->finish();
+}
+
 // Every sheet of a grid as a print lays it out: its origin and its id.
 template <class Origin> void everySheet(const SheetGrid& grid, Origin origin)
 {
@@ -123,12 +160,43 @@ void stations(const DesignState& ds, const PrinterState& ps)
                                             row, offX, offY);
             });
         });
+    // The first and last sheet of each station, drawn as the print draws them: the grid, seam
+    // line and circles go by the seam and the first deck and hull rows.
+    DesignState drawn = ds;
+    for (int i = 0; i < n; ++i)
+        refusable([&] {
+            Dou2Array& deck = deref(loaded.xSecDeckShell(i));
+            Dou2Array& hull = deref(loaded.xSecHullShell(i));
+            drawn.currentDeckHt = deck.get2(0);
+            drawn.currentSeamHalfWidth = deck.get1(deck.uBound());
+            drawn.currentSeamHt = deck.get2(deck.uBound());
+            drawn.currentHullDepth = hull.get2(0);
+            for (const QPoint sheet : firstAndLastSheet(grids[i])) {
+                int offX = 0, offY = 0;
+                getOffsetX_OffsetY_CrossSec(layouts[i].in, grids[i].numCol, grids[i].numRow,
+                                            sheet.x(), sheet.y(), offX, offY);
+                drawSheet(ps, [&](PrinterState& page, QPainter& g) {
+                    drawDescription(page.gPrinter, page.rezX,
+                                    description(loaded) + QStringLiteral("Position: ") +
+                                        QString::number(loaded.xSecPosition(i)) +
+                                        QStringLiteral("\r Grid : ") +
+                                        rsGridID(sheet.x(), sheet.y()));
+                    drawWaterCircleCrossSec(g, page.rezX, offX, offY, drawn.currentDeckHt,
+                                            drawn.currentHullDepth, drawn.currentSeamHalfWidth);
+                    drawGridCrossSec(g, page.rezX, page.paperWthPix, page.paperHtPix, offX, offY,
+                                     drawn.currentHullDepth, drawn.currentDeckHt,
+                                     drawn.currentSeamHalfWidth, drawn.currentSeamHt);
+                    drawShellWhich(page, drawn, offX, offY, i);
+                });
+            }
+        });
 }
 
 // One profile: its preview box (over the measures the window takes), its extremes, and its
 // sheet layout with every sheet's origin, when it may be printed.
-void profile(Dou3Array& rows, const PrinterState& ps)
+void profile(const LoadedDesign& loaded, const Ref<Dou3Array>& list, const PrinterState& ps)
 {
+    Dou3Array& rows = deref(list);
     refusable([&] {
         const preview::ProfileMeasures m = preview::profileMeasures(rows);
         previewSaysWhy(!preview::profileTooFar(m, QStringLiteral("bow")).isEmpty(),
@@ -141,6 +209,23 @@ void profile(Dou3Array& rows, const PrinterState& ps)
         everySheet(grid, [&](int col, int row, int& offX, int& offY) {
             getOffsetX_OffsetY_Profile(layout.in, grid.numCol, grid.numRow, col, row, offX, offY);
         });
+        // The first and last sheet, drawn as the print draws them, by the profile's measures.
+        const preview::ProfileMeasures m = preview::profileMeasures(rows);
+        const int length = truncToInt(m.length);
+        for (const QPoint sheet : firstAndLastSheet(grid)) {
+            int offX = 0, offY = 0;
+            getOffsetX_OffsetY_Profile(layout.in, grid.numCol, grid.numRow, sheet.x(), sheet.y(),
+                                       offX, offY);
+            drawSheet(ps, [&](PrinterState& page, QPainter& g) {
+                drawDescription(page.gPrinter, page.rezX,
+                                description(loaded) + QStringLiteral("Grid: ") +
+                                    rsGridID(sheet.x(), sheet.y()));
+                drawWaterCircleProfile(g, page.rezX, offX, offY, m.deckHt, m.hullDepth, length);
+                drawGridProfile(g, page.rezX, page.paperWthPix, page.paperHtPix, offX, offY,
+                                m.deckHt, m.hullDepth, length);
+                drawProfile(g, page.rezX, page.rezY, offX, offY, list, page.polyPoint);
+            });
+        }
     });
 }
 
@@ -159,11 +244,11 @@ void afterRead(const PrintFileRead& read, const LoadedDesign& loaded)
     switch (loaded.crossSecOrProfile) {
     case 1:
     case 2:
-        profile(loaded.profile_Pos_Ht_Dpth.rows(), ps);
+        profile(loaded, loaded.profile_Pos_Ht_Dpth.ref(), ps);
         break;
     case 3:
-        profile(loaded.profileHoldBow.rows(), ps);
-        profile(loaded.profileHoldStern.rows(), ps);
+        profile(loaded, loaded.profileHoldBow.ref(), ps);
+        profile(loaded, loaded.profileHoldStern.ref(), ps);
         break;
     default:
         break;
@@ -171,6 +256,24 @@ void afterRead(const PrintFileRead& read, const LoadedDesign& loaded)
 }
 
 } // namespace
+
+// What the leak checker leaves alone: the system libraries that Qt loads for the description's
+// fonts keep what they allocate for the life of the process (the tests' cmake/lsan.supp).
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\nleak:libQt6Gui\nleak:libQt6Core\nleak:libQt6Widgets\n"
+           "leak:libdbus\n";
+}
+
+// The sheet description lays out text, which needs a QGuiApplication (fonts); with no screen
+// to show anything on, it runs on the offscreen platform, chosen before it is made.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication* const app = new QGuiApplication(*argc, *argv);
+    (void)app;
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

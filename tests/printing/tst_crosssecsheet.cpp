@@ -76,6 +76,7 @@ class TestCrossSecSheet : public QObject
     void outlineOfNilDeckIsReported_data();
     void outlineOfNilDeckIsReported();
     void gridFailureDrawsNothingOfIt();
+    void gridLineBeyondEveryPositionOffThePageSpoilsNothing();
     void farSheetDrawsOnlyWhatMeetsIt();
     void olderOutlineDrawsStationZero();
 };
@@ -303,13 +304,26 @@ void TestCrossSecSheet::gridFailureDrawsNothingOfIt()
 {
     FakePlatform fake;
     PrinterState ps = printer(300, 2400, 3150);
-    // A seam beyond every page position: the grid is worked out first, so nothing is drawn.
-    drawGridCrossSec(ps.gPrinter->painter(), 300, 2400, 3150, 1275, 1500, -180, 120, 100, 1e12);
+    // A seam half-breadth past the integer range of millimetres: the grid is worked out first,
+    // so nothing of it is drawn.
+    drawGridCrossSec(ps.gPrinter->painter(), 300, 2400, 3150, 1275, 1500, -180, 120, 1e12, 90);
     drawWaterCircleCrossSec(ps.gPrinter->painter(), 300, 1275, 1500, 1e12, -180, 100);
     QCOMPARE(fake.logs, (QStringList{"Exception - winMain.drawGridCrossSec",
                                      "Exception - winMain.drawWaterCircleCrossSec"}));
     const QImage page = pageOf(ps);
     QCOMPARE(inkAlongColumn(page, 40).size(), 0);
+}
+
+void TestCrossSecSheet::gridLineBeyondEveryPositionOffThePageSpoilsNothing()
+{
+    FakePlatform fake;
+    PrinterState ps = printer(300, 2400, 3150);
+    // A seam line beyond every page position, far off this page: the rest of the grid is drawn.
+    drawGridCrossSec(ps.gPrinter->painter(), 300, 2400, 3150, 1275, 1500, -180, 120, 100, 1e12);
+    QVERIFY2(fake.logs.isEmpty(), qPrintable(fake.logs.join('|')));
+    const QImage page = pageOf(ps);
+    // The waterline (its band, the line within it) and the rows at 909, 2090 and 2681.
+    QCOMPARE(inkAlongColumn(page, 40).size(), 4);
 }
 
 void TestCrossSecSheet::farSheetDrawsOnlyWhatMeetsIt()

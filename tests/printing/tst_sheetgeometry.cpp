@@ -20,6 +20,32 @@ QList<SheetLine> linesOfColour(const QList<SheetLine>& lines, QRgb color)
         if (l.color == color) out << l;
     return out;
 }
+
+// Letter at 300 dpi with quarter-inch margins, in the printable area's pixels.
+const QRect kLetter300(-75, -75, 2550, 3300);
+
+// A sheet's grid as drawing used to choose it: the whole grid, less what misses the area.
+QList<SheetLine> wholeCrossSecGridOn(const QRect& area, int rez, QSize paper, QPoint origin,
+                                     double hull, double deck, double seamHalf, double seamHt)
+{
+    QList<SheetLine> out;
+    for (const SheetLine& l : crossSecGridLayout(rez, paper.width(), paper.height(), origin.x(),
+                                                 origin.y(), hull, deck, seamHalf, seamHt)
+                                  .lines)
+        if (lineMeetsArea(l.x1, l.y1, l.x2, l.y2, l.width, area)) out << l;
+    return out;
+}
+
+QList<ProfileLine> wholeProfileGridOn(const QRect& area, int rez, QSize paper, QPoint origin,
+                                      double deck, double hull, int length)
+{
+    QList<ProfileLine> out;
+    for (const ProfileLine& l : profileGridLayout(rez, paper.width(), paper.height(), origin.x(),
+                                                  origin.y(), deck, hull, length)
+                                    .lines)
+        if (lineMeetsArea(l.x1, l.y1, l.x2, l.y2, 1, area)) out << l;
+    return out;
+}
 } // namespace
 
 class TestSheetGeometry : public QObject
@@ -36,6 +62,10 @@ class TestSheetGeometry : public QObject
     void crossSecGridLineCounts_data();
     void crossSecGridLineCounts();
     void crossSecGridNoDiagonalsWithoutThreeNodes();
+    void crossSecGridInAreaIsTheWholeGridOnIt_data();
+    void crossSecGridInAreaIsTheWholeGridOnIt();
+    void crossSecGridInAreaBandsCountByTheirWidth();
+    void crossSecGridInAreaFarFromTheWaterline();
     void crossSecCircleRadii_data();
     void crossSecCircleRadii();
     void crossSecCircleCounts_data();
@@ -47,6 +77,9 @@ class TestSheetGeometry : public QObject
     void profileGridTransparencies_data();
     void profileGridTransparencies();
     void profileGridWithoutColumns();
+    void profileGridInAreaIsTheWholeGridOnIt_data();
+    void profileGridInAreaIsTheWholeGridOnIt();
+    void profileGridInAreaFarFromTheWaterline();
     void pageTests_data();
     void pageTests();
     void areaTestsTakeTheMargins();
@@ -210,6 +243,134 @@ void TestSheetGeometry::crossSecGridNoDiagonalsWithoutThreeNodes()
         crossSecGridLayout(300, 2400, 3150, -5000, 1500, -50, 90, 2000, 10);
     QCOMPARE(big.xGrid.count(), 79);
     QVERIFY(big.xGrid(0) < -20000);
+}
+
+void TestSheetGeometry::crossSecGridInAreaIsTheWholeGridOnIt_data()
+{
+    QTest::addColumn<int>("rez");
+    QTest::addColumn<QSize>("paper");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QPoint>("origin");
+    QTest::addColumn<QList<double>>("station"); // hull, deck, seam half-width, seam height
+    const QSize letter(2400, 3150);
+    const QList<double> worked{-180, 120, 100, 90};
+    // 2 m wide, 1 m high: many sheets, of which these are some.
+    const QList<double> large{-400, 600, 1000, 300};
+    QTest::newRow("worked station, paper with margins")
+        << 300 << letter << kLetter300 << QPoint(1275, 1500) << worked;
+    QTest::newRow("worked station, printable area only")
+        << 300 << letter << QRect(0, 0, 2400, 3150) << QPoint(1275, 1500) << worked;
+    QTest::newRow("top-left corner") << 300 << letter << kLetter300 << QPoint(11900, 7200) << large;
+    QTest::newRow("top-right corner")
+        << 300 << letter << kLetter300 << QPoint(-9500, 7200) << large;
+    QTest::newRow("bottom-left corner")
+        << 300 << letter << kLetter300 << QPoint(11900, -1600) << large;
+    QTest::newRow("bottom-right corner")
+        << 300 << letter << kLetter300 << QPoint(-9500, -1600) << large;
+    // Nodes at the other parity: one 50 mm step (590.55 px) over and down.
+    QTest::newRow("middle, even step")
+        << 300 << letter << kLetter300 << QPoint(1200, 1400) << large;
+    QTest::newRow("middle, odd step") << 300 << letter << kLetter300 << QPoint(1790, 1990) << large;
+    QTest::newRow("middle, odd step across")
+        << 300 << letter << kLetter300 << QPoint(1790, 1400) << large;
+    // A row and a column at -76, a pixel past the paper's edge at -75, still reach it.
+    QTest::newRow("lines just past the edge")
+        << 300 << letter << kLetter300 << QPoint(514, -667) << large;
+    // Only the 20 px band of the waterline reaches the top margin; the seam's band alone the
+    // bottom one.
+    QTest::newRow("waterline band at the edge")
+        << 300 << letter << kLetter300 << QPoint(1275, -85) << QList<double>{-180, -5, 100, -280.7};
+    QTest::newRow("A4 landscape with margins, 150 dpi")
+        << 150 << QSize(1681, 1156) << QRect(-24, -18, 1754, 1240) << QPoint(900, 500) << large;
+    QTest::newRow("Letter, 72 dpi")
+        << 72 << QSize(576, 756) << QRect(-18, -18, 612, 792) << QPoint(-300, 900) << large;
+    // Between two columns, wider than the page: only the diagonals cross it.
+    QTest::newRow("small page inside a cell")
+        << 300 << QSize(200, 200) << QRect(0, 0, 200, 200) << QPoint(-100, -100) << large;
+    QTest::newRow("page beyond the grid")
+        << 300 << letter << kLetter300 << QPoint(-30000, 1500) << large;
+    // 100 km above the waterline, and below it: the sheet of the deck, and of the keel.
+    QTest::newRow("far up") << 300 << letter << kLetter300 << QPoint(1275, 1184643 + 1000)
+                            << QList<double>{100000, 100300, 300, 100100};
+    QTest::newRow("far down") << 300 << letter << kLetter300 << QPoint(1275, -1184643 + 1000)
+                              << QList<double>{-100300, -100000, 300, -100100};
+    // At 1 dpi a step is 1.9685 px: 32 and 31 steps left of 62 lie at -0.992 and 0.9765, both
+    // truncated to 0.
+    QTest::newRow("1 dpi, two positions truncated to one")
+        << 1 << QSize(8, 10) << QRect(0, 0, 8, 10) << QPoint(62, 62)
+        << QList<double>{-1700, 1700, 1700, 300};
+    // Every position at the origin, where a line count from a place would go astray.
+    QTest::newRow("positions that coincide")
+        << 0 << letter << kLetter300 << QPoint(1275, 1500) << large;
+}
+
+void TestSheetGeometry::crossSecGridInAreaIsTheWholeGridOnIt()
+{
+    QFETCH(int, rez);
+    QFETCH(QSize, paper);
+    QFETCH(QRect, area);
+    QFETCH(QPoint, origin);
+    QFETCH(QList<double>, station);
+    const QList<SheetLine> expected = wholeCrossSecGridOn(area, rez, paper, origin, station[0],
+                                                          station[1], station[2], station[3]);
+    QVERIFY(!expected.isEmpty());
+    const QList<SheetLine> lines =
+        crossSecGridInArea(rez, paper.width(), paper.height(), origin.x(), origin.y(), station[0],
+                           station[1], station[2], station[3], area);
+    QCOMPARE(lines, expected);
+}
+
+void TestSheetGeometry::crossSecGridInAreaBandsCountByTheirWidth()
+{
+    // The waterline 10 px above the paper's top edge (-75) and the seam line 5 px below its
+    // bottom edge (3225, at trunc(-85 + 280.7 × 11.811) = 3230): their 20 px bands reach the
+    // paper, their lines do not.
+    const QList<SheetLine> lines =
+        crossSecGridInArea(300, 2400, 3150, 1275, -85, -180, -5, 100, -280.7, kLetter300);
+    QCOMPARE(linesOfColour(lines, 0x00FFFF),
+             (QList<SheetLine>{{SheetLine::Horiz, 0, -85, 2400, -85, 20, 0x00FFFF, 20}}));
+    QCOMPARE(linesOfColour(lines, 0xF4BC00),
+             (QList<SheetLine>{{SheetLine::Horiz, 93, 3230, 2456, 3230, 20, 0xF4BC00, 20}}));
+}
+
+void TestSheetGeometry::crossSecGridInAreaFarFromTheWaterline()
+{
+    // A deck 400 km up, its sheet 180 km above the waterline at 300 dpi (k 11.811): the whole
+    // grid would hold 8 million rows, the farthest of them past the integer range. 50 mm is
+    // 590.55 px; the rows 3,599,995 to 3,600,000 steps up lie at 2952.75, 2362.2, 1771.65,
+    // 1181.1, 590.55 and 0 px, and step 3,600,000 has the odd place 4,399,999 in the whole grid
+    // (7,999,999 rows above the waterline).
+    const int offY = 2125980000;
+    const QList<SheetLine> lines =
+        crossSecGridInArea(300, 2400, 3150, 1275, offY, -100, 4e8, 300, 90, kLetter300);
+    auto horiz = [](int y) {
+        return SheetLine{SheetLine::Horiz, 0, double(y), 2400, double(y), 100, 0x666666, 1};
+    };
+    auto vert = [](int x) {
+        return SheetLine{SheetLine::Vert, double(x), 0, double(x), 3150, 100, 0x666666, 1};
+    };
+    const QList<SheetLine> grid{horiz(2952), horiz(2362), horiz(1771), horiz(1181),
+                                horiz(590),  horiz(0),    vert(1865),  vert(684),
+                                vert(2456),  vert(93),    vert(1275)};
+    QCOMPARE(lines.mid(0, grid.size()), grid);
+    // Columns -496, 93, 684, 1275, 1865, 2456, 3046: the nodes at 93, 1275 and 2456 (odd
+    // places) reach the paper, each on the rows at 0, 1181 and 2362 with four diagonals and at
+    // 3543 with the two up to 2952.
+    const QList<SheetLine> diagonals = lines.mid(grid.size());
+    QCOMPARE(diagonals.size(), 3 * (4 + 4 + 4 + 2));
+    auto diagonal = [](int x1, int y1, int x2, int y2) {
+        return SheetLine{SheetLine::Straight, double(x1), double(y1), double(x2),
+                         double(y2),          100,        0x000000,   1};
+    };
+    QCOMPARE(diagonals.mid(0, 4),
+             (QList<SheetLine>{diagonal(93, 0, -496, -590), diagonal(93, 0, -496, 590),
+                               diagonal(93, 0, 684, -590), diagonal(93, 0, 684, 590)}));
+    QCOMPARE(diagonals.mid(12, 2),
+             (QList<SheetLine>{diagonal(93, 3543, -496, 2952), diagonal(93, 3543, 684, 2952)}));
+    QCOMPARE(diagonals.last(), diagonal(2456, 3543, 3046, 2952));
+    // Neither the waterline nor the seam line, 180 km below, reaches it.
+    QVERIFY(linesOfColour(lines, 0x00FFFF).isEmpty());
+    QVERIFY(linesOfColour(lines, 0xF4BC00).isEmpty());
 }
 
 void TestSheetGeometry::crossSecCircleRadii_data()
@@ -385,6 +546,84 @@ void TestSheetGeometry::profileGridWithoutColumns()
     // Below 250 mm the 200 mm row is missing; the green line is drawn all the same.
     QCOMPARE(listOf(g.rows), (QList<int>{728, 1318, 1909, 2500, 3090}));
     QCOMPARE(g.lines.size(), 2 + 4);
+}
+
+void TestSheetGeometry::profileGridInAreaIsTheWholeGridOnIt_data()
+{
+    QTest::addColumn<int>("rez");
+    QTest::addColumn<QSize>("paper");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QPoint>("origin");
+    QTest::addColumn<QList<double>>("profile"); // deck, hull, length
+    const QSize letter(2400, 3150);
+    const QList<double> worked{300, -100, 600};
+    const QList<double> bow{450, -250, 2500};
+    QTest::newRow("worked profile, paper with margins")
+        << 300 << letter << kLetter300 << QPoint(100, 2500) << worked;
+    QTest::newRow("worked profile, printable area only")
+        << 300 << letter << QRect(0, 0, 2400, 3150) << QPoint(100, 2500) << worked;
+    QTest::newRow("start, top") << 300 << letter << kLetter300 << QPoint(100, 5400) << bow;
+    QTest::newRow("end, bottom") << 300 << letter << kLetter300 << QPoint(-27000, -500) << bow;
+    // The 200 mm row, not drawn in grey, still makes nodes; at both parities.
+    QTest::newRow("200 mm row on the paper")
+        << 300 << letter << kLetter300 << QPoint(-2000, 2400) << bow;
+    QTest::newRow("one step over and down, other parity")
+        << 300 << letter << kLetter300 << QPoint(-2590, 2990) << bow;
+    QTest::newRow("A4 landscape with margins, 150 dpi")
+        << 150 << QSize(1681, 1156) << QRect(-24, -18, 1754, 1240) << QPoint(-900, 1100) << bow;
+    QTest::newRow("Letter, 72 dpi")
+        << 72 << QSize(576, 756) << QRect(-18, -18, 612, 792) << QPoint(-1500, 700) << bow;
+    QTest::newRow("before its start") << 300 << letter << kLetter300 << QPoint(5000, 2000) << bow;
+    QTest::newRow("far up") << 300 << letter << kLetter300 << QPoint(-2000, 1184643 + 2000)
+                            << QList<double>{100300, 100000, 2500};
+    QTest::newRow("far down") << 300 << letter << kLetter300 << QPoint(-2000, -1184643 + 1000)
+                              << QList<double>{-100000, -100300, 2500};
+    QTest::newRow("positions that coincide")
+        << 0 << letter << kLetter300 << QPoint(100, 2500) << bow;
+}
+
+void TestSheetGeometry::profileGridInAreaIsTheWholeGridOnIt()
+{
+    QFETCH(int, rez);
+    QFETCH(QSize, paper);
+    QFETCH(QRect, area);
+    QFETCH(QPoint, origin);
+    QFETCH(QList<double>, profile);
+    const QList<ProfileLine> expected =
+        wholeProfileGridOn(area, rez, paper, origin, profile[0], profile[1], int(profile[2]));
+    QVERIFY(!expected.isEmpty());
+    QList<ProfileLine> handedOn;
+    const QList<ProfileLine> lines = profileGridInArea(
+        rez, paper.width(), paper.height(), origin.x(), origin.y(), profile[0], profile[1],
+        int(profile[2]), area, [&](const ProfileLine& l) { handedOn << l; });
+    QCOMPARE(lines, expected);
+    QCOMPARE(handedOn, expected);
+}
+
+void TestSheetGeometry::profileGridInAreaFarFromTheWaterline()
+{
+    // The rows of the station sheet far from the waterline, on a profile 400 km high and 300 mm
+    // long whose start lies 1000 px left of the printable area: columns at -409 (left of the
+    // paper), 181, 771, 1362 and 1952 px.
+    const QList<ProfileLine> lines =
+        profileGridInArea(300, 2400, 3150, -1000, 2125980000, 4e8, -100, 300, kLetter300);
+    const ProfileMark grey{0x666666, 25};
+    QList<int> rows, columns;
+    int diagonals = 0;
+    for (const ProfileLine& l : lines) {
+        QCOMPARE(l.mark, grey);
+        if (l.y1 == l.y2 && l.x1 == 0 && l.x2 == 2400)
+            rows << l.y1;
+        else if (l.x1 == l.x2 && l.y1 == 0 && l.y2 == 3150)
+            columns << l.x1;
+        else
+            ++diagonals;
+    }
+    QCOMPARE(rows, (QList<int>{2952, 2362, 1771, 1181, 590, 0}));
+    QCOMPARE(columns, (QList<int>{181, 771, 1362, 1952}));
+    // Nodes on the odd columns 181 and 1362 (places 1 and 3), on the rows at 0, 1181 and 2362
+    // with four diagonals each and at 3543 with two.
+    QCOMPARE(diagonals, 2 * (4 + 4 + 4 + 2));
 }
 
 void TestSheetGeometry::pageTests_data()
