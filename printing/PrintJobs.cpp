@@ -45,12 +45,12 @@ bool isInteger(double whole)
     return whole >= -2147483648.0 && whole <= 2147483647.0;
 }
 
-// The largest circles the sheets draw about a point 200 mm above the waterline (a station's green
-// radius of 68 mm, a profile's of 648 mm) and about a profile's origin (its cyan radius of
-// 1936 mm): each family stops below a limit, but the check takes the largest of its table.
-constexpr double kStationGreenRadius = 68;
-constexpr double kProfileGreenRadius = 648;
-constexpr double kProfileCyanRadius = 1936;
+// The largest circles the sheets draw about a point 200 mm above the waterline and about a
+// profile's origin: each family stops below a limit, but the check takes the largest of its
+// table.
+constexpr double kStationGreenRadius = kCrossSecCircleRadii[kCrossSecGreenCircles - 1];
+constexpr double kProfileGreenRadius = kProfileCircleRadii[kProfileGreenCircles - 1];
+constexpr double kProfileCyanRadius = kProfileCircleRadii.back();
 
 // Whether every value that the sheets of a drawing reaching as far as `in.drawing` work out down
 // the page, and across it, is an Integer: its extremes in millimetres (the grid and circles

@@ -367,22 +367,21 @@ QList<SheetLine> crossSecGridInArea(int rezX, int paperWthPix, int paperHtPix, i
 QList<SheetCircle> crossSecCircleLayout(int rezX, int offX, int offY, double currentDeckHt,
                                         double currentHullDepth, double currentSeamHalfWidth)
 {
-    static const int radii[] = {1,   4,   10,  16,  26,  42,  68,  110,
-                                160, 220, 290, 370, 460, 560, 670, 790};
+    const auto& radii = kCrossSecCircleRadii;
     const double k = pixelsPerMm(rezX);
     // The depth keeps its sign: in practice the deck or the seam decides.
     const int radiusLimit =
         truncToInt(std::max({currentDeckHt, currentHullDepth, currentSeamHalfWidth})) - 125;
 
     QList<SheetCircle> out;
-    for (int i = 0; i <= 15; ++i) {
+    for (int i = 0; i < int(radii.size()); ++i) {
         if (radii[i] > radiusLimit) break;
         const int r = roundToInt(radii[i] * k);
         const double left = double(offX) - r, top = double(offY) - r;
         out << SheetCircle{left, top, 2.0 * r, 10, kCyan, 10}
             << SheetCircle{left, top, 2.0 * r, 100, kCyan, 1};
     }
-    for (int i = 0; i <= 6; ++i) {
+    for (int i = 0; i < kCrossSecGreenCircles; ++i) {
         if (radii[i] > radiusLimit) break;
         const int r = roundToInt(radii[i] * k);
         const double left = double(offX) - r;
@@ -397,8 +396,7 @@ QList<ProfileOval> profileCircleLayout(int rezX, int offX, int offY, double curr
                                        double currentHullDepth, int profileLength,
                                        const std::function<void(const ProfileOval&)>& onMark)
 {
-    static const int radii[] = {46,  102, 168,  244,  330,  426,  532,  648,
-                                774, 910, 1056, 1212, 1378, 1554, 1740, 1936};
+    const auto& radii = kProfileCircleRadii;
     const double k = pixelsPerMm(rezX);
     const int limit =
         truncToInt(std::max({currentDeckHt, currentHullDepth, double(profileLength)})) - 125;
@@ -409,7 +407,7 @@ QList<ProfileOval> profileCircleLayout(int rezX, int offX, int offY, double curr
         out << o;
         if (onMark) onMark(o);
     };
-    for (int i = 0; i <= 15; ++i) {
+    for (int i = 0; i < int(radii.size()); ++i) {
         if (radii[i] > limit) break;
         const int r = roundToInt(radii[i] * k);
         add(ProfileOval{truncToInt(double(offX) - r),
@@ -417,7 +415,7 @@ QList<ProfileOval> profileCircleLayout(int rezX, int offX, int offY, double curr
                         truncToInt(2.0 * r),
                         {kCyan, transparency}});
     }
-    for (int i = 0; i <= 7; ++i) {
+    for (int i = 0; i < kProfileGreenCircles; ++i) {
         if (radii[i] > limit) break;
         const int r = roundToInt(radii[i] * k);
         const int top = truncToInt(double(offY) - r - 200 * k);

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QRgb>
 
+#include <array>
 #include <functional>
 
 namespace vp {
@@ -94,6 +95,13 @@ QList<SheetLine> crossSecGridInArea(int rezX, int paperWthPix, int paperHtPix, i
                                     double currentSeamHalfWidth, double currentSeamHt,
                                     const QRect& area);
 
+// The radii in millimetres of a station's alignment circles, smallest first: the waterline family
+// takes as many as the station's size allows, the family 200 mm above it at most the first
+// kCrossSecGreenCircles.
+inline constexpr std::array<int, 16> kCrossSecCircleRadii{1,   4,   10,  16,  26,  42,  68,  110,
+                                                          160, 220, 290, 370, 460, 560, 670, 790};
+inline constexpr int kCrossSecGreenCircles = 7;
+
 // The alignment circles of a station's sheet, band then line for each radius, the waterline
 // family first.
 QList<SheetCircle> crossSecCircleLayout(int rezX, int offX, int offY, double currentDeckHt,
@@ -122,6 +130,11 @@ struct ProfileOval
     int left = 0, top = 0, size = 0;
     ProfileMark mark;
 };
+
+// The radii in millimetres of a profile's alignment circles, as for a station's.
+inline constexpr std::array<int, 16> kProfileCircleRadii{
+    46, 102, 168, 244, 330, 426, 532, 648, 774, 910, 1056, 1212, 1378, 1554, 1740, 1936};
+inline constexpr int kProfileGreenCircles = 8;
 
 // Each oval or line is also handed to `onMark`, where given, as soon as it is worked out, so a
 // page drawn from it keeps what was drawn before a failure.
