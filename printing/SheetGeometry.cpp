@@ -159,6 +159,27 @@ bool within(int i, const Steps& s)
 {
     return i >= s.from && i <= s.to;
 }
+
+// The diagonals of the cells that can reach the box `left`..`right` by `top`..`bottom`, as the
+// whole grid makes them: four from each node at odd places on both axes, columns outer and rows
+// inner, each handed to `each` as (x1, y1, x2, y2).
+template <class Each>
+void eachDiagonalNear(const GridAxis& xs, const GridAxis& ys, double left, double top, double right,
+                      double bottom, Each each)
+{
+    const Steps nodeColumns = xs.nodesWithin(left, right);
+    const Steps nodeRows = ys.nodesWithin(top, bottom);
+    for (int i = nodeColumns.from; i <= nodeColumns.to; i += 2) {
+        const double x = xs.at(i), xBefore = xs.at(i - 1), xAfter = xs.at(i + 1);
+        for (int j = nodeRows.from; j <= nodeRows.to; j += 2) {
+            const double y = ys.at(j), yBefore = ys.at(j - 1), yAfter = ys.at(j + 1);
+            each(x, y, xBefore, yBefore);
+            each(x, y, xBefore, yAfter);
+            each(x, y, xAfter, yBefore);
+            each(x, y, xAfter, yAfter);
+        }
+    }
+}
 } // namespace
 
 double pixelsPerMm(int rez)
@@ -343,18 +364,10 @@ QList<SheetLine> crossSecGridInArea(int rezX, int paperWthPix, int paperHtPix, i
     });
     keep(SheetLine::Vert, offX, 0, offX, paperHtPix, gridOpacity, kGrey, 1);
 
-    const Steps nodeColumns = xs.nodesWithin(left, right);
-    const Steps nodeRows = ys.nodesWithin(top, bottom);
-    for (int i = nodeColumns.from; i <= nodeColumns.to; i += 2) {
-        const double x = xs.at(i), xBefore = xs.at(i - 1), xAfter = xs.at(i + 1);
-        for (int j = nodeRows.from; j <= nodeRows.to; j += 2) {
-            const double y = ys.at(j), yBefore = ys.at(j - 1), yAfter = ys.at(j + 1);
-            keep(SheetLine::Straight, x, y, xBefore, yBefore, gridOpacity, kBlack, 1);
-            keep(SheetLine::Straight, x, y, xBefore, yAfter, gridOpacity, kBlack, 1);
-            keep(SheetLine::Straight, x, y, xAfter, yBefore, gridOpacity, kBlack, 1);
-            keep(SheetLine::Straight, x, y, xAfter, yAfter, gridOpacity, kBlack, 1);
-        }
-    }
+    eachDiagonalNear(xs, ys, left, top, right, bottom,
+                     [&](double x1, double y1, double x2, double y2) {
+                         keep(SheetLine::Straight, x1, y1, x2, y2, gridOpacity, kBlack, 1);
+                     });
 
     const double seamY = std::trunc(double(offY) + (-currentSeamHt) * k);
     const double seamX1 = std::trunc(double(offX) + (-currentSeamHalfWidth) * k);
@@ -532,18 +545,9 @@ QList<ProfileLine> profileGridInArea(int rezX, int paperWthPix, int paperHtPix, 
         keep(x, 0, x, paperHtPix, grey);
     }
 
-    const Steps nodeColumns = cs.nodesWithin(left, right);
-    const Steps nodeRows = rs.nodesWithin(top, bottom);
-    for (int i = nodeColumns.from; i <= nodeColumns.to; i += 2) {
-        const double x = cs.at(i), xBefore = cs.at(i - 1), xAfter = cs.at(i + 1);
-        for (int j = nodeRows.from; j <= nodeRows.to; j += 2) {
-            const double y = rs.at(j), yBefore = rs.at(j - 1), yAfter = rs.at(j + 1);
-            keep(x, y, xBefore, yBefore, grey);
-            keep(x, y, xBefore, yAfter, grey);
-            keep(x, y, xAfter, yBefore, grey);
-            keep(x, y, xAfter, yAfter, grey);
-        }
-    }
+    eachDiagonalNear(
+        cs, rs, left, top, right, bottom,
+        [&](double x1, double y1, double x2, double y2) { keep(x1, y1, x2, y2, grey); });
     return out;
 }
 
