@@ -39,12 +39,6 @@ bool fitsInt(double value)
     return std::abs(value) < 2147483648.0;
 }
 
-// Whether a whole number worked out in double is an Integer; no number at all is none.
-bool isInteger(double whole)
-{
-    return whole >= -2147483648.0 && whole <= 2147483647.0;
-}
-
 // The largest circles the sheets draw about a point 200 mm above the waterline and about a
 // profile's origin: each family stops below a limit, but the check takes the largest of its
 // table.

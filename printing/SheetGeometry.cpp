@@ -21,8 +21,7 @@ constexpr double kInkMargin = 1.0;
 
 void checkRange(double value)
 {
-    if (!std::isfinite(value) || value <= double(std::numeric_limits<int>::min()) - 1.0 ||
-        value >= double(std::numeric_limits<int>::max()) + 1.0)
+    if (!isInteger(value))
         throw InvalidArgumentException(
             QStringLiteral("%1 is not a whole number of pixels").arg(value));
 }
@@ -185,6 +184,12 @@ void eachDiagonalNear(const GridAxis& xs, const GridAxis& ys, double left, doubl
 double pixelsPerMm(int rez)
 {
     return double(rez) * 0.03937;
+}
+
+bool isInteger(double whole)
+{
+    return whole >= double(std::numeric_limits<int>::min()) &&
+           whole <= double(std::numeric_limits<int>::max());
 }
 
 int truncToInt(double value)

@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "platform/Ref.h"
 #include "platform/Report.h"
+#include "printing/SheetGeometry.h"
 
 #include <QLocale>
 
@@ -229,12 +230,6 @@ struct ExtremesOf
         d.right = std::max(d.right, x);
     }
 };
-
-// Whether a whole number worked out in double is an Integer, as trunc64 takes it.
-bool isInteger(double whole)
-{
-    return whole >= double(INT_MIN) && whole <= double(INT_MAX);
-}
 
 TilingBounds tilingBounds(const TilingInput& in, bool profile)
 {
