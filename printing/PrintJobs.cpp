@@ -295,6 +295,29 @@ void beginSheetPage(PrinterState& ps)
     }
 }
 
+void setStationExtents(DesignState& ds, int index)
+{
+    Dou2Array& deck = deref(ds.loaded.xSecDeckShell(index));
+    Dou2Array& hull = deref(ds.loaded.xSecHullShell(index));
+    ds.currentDeckHt = deck.get2(0);
+    const int last = deck.uBound();
+    ds.currentSeamHalfWidth = deck.get1(last);
+    ds.currentSeamHt = deck.get2(last);
+    ds.currentHullDepth = hull.get2(0);
+}
+
+void drawCrossSecSheet(PrinterState& ps, const DesignState& ds, int index,
+                       const QString& description, const QString& id, int offX, int offY)
+{
+    drawDescription(ps.gPrinter, ps.rezX, description + QStringLiteral(" Grid : ") + id);
+    QPainter& g = deref(ps.gPrinter).painter();
+    drawWaterCircleCrossSec(g, ps.rezX, offX, offY, ds.currentDeckHt, ds.currentHullDepth,
+                            ds.currentSeamHalfWidth);
+    drawGridCrossSec(g, ps.rezX, ps.paperWthPix, ps.paperHtPix, offX, offY, ds.currentHullDepth,
+                     ds.currentDeckHt, ds.currentSeamHalfWidth, ds.currentSeamHt);
+    drawShellWhich(ps, ds, offX, offY, index);
+}
+
 void printCrossSection(PrinterState& ps, DesignState& ds, int index)
 {
     try {
@@ -317,14 +340,7 @@ void printCrossSection(PrinterState& ps, DesignState& ds, int index)
                                     kCR + QStringLiteral("Position: ") +
                                     QString::number(ds.loaded.xSecPosition(index)) + kCR;
 
-        // The grid, seam line and circles go by the seam and by the first deck and hull rows.
-        Dou2Array& deck = deref(ds.loaded.xSecDeckShell(index));
-        Dou2Array& hull = deref(ds.loaded.xSecHullShell(index));
-        ds.currentDeckHt = deck.get2(0);
-        const int last = deck.uBound();
-        ds.currentSeamHalfWidth = deck.get1(last);
-        ds.currentSeamHt = deck.get2(last);
-        ds.currentHullDepth = hull.get2(0);
+        setStationExtents(ds, index);
 
         // In a job of several stations a refused one is named; the others print.
         const QString position = QString::number(ds.loaded.xSecPosition(index));
@@ -361,16 +377,7 @@ void printCrossSection(PrinterState& ps, DesignState& ds, int index)
                     ps.cancelPrint = true;
                     break;
                 }
-                const QString id = rsGridID(col, row);
-                drawDescription(ps.gPrinter, ps.rezX,
-                                description + QStringLiteral(" Grid : ") + id);
-                QPainter& g = deref(ps.gPrinter).painter();
-                drawWaterCircleCrossSec(g, ps.rezX, offX, offY, ds.currentDeckHt,
-                                        ds.currentHullDepth, ds.currentSeamHalfWidth);
-                drawGridCrossSec(g, ps.rezX, ps.paperWthPix, ps.paperHtPix, offX, offY,
-                                 ds.currentHullDepth, ds.currentDeckHt, ds.currentSeamHalfWidth,
-                                 ds.currentSeamHt);
-                drawShellWhich(ps, ds, offX, offY, index);
+                drawCrossSecSheet(ps, ds, index, description, rsGridID(col, row), offX, offY);
             }
         }
     } catch (const OutputCutShortException&) {
@@ -443,14 +450,7 @@ void printProfile(PrinterState& ps, DesignState& ds, bool bowShown)
                 getOffsetX_OffsetY_Profile(layout.in, grid.numCol, grid.numRow, col, row, offX,
                                            offY);
                 if (!ps.gPrinter) continue;
-                const QString id = rsGridID(col, row);
-                drawDescription(ps.gPrinter, ps.rezX, description + QStringLiteral("Grid: ") + id);
-                QPainter& g = deref(ps.gPrinter).painter();
-                drawWaterCircleProfile(g, ps.rezX, offX, offY, ds.currentDeckHt,
-                                       ds.currentHullDepth, ds.profileLength);
-                drawGridProfile(g, ps.rezX, ps.paperWthPix, ps.paperHtPix, offX, offY,
-                                ds.currentDeckHt, ds.currentHullDepth, ds.profileLength);
-                drawProfile(g, ps.rezX, ps.rezY, offX, offY, profile, ps.polyPoint);
+                drawProfileSheet(ps, ds, profile, description, rsGridID(col, row), offX, offY);
             }
         }
     } catch (const OutputCutShortException&) {
@@ -460,6 +460,18 @@ void printProfile(PrinterState& ps, DesignState& ds, bool bowShown)
                             report::caughtReason());
         ps.jobSaidWhy = true;
     }
+}
+
+void drawProfileSheet(PrinterState& ps, const DesignState& ds, const Ref<Dou3Array>& profile,
+                      const QString& description, const QString& id, int offX, int offY)
+{
+    drawDescription(ps.gPrinter, ps.rezX, description + QStringLiteral("Grid: ") + id);
+    QPainter& g = deref(ps.gPrinter).painter();
+    drawWaterCircleProfile(g, ps.rezX, offX, offY, ds.currentDeckHt, ds.currentHullDepth,
+                           ds.profileLength);
+    drawGridProfile(g, ps.rezX, ps.paperWthPix, ps.paperHtPix, offX, offY, ds.currentDeckHt,
+                    ds.currentHullDepth, ds.profileLength);
+    drawProfile(g, ps.rezX, ps.rezY, offX, offY, profile, ps.polyPoint);
 }
 
 bool runPrintJob(PrinterState& ps, const std::function<void()>& adopt,

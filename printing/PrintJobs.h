@@ -125,6 +125,17 @@ bool acceptPrintDialog(PrinterState& ps);
 // that cannot be had sets `cancelPrint`, so nothing more of the job is tried, and throws.
 void beginSheetPage(PrinterState& ps);
 
+// Sets the extents that station `index`'s sheets go by as the current ones: the grid, seam line
+// and circles go by its seam and by the first rows of its deck and hull. Throws for a station or
+// outline that is not there.
+void setStationExtents(DesignState& ds, int index);
+
+// One sheet of station `index` on the page of `ps.gPrinter`, the drawing's origin at (offX,
+// offY), by the current extents: the description (`description`, then the sheet id `id`), the
+// circles, the grid and the outline.
+void drawCrossSecSheet(PrinterState& ps, const DesignState& ds, int index,
+                       const QString& description, const QString& id, int offX, int offY);
+
 // Prints station `index` at life size on its overlapping sheets: for every sheet, row by row
 // from the top and left to right, the page, the origin, the description ending with the sheet
 // id, the circles, the grid and the outline. Sets the station's extents and extremes first. A
@@ -145,6 +156,12 @@ QString profileLabel(int kind, bool bowShown);
 // in plain words as "This drawing". Reports its own failure, ending with the failure's reason;
 // sheets already drawn stay in the job.
 void printProfile(PrinterState& ps, DesignState& ds, bool bowShown);
+
+// One sheet of `profile` on the page of `ps.gPrinter`, its origin at (offX, offY), by the
+// current height, depth and profileLength: the description (`description`, then the sheet id
+// `id`), the circles, the grid and the outline.
+void drawProfileSheet(PrinterState& ps, const DesignState& ds, const Ref<Dou3Array>& profile,
+                      const QString& description, const QString& id, int offX, int offY);
 
 // One print job from the print dialog to its end. Clears `cancelPrint`, `pageWaitingToPrint`
 // and `jobSaidWhy`, shows the print dialog (acceptPrintDialog) and, when it is accepted, runs

@@ -11,10 +11,7 @@
 #include "platform/Graphics.h"
 #include "platform/testing/FakePlatform.h"
 #include "preview/PreviewBox.h"
-#include "printing/CrossSecSheet.h"
 #include "printing/PrintJobs.h"
-#include "printing/ProfileSheet.h"
-#include "printing/SheetDescription.h"
 #include "printing/SheetGeometry.h"
 #include "printing/SheetTiling.h"
 #include "tests/support/RecordingPrinter.h"
@@ -111,7 +108,7 @@ template <class Draw> void drawSheet(const PrinterState& layoutState, Draw draw)
     PrinterState ps = layoutState;
     ps.gPrinter = std::make_shared<PrinterGraphics>(printer, nullptr);
     ps.pageWaitingToPrint = false;
-    draw(ps, deref(ps.gPrinter).painter());
+    draw(ps);
     ps.gPrinter->finish();
 }
 
@@ -160,33 +157,20 @@ void stations(const DesignState& ds, const PrinterState& ps)
                                             row, offX, offY);
             });
         });
-    // The first and last sheet of each station, drawn as the print draws them: the grid, seam
-    // line and circles go by the seam and the first deck and hull rows.
+    // The first and last sheet of each station, drawn as the print draws them.
     DesignState drawn = ds;
     for (int i = 0; i < n; ++i)
         refusable([&] {
-            Dou2Array& deck = deref(loaded.xSecDeckShell(i));
-            Dou2Array& hull = deref(loaded.xSecHullShell(i));
-            drawn.currentDeckHt = deck.get2(0);
-            drawn.currentSeamHalfWidth = deck.get1(deck.uBound());
-            drawn.currentSeamHt = deck.get2(deck.uBound());
-            drawn.currentHullDepth = hull.get2(0);
+            setStationExtents(drawn, i);
+            const QString station = description(loaded) + QStringLiteral("Position: ") +
+                                    QString::number(loaded.xSecPosition(i)) + QStringLiteral("\r");
             for (const QPoint sheet : firstAndLastSheet(grids[i])) {
                 int offX = 0, offY = 0;
                 getOffsetX_OffsetY_CrossSec(layouts[i].in, grids[i].numCol, grids[i].numRow,
                                             sheet.x(), sheet.y(), offX, offY);
-                drawSheet(ps, [&](PrinterState& page, QPainter& g) {
-                    drawDescription(page.gPrinter, page.rezX,
-                                    description(loaded) + QStringLiteral("Position: ") +
-                                        QString::number(loaded.xSecPosition(i)) +
-                                        QStringLiteral("\r Grid : ") +
-                                        rsGridID(sheet.x(), sheet.y()));
-                    drawWaterCircleCrossSec(g, page.rezX, offX, offY, drawn.currentDeckHt,
-                                            drawn.currentHullDepth, drawn.currentSeamHalfWidth);
-                    drawGridCrossSec(g, page.rezX, page.paperWthPix, page.paperHtPix, offX, offY,
-                                     drawn.currentHullDepth, drawn.currentDeckHt,
-                                     drawn.currentSeamHalfWidth, drawn.currentSeamHt);
-                    drawShellWhich(page, drawn, offX, offY, i);
+                drawSheet(ps, [&](PrinterState& page) {
+                    drawCrossSecSheet(page, drawn, i, station, rsGridID(sheet.x(), sheet.y()), offX,
+                                      offY);
                 });
             }
         });
@@ -211,19 +195,17 @@ void profile(const LoadedDesign& loaded, const Ref<Dou3Array>& list, const Print
         });
         // The first and last sheet, drawn as the print draws them, by the profile's measures.
         const preview::ProfileMeasures m = preview::profileMeasures(rows);
-        const int length = truncToInt(m.length);
+        DesignState drawn;
+        drawn.currentDeckHt = m.deckHt;
+        drawn.currentHullDepth = m.hullDepth;
+        drawn.profileLength = truncToInt(m.length);
         for (const QPoint sheet : firstAndLastSheet(grid)) {
             int offX = 0, offY = 0;
             getOffsetX_OffsetY_Profile(layout.in, grid.numCol, grid.numRow, sheet.x(), sheet.y(),
                                        offX, offY);
-            drawSheet(ps, [&](PrinterState& page, QPainter& g) {
-                drawDescription(page.gPrinter, page.rezX,
-                                description(loaded) + QStringLiteral("Grid: ") +
-                                    rsGridID(sheet.x(), sheet.y()));
-                drawWaterCircleProfile(g, page.rezX, offX, offY, m.deckHt, m.hullDepth, length);
-                drawGridProfile(g, page.rezX, page.paperWthPix, page.paperHtPix, offX, offY,
-                                m.deckHt, m.hullDepth, length);
-                drawProfile(g, page.rezX, page.rezY, offX, offY, list, page.polyPoint);
+            drawSheet(ps, [&](PrinterState& page) {
+                drawProfileSheet(page, drawn, list, description(loaded),
+                                 rsGridID(sheet.x(), sheet.y()), offX, offY);
             });
         }
     });
