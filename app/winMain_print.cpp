@@ -7,6 +7,7 @@
 #include "model/RuntimeExceptionExtension.h"
 #include "platform/Exceptions.h"
 #include "platform/Graphics.h"
+#include "platform/IntegerRange.h"
 #include "platform/Platform.h"
 #include "platform/PrinterSetup.h"
 #include "platform/Report.h"
@@ -19,8 +20,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include <limits>
 
 namespace vp {
 
@@ -284,8 +283,7 @@ void winMain::drawCentralSquare(QPainter& g, int inches)
         if (vertical != horizontal)
             platform().messageBox(QStringLiteral("Problem with mismatching resolution"));
         const long long side = static_cast<long long>(inches) * vertical;
-        if (side + 200 > std::numeric_limits<int>::max() ||
-            side + 200 < std::numeric_limits<int>::min())
+        if (!isInteger(side + 200))
             throw InvalidArgumentException(QStringLiteral("The square is too large"));
         const int f = static_cast<int>(side);
         g.drawLine(200, 200, 200, 200 + f);

@@ -3,10 +3,9 @@
 #include "model/DumpFile.h"
 #include "model/ReturnString.h"
 #include "platform/Exceptions.h"
+#include "platform/IntegerRange.h"
 #include "platform/Platform.h"
 #include "platform/Report.h"
-
-#include <limits>
 
 namespace vp::PolyMorph {
 
@@ -22,7 +21,7 @@ void reportFailure(const char* method)
 // A result of integer arithmetic done wide, or the failure that it does not fit.
 int fitted(qint64 value)
 {
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+    if (!isInteger(value))
         throw InvalidArgumentException(
             QStringLiteral("%1 is outside the range of a polygon coordinate").arg(value));
     return static_cast<int>(value);

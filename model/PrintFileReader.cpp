@@ -1,6 +1,7 @@
 #include "model/PrintFileReader.h"
 
 #include "platform/Exceptions.h"
+#include "platform/IntegerRange.h"
 #include "platform/Platform.h"
 #include "platform/RegularFile.h"
 #include "platform/Report.h"
@@ -131,7 +132,7 @@ PrintFileLines::PrintFileLines(const QByteArray& bytes) : m_bytes(bytes)
         p = afterLineEnd(lineEnd(p, end), end);
         ++lines;
     }
-    if (lines > std::numeric_limits<int>::max())
+    if (!isInteger(lines))
         throw IOException(QStringLiteral("Line %1: the file has more lines than can be counted")
                               .arg(qint64(std::numeric_limits<int>::max()) + 1));
     m_count = static_cast<int>(lines);
@@ -224,15 +225,14 @@ std::optional<int> descriptionInteger(const QString& text)
     if (!m.hasMatch()) return 0;
     bool ok = false;
     const double t = std::trunc(m.capturedView(0).trimmed().toDouble(&ok));
-    if (!ok || !(t >= std::numeric_limits<int>::min() && t <= std::numeric_limits<int>::max()))
-        return std::nullopt;
+    if (!ok || !truncatesToInteger(t)) return std::nullopt;
     return static_cast<int>(t);
 }
 
 int truncated(double value, int lineNumber, const char* what)
 {
     const double t = std::trunc(value);
-    if (!(t >= std::numeric_limits<int>::min() && t <= std::numeric_limits<int>::max()))
+    if (!truncatesToInteger(t))
         fail(lineNumber, QStringLiteral("%1 %2 is outside the Integer range")
                              .arg(QLatin1String(what))
                              .arg(value));

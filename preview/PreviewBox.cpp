@@ -6,9 +6,9 @@
 #include "model/Dou3Array.h"
 #include "model/NumberFormat.h"
 #include "platform/Exceptions.h"
+#include "platform/IntegerRange.h"
 
 #include <cmath>
-#include <limits>
 
 namespace vp::preview {
 
@@ -35,16 +35,11 @@ Edges profileEdges(double profileLength, double currentHullDepth, double current
             roundPixel(currentDeckHt) + 10};
 }
 
-// An edge no Integer can hold would give a box that fits nothing.
-bool fits(double edge)
-{
-    return std::fabs(edge) <= double(std::numeric_limits<int>::max());
-}
-
 // A box edge as the canvases' Integer, refused rather than wrapped.
 int boxEdge(double v, const char* which)
 {
-    if (!fits(v))
+    // An edge no Integer can hold would give a box that fits nothing.
+    if (!truncatesToInteger(v))
         throw InvalidArgumentException(QStringLiteral("The preview box's %1 (%2) is out of range")
                                            .arg(QLatin1String(which), metresInWords(v / 1000)));
     return static_cast<int>(v);
@@ -117,13 +112,13 @@ QString stationsTooFar(const LoadedDesign& loaded, const StationExtents& extents
         crossSectionEdges(extents.maxSeamHalfWth, extents.maxHullDepth, extents.maxDeckHt);
     int station = -1;
     QString reach;
-    if (!fits(e.left) || !fits(e.right)) {
+    if (!truncatesToInteger(e.left) || !truncatesToInteger(e.right)) {
         station = extents.seamStation;
         reach = metres(extents.maxSeamHalfWth) + QStringLiteral(" to the side of the centre line");
-    } else if (!fits(e.bottom)) {
+    } else if (!truncatesToInteger(e.bottom)) {
         station = extents.hullStation;
         reach = fromWaterline(extents.maxHullDepth);
-    } else if (!fits(e.top)) {
+    } else if (!truncatesToInteger(e.top)) {
         station = extents.deckStation;
         reach = fromWaterline(extents.maxDeckHt);
     } else {
@@ -154,13 +149,13 @@ ProfileMeasures profileMeasures(Dou3Array& profile)
 QString profileTooFar(const ProfileMeasures& measures, const QString& name)
 {
     const Edges e = profileEdges(measures.length, measures.hullDepth, measures.deckHt);
-    if (!fits(e.right))
+    if (!truncatesToInteger(e.right))
         return QStringLiteral("The %1 is %2 long, too long to be shown.")
             .arg(name, metres(measures.length));
-    if (!fits(e.bottom))
+    if (!truncatesToInteger(e.bottom))
         return QStringLiteral("The %1's keel reaches %2, too far to be shown.")
             .arg(name, fromWaterline(measures.hullDepth));
-    if (!fits(e.top))
+    if (!truncatesToInteger(e.top))
         return QStringLiteral("The %1's deck reaches %2, too far to be shown.")
             .arg(name, fromWaterline(measures.deckHt));
     return {};

@@ -4,6 +4,7 @@
 #include "model/Dou3Array.h"
 #include "model/DumpFile.h"
 #include "model/ReturnString.h"
+#include "platform/IntegerRange.h"
 #include "platform/Platform.h"
 #include "platform/Report.h"
 #include "platform/Rounding.h"
@@ -33,12 +34,6 @@ TilingInput tilingInput(const PrinterState& ps, const DrawingExtremes& drawing)
     return in;
 }
 
-// Whether a size worked out in double lies within the integer range.
-bool fitsInt(double value)
-{
-    return std::abs(value) < 2147483648.0;
-}
-
 // The largest circles the sheets draw about a point 200 mm above the waterline and about a
 // profile's origin: each family stops below a limit, but the check takes the largest of its
 // table.
@@ -63,22 +58,27 @@ Placement placement(const PrinterState& ps, const TilingInput& in, bool profile)
     const DrawingExtremes& d = in.drawing;
     const TilingBounds b = profile ? tilingBoundsProfile(in) : tilingBoundsCrossSec(in);
     const double k = pixelsPerMm(ps.rezX);
-    auto drawn = [k](double mm) { return fitsInt(mm) && isInteger(roundHalfAway(mm * k)); };
+    auto drawn = [k](double mm) {
+        return truncatesToInteger(mm) && truncatesToInteger(roundHalfAway(mm * k));
+    };
     // The highest circle's top, from the highest origin (the smallest y).
     auto topOf = [&](double radius, double above) {
-        return isInteger(std::trunc(b.minY - roundHalfAway(radius * k) - above * k));
+        return truncatesToInteger(std::trunc(b.minY - roundHalfAway(radius * k) - above * k));
     };
     Placement p;
-    p.down = drawn(d.top) && drawn(d.bottom) && isInteger(b.minY) && isInteger(b.maxY);
-    p.across = drawn(d.left) && drawn(d.right) && isInteger(b.minX) && isInteger(b.maxX);
+    p.down =
+        drawn(d.top) && drawn(d.bottom) && truncatesToInteger(b.minY) && truncatesToInteger(b.maxY);
+    p.across =
+        drawn(d.left) && drawn(d.right) && truncatesToInteger(b.minX) && truncatesToInteger(b.maxX);
     if (!profile) {
         p.down = p.down && topOf(kStationGreenRadius, 200);
         return p;
     }
-    p.down = p.down && isInteger(std::trunc(-200 * k + b.minY)) &&
+    p.down = p.down && truncatesToInteger(std::trunc(-200 * k + b.minY)) &&
              topOf(kProfileGreenRadius, 200) && topOf(kProfileCyanRadius, 0);
-    p.across = p.across && isInteger(std::trunc(b.minX - roundHalfAway(kProfileCyanRadius * k))) &&
-               isInteger(std::trunc(b.maxX + (d.right - d.left) * k));
+    p.across = p.across &&
+               truncatesToInteger(std::trunc(b.minX - roundHalfAway(kProfileCyanRadius * k))) &&
+               truncatesToInteger(std::trunc(b.maxX + (d.right - d.left) * k));
     return p;
 }
 
@@ -116,7 +116,8 @@ SheetLayout sizedLayout(const PrinterState& ps, const DrawingExtremes& d, bool p
     const double heightMm = d.top - d.bottom;
     const double width = widthMm * ps.rezX * 0.03937;
     const double height = heightMm * ps.rezY * 0.03937;
-    if (!fitsInt(widthMm) || !fitsInt(heightMm) || !fitsInt(width) || !fitsInt(height))
+    if (!truncatesToInteger(widthMm) || !truncatesToInteger(heightMm) ||
+        !truncatesToInteger(width) || !truncatesToInteger(height))
         throw DrawingTooLargeException(widthMetres, d.top / 1000.0 - d.bottom / 1000.0);
     if (const Placement p = placement(ps, out.in, profile); !p.down || !p.across)
         refusePlacement(p, d, widthMetres);

@@ -3,6 +3,7 @@
 #include "model/MathMethods.h"
 #include "model/NumberFormat.h"
 #include "platform/Exceptions.h"
+#include "platform/IntegerRange.h"
 #include "platform/Platform.h"
 #include "platform/Report.h"
 
@@ -38,8 +39,7 @@ double inches(int pixels, int dpi)
 // Margins are differences of pixel sizes; done in 64 bits so no size can overflow them.
 int difference(qint64 value)
 {
-    if (value < INT_MIN || value > INT_MAX)
-        throw InvalidArgumentException(QStringLiteral("Margin out of range"));
+    if (!isInteger(value)) throw InvalidArgumentException(QStringLiteral("Margin out of range"));
     return int(value);
 }
 

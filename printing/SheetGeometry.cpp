@@ -1,11 +1,11 @@
 #include "printing/SheetGeometry.h"
 
 #include "platform/Exceptions.h"
+#include "platform/IntegerRange.h"
 #include "platform/Rounding.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace vp {
 
@@ -21,7 +21,7 @@ constexpr double kInkMargin = 1.0;
 
 void checkRange(double value)
 {
-    if (!isInteger(value))
+    if (!truncatesToInteger(value))
         throw InvalidArgumentException(
             QStringLiteral("%1 is not a whole number of pixels").arg(value));
 }
@@ -184,12 +184,6 @@ void eachDiagonalNear(const GridAxis& xs, const GridAxis& ys, double left, doubl
 double pixelsPerMm(int rez)
 {
     return double(rez) * 0.03937;
-}
-
-bool isInteger(double whole)
-{
-    return whole >= double(std::numeric_limits<int>::min()) &&
-           whole <= double(std::numeric_limits<int>::max());
 }
 
 int truncToInt(double value)

@@ -22,9 +22,6 @@ double pixelsPerMm(int rez);
 int truncToInt(double value);
 // A real to the nearest integer, an exact half away from zero; the same checks.
 int roundToInt(double value);
-// Whether a whole number worked out as a real lies within the integer range, as the two above
-// take it; no number at all does not.
-bool isInteger(double whole);
 
 // One straight line, its geometry and its stroke: opacity in per cent, 24-bit colour, width in
 // pixels. `kind` says which builder sets it up (the three are the same segment otherwise).

@@ -2,6 +2,7 @@
 
 #include "model/NumberFormat.h"
 #include "platform/Exceptions.h"
+#include "platform/IntegerRange.h"
 #include "platform/Platform.h"
 #include "platform/Ref.h"
 #include "platform/Report.h"
@@ -10,7 +11,6 @@
 #include <QLocale>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -25,14 +25,14 @@ constexpr double kInchPerMm = 0.03937;
 // integer range cannot be one.
 qint64 trunc64(double value)
 {
-    if (!std::isfinite(value) || value <= double(INT_MIN) - 1.0 || value >= double(INT_MAX) + 1.0)
+    if (!truncatesToInteger(value))
         throw InvalidArgumentException(QStringLiteral("%1 is no whole pixel count").arg(value));
     return qint64(value);
 }
 
 int toInt(qint64 value)
 {
-    if (value < INT_MIN || value > INT_MAX)
+    if (!isInteger(value))
         throw InvalidArgumentException(QStringLiteral("%1 is out of the pixel range").arg(value));
     return int(value);
 }
@@ -250,12 +250,12 @@ TilingBounds tilingBounds(const TilingInput& in, bool profile)
     // number, which together never exceed r - l: it lies from middleAcross - r to
     // middleAcross - l. A row between the first and the last likewise.
     TilingBounds b{none, none, none, none};
-    if (isInteger(l) && isInteger(r)) {
+    if (truncatesToInteger(l) && truncatesToInteger(r)) {
         const double first = 2 - l, last = W - r - 2, centred = std::trunc((W - l - r) / 2);
         b.minX = std::min({first, last, centred, middleAcross - r});
         b.maxX = std::max({first, last, centred, middleAcross - l});
     }
-    if (isInteger(t) && isInteger(v)) {
+    if (truncatesToInteger(t) && truncatesToInteger(v)) {
         const double first = t + 2, last = H + v - 2, centred = t + std::trunc((H - (t - v)) / 2);
         b.minY = std::min({first, last, centred, v + middleDown});
         b.maxY = std::max({first, last, centred, t + middleDown});

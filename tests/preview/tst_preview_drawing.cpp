@@ -210,10 +210,11 @@ class tst_preview_drawing : public QObject
         QTest::newRow("no length in metres")
             << qInf() << -5.0 << 5.0 << "stern"
             << "The stern is more than 1,000,000,000 km long, too long to be shown.";
+        // The bottom edge, the depth rounded less 10, reaches the lowest Integer and no further.
         QTest::newRow("deepest that fits, rounded down")
-            << 50.0 << -2147483637.4 << 5.0 << "stern" << QString();
+            << 50.0 << -2147483638.4 << 5.0 << "stern" << QString();
         QTest::newRow("rounded a millimetre deeper")
-            << 50.0 << -2147483637.6 << 5.0 << "stern"
+            << 50.0 << -2147483638.6 << 5.0 << "stern"
             << "The stern's keel reaches 2,147,484 m below the waterline, too far to be shown.";
         QTest::newRow("keel far above the waterline")
             << 50.0 << 3e9 << 4e9 << "bow"

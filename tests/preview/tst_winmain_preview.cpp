@@ -737,9 +737,9 @@ class tst_winmain_preview : public QObject
             << "The station at position 100 reaches 2,147,484 m to the side of the centre line, "
                "too far to be shown.";
         QTest::newRow("one station, the deepest hull that fits")
-            << oneStation({"0\t-2147483637", "200\t50"}, {"0\t150", "200\t50"}) << QString();
+            << oneStation({"0\t-2147483638", "200\t50"}, {"0\t150", "200\t50"}) << QString();
         QTest::newRow("one station, a millimetre deeper")
-            << oneStation({"0\t-2147483638", "200\t50"}, {"0\t150", "200\t50"})
+            << oneStation({"0\t-2147483639", "200\t50"}, {"0\t150", "200\t50"})
             << "The station at position 100 reaches 2,147,484 m below the waterline, too far to "
                "be shown.";
         QTest::newRow("one station, the highest deck that fits")
