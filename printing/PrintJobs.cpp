@@ -139,10 +139,10 @@ SheetGrid plannedGridOrNone(const SheetLayout& layout)
 
 // Says why a station is not printed for its size or place: in a box of its own, or, in a job
 // that refuses several, as one line of the box at the job's end.
-void refuseForSize(PrinterState& ps, const QString& message, const QString& line)
+void refuseForSizeOrPlace(PrinterState& ps, const QString& message, const QString& line)
 {
-    if (ps.gatherSizeRefusals)
-        ps.sizeRefusals << line;
+    if (ps.gatherSizeOrPlaceRefusals)
+        ps.sizeOrPlaceRefusals << line;
     else
         platform().messageBox(message);
     ps.jobSaidWhy = true;
@@ -150,7 +150,7 @@ void refuseForSize(PrinterState& ps, const QString& message, const QString& line
 
 // The box that names every station of a job refused for its size or place, one line each with
 // its own reason.
-QString sizeRefusalsMessage(const QStringList& lines, bool nothingPrinted)
+QString sizeOrPlaceRefusalsMessage(const QStringList& lines, bool nothingPrinted)
 {
     const QLocale c(QLocale::English, QLocale::UnitedStates);
     QStringList box{
@@ -221,9 +221,9 @@ CrossSecJobPlan crossSecJobPlan(const PrinterState& ps, const DesignState& ds)
             if (sheets <= kMaxSheets)
                 plan.sheets += sheets;
             else
-                ++plan.refusedForSize;
+                ++plan.refusedForSizeOrPlace;
         } catch (const DrawingRefusedException&) {
-            ++plan.refusedForSize;
+            ++plan.refusedForSizeOrPlace;
         } catch (...) {
             // The station says what fails when its turn comes.
         }
@@ -236,7 +236,7 @@ bool crossSecJobFits(PrinterState& ps, const DesignState& ds)
     const CrossSecJobPlan plan = crossSecJobPlan(ps, ds);
     const qint64 sheets = plan.sheets;
     if (sheets <= kMaxSheets) {
-        ps.gatherSizeRefusals = plan.refusedForSize > 1;
+        ps.gatherSizeOrPlaceRefusals = plan.refusedForSizeOrPlace > 1;
         return true;
     }
     const QLocale c(QLocale::English, QLocale::UnitedStates);
@@ -353,13 +353,13 @@ void printCrossSection(PrinterState& ps, DesignState& ds, int index)
         try {
             layout = crossSecLayout(ps, ds, index);
         } catch (const DrawingRefusedException& e) {
-            refuseForSize(ps, e.refusal(name),
-                          QStringLiteral("Position %1: %2").arg(position, e.reason()));
+            refuseForSizeOrPlace(ps, e.refusal(name),
+                                 QStringLiteral("Position %1: %2").arg(position, e.reason()));
             return;
         }
         ds.currentExtremes = layout.in.drawing;
         if (const SheetGrid planned = plannedGridOrNone(layout); planned.sheets() > kMaxSheets) {
-            refuseForSize(
+            refuseForSizeOrPlace(
                 ps, tooManySheetsMessage(planned, name),
                 QStringLiteral("Position %1: %2").arg(position, tooManySheetsReason(planned)));
             return;
@@ -481,8 +481,8 @@ bool runPrintJob(PrinterState& ps, const std::function<void()>& adopt,
     ps.cancelPrint = false;
     ps.pageWaitingToPrint = false;
     ps.jobSaidWhy = false;
-    ps.gatherSizeRefusals = false;
-    ps.sizeRefusals.clear();
+    ps.gatherSizeOrPlaceRefusals = false;
+    ps.sizeOrPlaceRefusals.clear();
     endPrintJob(ps); // a page left from an earlier job is not this job's
     struct JobEnd
     {
@@ -505,10 +505,10 @@ bool runPrintJob(PrinterState& ps, const std::function<void()>& adopt,
     ps.pageWaitingToPrint = true;
     if (print) print();
     const bool nothingPrinted = ps.pageWaitingToPrint && !ps.cancelPrint;
-    if (!ps.sizeRefusals.isEmpty())
-        platform().messageBox(sizeRefusalsMessage(ps.sizeRefusals, nothingPrinted));
-    ps.gatherSizeRefusals = false;
-    ps.sizeRefusals.clear();
+    if (!ps.sizeOrPlaceRefusals.isEmpty())
+        platform().messageBox(sizeOrPlaceRefusalsMessage(ps.sizeOrPlaceRefusals, nothingPrinted));
+    ps.gatherSizeOrPlaceRefusals = false;
+    ps.sizeOrPlaceRefusals.clear();
     if (nothingPrinted) {
         ps.pageWaitingToPrint = false;
         if (!ps.jobSaidWhy) platform().messageBox(kNothingPrinted);

@@ -41,8 +41,6 @@ class DrawingTooLargeException : public DrawingRefusedException
 {
   public:
     DrawingTooLargeException(double widthMetres, double heightMetres);
-    double widthMetres() const { return m_width; }
-    double heightMetres() const { return m_height; }
     QString refusal(const QString& drawing = {}) const override;
     QString reason() const override;
 
@@ -58,8 +56,6 @@ class DrawingTooFarException : public DrawingRefusedException
 {
   public:
     DrawingTooFarException(double metres, FarOut where);
-    double metres() const { return m_metres; }
-    FarOut where() const { return m_where; }
     QString refusal(const QString& drawing = {}) const override;
     QString reason() const override;
 
@@ -97,15 +93,15 @@ SheetLayout profileLayout(const PrinterState& ps, Dou3Array& profile);
 struct CrossSecJobPlan
 {
     qint64 sheets = 0;
-    int refusedForSize = 0;
+    int refusedForSizeOrPlace = 0;
 };
 CrossSecJobPlan crossSecJobPlan(const PrinterState& ps, const DesignState& ds);
 
 // Whether a print of every station may go ahead: one that would take more than kMaxSheets
 // sheets in all is refused with a message before any page, and nothing is printed. When it may
 // and more than one station will be refused for its size or place, the job gathers those
-// refusals for one box at its end (`gatherSizeRefusals`); a station refused alone says so at its
-// turn.
+// refusals for one box at its end (`gatherSizeOrPlaceRefusals`); a station refused alone says so at
+// its turn.
 bool crossSecJobFits(PrinterState& ps, const DesignState& ds);
 
 // What differs, in plain words, between the pages a job begun now would print on and the

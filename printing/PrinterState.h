@@ -36,8 +36,8 @@ struct PrinterState
     // Set for a job that refuses more than one of its stations for their size or place: instead
     // of a box each, every refusal is kept here as one line, and the job's end names them in one
     // box.
-    bool gatherSizeRefusals = false;
-    QStringList sizeRefusals;
+    bool gatherSizeOrPlaceRefusals = false;
+    QStringList sizeOrPlaceRefusals;
     // The outline and skin polygons of the sheet being drawn, in printer pixels.
     Array<int> polyPoint;
     Array<int> polySkinPoint;

@@ -26,11 +26,6 @@ void checkRange(double value)
             QStringLiteral("%1 is not a whole number of pixels").arg(value));
 }
 
-void sortAscending(Array<int>& a)
-{
-    std::sort(a.begin(), a.end());
-}
-
 SheetLine line(SheetLine::Kind kind, int x1, int y1, int x2, int y2, double border, QRgb color,
                double width)
 {
@@ -51,9 +46,9 @@ struct Steps
 
 // One direction of a grid as its whole list holds it once sorted: the 50 mm steps `first` to
 // `last` from the origin (0 is the origin itself, negative steps lie on its other side), step s
-// at trunc(real(50 × s) × k + real(origin)), the very sum the whole layouts form for each line.
-// The positions never fall as the steps rise (never rise, for a negative k), so the place of a
-// step in the sorted list follows from the step alone, and the stretch that meets an area is
+// at trunc(real(50 × s) × k + real(origin)), the very sum that places each line of the whole
+// grid. The positions never fall as the steps rise (never rise, for a negative k), so the place of
+// a step in the sorted list follows from the step alone, and the stretch that meets an area is
 // found by bisection without the rest. Positions stay reals: one far from the area may lie past
 // the integer range, and it is never made an integer.
 class GridAxis
@@ -244,70 +239,6 @@ bool boxMeetsArea(double left, double top, double right, double bottom, double w
                         bottom - area.top(), width, area.width(), area.height());
 }
 
-CrossSecGridLayout crossSecGridLayout(int rezX, int paperWthPix, int paperHtPix, int offX, int offY,
-                                      double currentHullDepth, double currentDeckHt,
-                                      double currentSeamHalfWidth, double currentSeamHt)
-{
-    CrossSecGridLayout out;
-    const double k = pixelsPerMm(rezX);
-    const double gridOpacity = rezX < 300 ? 75 : 100;
-
-    // The waterline: a faint wide band with a thin opaque line over it.
-    out.lines << line(SheetLine::Horiz, 0, offY, paperWthPix, offY, 20, kCyan, 20)
-              << line(SheetLine::Horiz, 0, offY, paperWthPix, offY, 100, kCyan, 1);
-    out.yGrid.append(offY);
-
-    // Each family stops one 50 mm step short of the largest multiple within the extent.
-    const int below = truncToInt(-currentHullDepth) / 50;
-    for (int i = 1; i <= below - 1; ++i) {
-        const int y = truncToInt(double(50 * i) * k + double(offY));
-        out.lines << line(SheetLine::Horiz, 0, y, paperWthPix, y, gridOpacity, kGrey, 1);
-        out.yGrid.append(y);
-    }
-    const int above = truncToInt(currentDeckHt) / 50;
-    for (int i = 1; i <= above - 1; ++i) {
-        const int y = truncToInt(double(-50 * i) * k + double(offY));
-        out.lines << line(SheetLine::Horiz, 0, y, paperWthPix, y, gridOpacity, kGrey, 1);
-        out.yGrid.append(y);
-    }
-    const int beside = truncToInt(currentSeamHalfWidth) / 50;
-    for (int i = 1; i <= beside - 1; ++i) {
-        const int right = truncToInt(double(offX) + double(50 * i) * k);
-        out.lines << line(SheetLine::Vert, right, 0, right, paperHtPix, gridOpacity, kGrey, 1);
-        out.xGrid.append(right);
-        const int left = truncToInt(double(offX) - double(50 * i) * k);
-        out.lines << line(SheetLine::Vert, left, 0, left, paperHtPix, gridOpacity, kGrey, 1);
-        out.xGrid.append(left);
-    }
-    out.lines << line(SheetLine::Vert, offX, 0, offX, paperHtPix, gridOpacity, kGrey, 1);
-    out.xGrid.append(offX);
-
-    sortAscending(out.xGrid);
-    sortAscending(out.yGrid);
-
-    // One diagonal crosses every cell: four from each node whose indices are both odd.
-    const Array<int>& xs = out.xGrid;
-    const Array<int>& ys = out.yGrid;
-    for (int i = 1; i <= xs.uBound() - 1; i += 2) {
-        for (int j = 1; j <= ys.uBound() - 1; j += 2) {
-            const int x = xs(i), y = ys(j);
-            out.lines
-                << line(SheetLine::Straight, x, y, xs(i - 1), ys(j - 1), gridOpacity, kBlack, 1)
-                << line(SheetLine::Straight, x, y, xs(i - 1), ys(j + 1), gridOpacity, kBlack, 1)
-                << line(SheetLine::Straight, x, y, xs(i + 1), ys(j - 1), gridOpacity, kBlack, 1)
-                << line(SheetLine::Straight, x, y, xs(i + 1), ys(j + 1), gridOpacity, kBlack, 1);
-        }
-    }
-
-    // The seam line between the two seam points; it is no grid node.
-    const int seamY = truncToInt(double(offY) + (-currentSeamHt) * k);
-    const int seamX1 = truncToInt(double(offX) + (-currentSeamHalfWidth) * k);
-    const int seamX2 = truncToInt(double(offX) + currentSeamHalfWidth * k);
-    out.lines << line(SheetLine::Horiz, seamX1, seamY, seamX2, seamY, 20, kAmber, 20)
-              << line(SheetLine::Horiz, seamX1, seamY, seamX2, seamY, 100, kAmber, 1);
-    return out;
-}
-
 QList<SheetLine> crossSecGridInArea(int rezX, int paperWthPix, int paperHtPix, int offX, int offY,
                                     double currentHullDepth, double currentDeckHt,
                                     double currentSeamHalfWidth, double currentSeamHt,
@@ -433,62 +364,6 @@ QList<ProfileOval> profileCircleLayout(int rezX, int offX, int offY, double curr
         const int top = truncToInt(double(offY) - r - 200 * k);
         add(ProfileOval{
             truncToInt(double(offX) - r), top, truncToInt(2.0 * r), {kGreen, transparency}});
-    }
-    return out;
-}
-
-ProfileGridLayout profileGridLayout(int rezX, int paperWthPix, int paperHtPix, int offX, int offY,
-                                    double currentDeckHt, double currentHullDepth,
-                                    int profileLength,
-                                    const std::function<void(const ProfileLine&)>& onMark)
-{
-    ProfileGridLayout out;
-    auto add = [&](const ProfileLine& l) {
-        out.lines << l;
-        if (onMark) onMark(l);
-    };
-    const double k = pixelsPerMm(rezX);
-    const bool low = rezX < 300;
-    const ProfileMark water{kCyan, low ? 25 : 0};
-    const ProfileMark green{kGreen, low ? 25 : 0};
-    const ProfileMark grey{kGrey, low ? 50 : 25};
-
-    add(ProfileLine{0, offY, paperWthPix, offY, water});
-    out.rows.append(offY);
-    const int y200 = truncToInt(-200 * k + double(offY));
-    add(ProfileLine{0, y200, paperWthPix, y200, green});
-
-    const int below = truncToInt(-currentHullDepth) / 50;
-    for (int i = 1; i <= below - 1; ++i) {
-        const int y = truncToInt(double(i * 50) * k + double(offY));
-        add(ProfileLine{0, y, paperWthPix, y, grey});
-        out.rows.append(y);
-    }
-    const int above = truncToInt(currentDeckHt) / 50;
-    for (int i = 1; i <= above - 1; ++i) {
-        const int y = truncToInt(double(-(i * 50)) * k + double(offY));
-        // The green line already marks 200 mm; its row still takes part in the diagonals.
-        if (i != 4) add(ProfileLine{0, y, paperWthPix, y, grey});
-        out.rows.append(y);
-    }
-    for (int i = 1; i <= profileLength / 50 - 1; ++i) {
-        const int x = truncToInt(double(offX) + double(i * 50) * k);
-        add(ProfileLine{x, 0, x, paperHtPix, grey});
-        out.columns.append(x);
-    }
-
-    sortAscending(out.rows);
-    sortAscending(out.columns);
-    const Array<int>& cs = out.columns;
-    const Array<int>& rs = out.rows;
-    for (int i = 1; i <= cs.uBound() - 1; i += 2) {
-        for (int j = 1; j <= rs.uBound() - 1; j += 2) {
-            const int x = cs(i), y = rs(j);
-            add(ProfileLine{x, y, cs(i - 1), rs(j - 1), grey});
-            add(ProfileLine{x, y, cs(i - 1), rs(j + 1), grey});
-            add(ProfileLine{x, y, cs(i + 1), rs(j - 1), grey});
-            add(ProfileLine{x, y, cs(i + 1), rs(j + 1), grey});
-        }
     }
     return out;
 }

@@ -74,18 +74,6 @@ bool boxMeetsArea(double left, double top, double right, double bottom, double w
 
 // --- cross-section sheets
 
-// The waterline, grid, centre line, diagonals and seam line of a station's sheet, in the order
-// they are drawn; the sorted node lists from which the diagonals were made.
-struct CrossSecGridLayout
-{
-    QList<SheetLine> lines;
-    Array<int> xGrid;
-    Array<int> yGrid;
-};
-CrossSecGridLayout crossSecGridLayout(int rezX, int paperWthPix, int paperHtPix, int offX, int offY,
-                                      double currentHullDepth, double currentDeckHt,
-                                      double currentSeamHalfWidth, double currentSeamHt);
-
 // The same lines in the same order, but only those that meet `area` (by lineMeetsArea): one
 // sheet's share of the grid. Each diagonal is still chosen by its node's place in the whole
 // grid, but neither the whole grid nor any line that misses the area is worked out, so a sheet
@@ -142,16 +130,6 @@ QList<ProfileOval> profileCircleLayout(int rezX, int offX, int offY, double curr
                                        double currentHullDepth, int profileLength,
                                        const std::function<void(const ProfileOval&)>& onMark = {});
 
-struct ProfileGridLayout
-{
-    QList<ProfileLine> lines;
-    Array<int> rows;
-    Array<int> columns;
-};
-ProfileGridLayout profileGridLayout(int rezX, int paperWthPix, int paperHtPix, int offX, int offY,
-                                    double currentDeckHt, double currentHullDepth,
-                                    int profileLength,
-                                    const std::function<void(const ProfileLine&)>& onMark = {});
 // The same lines in the same order, but only those that meet `area` (by lineMeetsArea, one
 // pixel wide), worked out as crossSecGridInArea works out a station's.
 QList<ProfileLine> profileGridInArea(int rezX, int paperWthPix, int paperHtPix, int offX, int offY,

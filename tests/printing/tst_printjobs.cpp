@@ -436,11 +436,11 @@ void TestPrintJobs::stationsRefusedForSizeAreNamedInOneBox()
     // The plan counts the one sheet, and the four refused, whatever their reason.
     const CrossSecJobPlan plan = crossSecJobPlan(ps, ds);
     QCOMPARE(plan.sheets, 1);
-    QCOMPARE(plan.refusedForSize, 4);
+    QCOMPARE(plan.refusedForSizeOrPlace, 4);
     fake.printAnswers << true;
     runPrintJob(ps, {}, [&] {
         QVERIFY(crossSecJobFits(ps, ds));
-        QVERIFY(ps.gatherSizeRefusals);
+        QVERIFY(ps.gatherSizeOrPlaceRefusals);
         for (int i = 0; i < 5; ++i)
             printCrossSection(ps, ds, i);
     });
@@ -459,8 +459,8 @@ void TestPrintJobs::stationsRefusedForSizeAreNamedInOneBox()
                               .join(kLineEnd)}));
     QVERIFY(fake.logs.isEmpty());
     QCOMPARE(job(*setup).pageCount(), 1);
-    QVERIFY(!ps.gatherSizeRefusals);
-    QVERIFY(ps.sizeRefusals.isEmpty());
+    QVERIFY(!ps.gatherSizeOrPlaceRefusals);
+    QVERIFY(ps.sizeOrPlaceRefusals.isEmpty());
 
     // The next job starts afresh: printed on its own, a station says so in its own box.
     fake.clear();

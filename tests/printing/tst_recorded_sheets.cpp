@@ -12,6 +12,7 @@
 #include "printing/SheetGeometry.h"
 #include "tests/support/Outlines.h"
 #include "tests/support/RecordingPrinter.h"
+#include "tests/support/WholeGrid.h"
 
 #include <QFile>
 #include <QtTest>

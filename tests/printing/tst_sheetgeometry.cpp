@@ -2,10 +2,12 @@
 // worked stations and profiles; and the page tests that decide what is drawn at all.
 #include "platform/Exceptions.h"
 #include "printing/SheetGeometry.h"
+#include "tests/support/WholeGrid.h"
 
 #include <QtTest>
 
 using namespace vp;
+using namespace vp::test;
 
 namespace {
 QList<int> listOf(const Array<int>& a)
