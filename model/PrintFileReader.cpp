@@ -40,45 +40,62 @@ const char* afterLineEnd(const char* p, const char* end)
     throw InvalidArgumentException(QStringLiteral("Line %1: %2").arg(lineNumber).arg(what));
 }
 
-// A count read from the current line: at least `least` and no more than the lines left.
+// The start of a reason about one field: what it is and the field quoted as written.
+QString aField(const char* what, QStringView text)
+{
+    return QLatin1String(what) + QLatin1Char(' ') + printfile::quoted(text);
+}
+
+// A count read from the current line: at least `least` and no more than the lines left. The
+// reason quotes the line, and says what it was taken as when that is not what it says.
 int count(PrintFileLines& in, int least, const char* what)
 {
     const QString line = in.readLine();
-    const int n =
-        printfile::truncated(printfile::number(line, in.lineNumber(), what), in.lineNumber(), what);
+    const int n = printfile::truncated(printfile::number(line, in.lineNumber(), what), line,
+                                       in.lineNumber(), what);
+    auto counted = [&] {
+        const QString taken = QString::number(n);
+        return aField(what, line) +
+               (line == taken ? QString() : QStringLiteral(" (taken as ") + taken + u')');
+    };
     if (n < least)
-        fail(in.lineNumber(),
-             QStringLiteral("%1 %2 is below %3").arg(QLatin1String(what)).arg(n).arg(least));
+        fail(in.lineNumber(), counted() + QStringLiteral(" is below ") + QString::number(least));
     if (n > in.linesLeft())
-        fail(in.lineNumber(), QStringLiteral("%1 %2 is more than the %3 lines left")
-                                  .arg(QLatin1String(what))
-                                  .arg(n)
-                                  .arg(in.linesLeft()));
+        fail(in.lineNumber(), counted() + QStringLiteral(" is more than the ") +
+                                  QString::number(in.linesLeft()) + QStringLiteral(" lines left"));
     return n;
 }
 
+// A point line: its tab-separated fields as written, and their values.
+struct PointLine
+{
+    QString line;
+    QList<QStringView> fields; // views into `line`
+    QList<double> values;
+};
+
 // The first `needed` tab-separated fields of a point line, as numbers; an empty field is 0.
 // Fields past those needed are neither looked at nor counted.
-QList<double> pointFields(PrintFileLines& in, int needed)
+PointLine pointFields(PrintFileLines& in, int needed)
 {
-    const QString line = in.readLine();
-    QList<QStringView> fields;
+    PointLine p;
+    p.line = in.readLine();
+    const QString& line = p.line;
     qsizetype start = 0;
-    while (fields.size() < needed) {
+    while (p.fields.size() < needed) {
         const qsizetype tab = line.indexOf(kTab, start);
-        fields << QStringView(line).sliced(start, (tab < 0 ? line.size() : tab) - start);
+        p.fields << QStringView(line).sliced(start, (tab < 0 ? line.size() : tab) - start);
         if (tab < 0) break;
         start = tab + 1;
     }
-    if (fields.size() < needed)
+    if (p.fields.size() < needed)
         throw OutOfBoundsException(QStringLiteral("Line %1: point line has %2 fields, needs %3")
                                        .arg(in.lineNumber())
-                                       .arg(fields.size())
+                                       .arg(p.fields.size())
                                        .arg(needed));
-    QList<double> values;
-    for (const QStringView field : fields)
-        values << printfile::number(field, in.lineNumber(), "point value", true);
-    return values;
+    for (const QStringView field : p.fields)
+        p.values << printfile::number(field, in.lineNumber(), "point value", true);
+    return p;
 }
 
 // Sizes a station list to `rows` rows, failing if the list could not be sized.
@@ -109,7 +126,7 @@ void readOutline(PrintFileLines& in, LoadedDesign& design, bool hull, int statio
         sizeList(*skin, rows);
     }
     for (int k = 0; k < rows; ++k) {
-        const QList<double> v = pointFields(in, fieldCount);
+        const QList<double> v = pointFields(in, fieldCount).values;
         shell.set(k, v.at(0), v.at(1));
         if (skin) skin->set(k, v.at(2), v.at(3));
     }
@@ -193,13 +210,73 @@ PrintFileKind printFileKind(const QString& line1)
 
 namespace printfile {
 
+namespace {
+
+// Whether a character would not show in a message box: a control character (codes 0 to 31, 127
+// to 159), a format character (zero-width ones, direction marks and overrides, a byte-order
+// mark), a line or paragraph separator, or half of a broken surrogate pair.
+bool hidden(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Other_Surrogate:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The character of `text` at `at` (a surrogate pair whole) as shown: itself, or, when
+// `visible` and it would not show, its code in one visible form, "<U+" and at least four upper
+// case hex digits and ">" (a NUL is "<U+0000>", code 18 "<U+0012>"). `units` is set to the
+// UTF-16 units it takes in `text`.
+QString shownChar(QStringView text, qsizetype at, bool visible, qsizetype& units)
+{
+    const QChar c = text.at(at);
+    char32_t code = c.unicode();
+    units = 1;
+    if (c.isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate()) {
+        code = QChar::surrogateToUcs4(c, text.at(at + 1));
+        units = 2;
+    }
+    if (visible && hidden(code))
+        return QStringLiteral("<U+%1>").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper();
+    return text.sliced(at, units).toString();
+}
+
+// `text` as shown, cut when longer than kShownLineChars characters to that many, the last being
+// "…"; a character is kept whole or left out, also in its visible form.
+QString shown(QStringView text, bool visible)
+{
+    qsizetype units = 0;
+    qsizetype length = 0;
+    for (qsizetype at = 0; at < text.size() && length <= printfile::kShownLineChars; at += units)
+        length += shownChar(text, at, visible, units).size();
+    const bool cut = length > printfile::kShownLineChars;
+    const qsizetype room = cut ? printfile::kShownLineChars - 1 : length;
+    QString out;
+    for (qsizetype at = 0; at < text.size(); at += units) {
+        const QString c = shownChar(text, at, visible, units);
+        if (out.size() + c.size() > room) break;
+        out += c;
+    }
+    if (cut) out += QChar(0x2026);
+    return out;
+}
+
+} // namespace
+
 QString shownLine(QStringView line)
 {
-    if (line.size() <= kShownLineChars) return line.toString();
-    qsizetype keep = kShownLineChars - 1;
-    // A character made of two UTF-16 units is kept whole or left out.
-    if (line.at(keep - 1).isHighSurrogate()) --keep;
-    return line.first(keep).toString() + QChar(0x2026);
+    return shown(line, false);
+}
+
+QString quoted(QStringView text)
+{
+    return u'"' + shown(text, true) + u'"';
 }
 
 double number(QStringView text, int lineNumber, const char* what, bool emptyIsZero)
@@ -209,11 +286,8 @@ double number(QStringView text, int lineNumber, const char* what, bool emptyIsZe
     bool ok = false;
     const double v = t.toDouble(&ok);
     if (!ok || t.isEmpty())
-        fail(lineNumber,
-             QStringLiteral("%1 \"%2\" is not a number").arg(QLatin1String(what), shownLine(text)));
-    if (!std::isfinite(v))
-        fail(lineNumber,
-             QStringLiteral("%1 \"%2\" is not finite").arg(QLatin1String(what), shownLine(text)));
+        fail(lineNumber, aField(what, text) + QStringLiteral(" is not a number"));
+    if (!std::isfinite(v)) fail(lineNumber, aField(what, text) + QStringLiteral(" is not finite"));
     return v;
 }
 
@@ -229,13 +303,11 @@ std::optional<int> descriptionInteger(const QString& text)
     return static_cast<int>(t);
 }
 
-int truncated(double value, int lineNumber, const char* what)
+int truncated(double value, QStringView text, int lineNumber, const char* what)
 {
     const double t = std::trunc(value);
     if (!truncatesToInteger(t))
-        fail(lineNumber, QStringLiteral("%1 %2 is outside the Integer range")
-                             .arg(QLatin1String(what))
-                             .arg(value));
+        fail(lineNumber, aField(what, text) + QStringLiteral(" is outside the Integer range"));
     return static_cast<int>(t);
 }
 
@@ -273,7 +345,7 @@ QString readCrossSectionBody(PrintFileLines& in, LoadedDesign& design)
     in.skipLine();
 
     auto position = [&in](const QString& line) {
-        return printfile::truncated(printfile::number(line, in.lineNumber(), "position"),
+        return printfile::truncated(printfile::number(line, in.lineNumber(), "position"), line,
                                     in.lineNumber(), "position");
     };
     if (n == 1) {
@@ -361,8 +433,8 @@ QString readProfileBody(PrintFileLines& in, LoadedDesign& design)
         // The kind is the whole line, quoted so that a blank at its end shows.
         report::emitReport(
             {}, {QStringLiteral("Problem reading file in winMain.OpenFileStoreContents"),
-                 QStringLiteral("Line %1: \"%2\" is not \"Bow & Stern\", \"Bow\" or \"Stern\".")
-                     .arg(QString::number(in.lineNumber()), printfile::shownLine(kind))});
+                 QStringLiteral("Line %1: %2 is not \"Bow & Stern\", \"Bow\" or \"Stern\".")
+                     .arg(QString::number(in.lineNumber()), printfile::quoted(kind))});
     }
     d += QStringLiteral("Profile: ") + kindText + kCR;
     in.skipLine();
@@ -374,29 +446,33 @@ QString readProfileBody(PrintFileLines& in, LoadedDesign& design)
     sizeList(bow, n);
     sizeList(stern, n);
 
-    auto scaled = [&in](double centimetres) {
+    // A value in centimetres, in millimetres; the reason quotes the field it was read from.
+    auto scaled = [&in](double centimetres, QStringView field) {
         const double mm = centimetres * 10.0;
         if (!std::isfinite(mm))
-            fail(in.lineNumber(),
-                 QStringLiteral("point value %1 cm is too large").arg(centimetres));
+            fail(in.lineNumber(), aField("point value", field) +
+                                      QStringLiteral(" is too large to be held in millimetres"));
         return mm;
+    };
+    // The fields in order, so that the first too large is the one named.
+    auto scaledRow = [&](Dou3Array& target, int i, const PointLine& p, double shift) {
+        const double position = scaled(p.values.at(0) - shift, p.fields.at(0));
+        const double height = scaled(p.values.at(1), p.fields.at(1));
+        target.set(i, position, height, scaled(p.values.at(2), p.fields.at(2)));
     };
     // A shifted profile starts at the fraction of a centimetre of its first position.
     auto readShifted = [&](Dou3Array& target) {
         for (int i = 0; i < n; ++i) {
-            const QList<double> v = pointFields(in, 3);
+            const PointLine p = pointFields(in, 3);
             if (i == 0)
-                design.leftmostProfilePoint =
-                    printfile::truncated(v.at(0), in.lineNumber(), "position");
-            target.set(i, scaled(v.at(0) - design.leftmostProfilePoint), scaled(v.at(1)),
-                       scaled(v.at(2)));
+                design.leftmostProfilePoint = printfile::truncated(p.values.at(0), p.fields.at(0),
+                                                                   in.lineNumber(), "position");
+            scaledRow(target, i, p, design.leftmostProfilePoint);
         }
     };
     if (design.crossSecOrProfile == 3) {
-        for (int i = 0; i < n; ++i) {
-            const QList<double> v = pointFields(in, 3);
-            bow.set(i, scaled(v.at(0)), scaled(v.at(1)), scaled(v.at(2)));
-        }
+        for (int i = 0; i < n; ++i)
+            scaledRow(bow, i, pointFields(in, 3), 0.0);
         in.skipLine();
         readShifted(stern);
     } else {

@@ -93,12 +93,17 @@ PrintFileRead readPrintFile(const QByteArray& bytes, LoadedDesign& design);
 namespace printfile {
 // The longest line of the file that a description, a sheet or a message shows whole.
 inline constexpr qsizetype kShownLineChars = 200;
-// A line of the file as the description, the sheets and the reader's messages show it: one
-// longer than kShownLineChars characters is cut to that many, the last being "…", so that a
-// damaged or hostile file's long text costs no more to show or print than a short one.
+// A line of the file as the description and the sheets show it: as read, but one longer than
+// kShownLineChars characters is cut to that many, the last being "…", so that a damaged or
+// hostile file's long text costs no more to show or print than a short one.
 QString shownLine(QStringView line);
+// A field or line of the file as a message quotes it: in double quotes, as written, cut as
+// shownLine cuts it, with every character that would not show (a control character such as a
+// NUL, a format character, a line separator) written as "<U+" and its code in hex and ">", so
+// that "18", code 18 and ".4" quote as "18<U+0012>.4". Only messages show this form.
+QString quoted(QStringView text);
 // A count, position or point value: surrounding blanks are ignored; anything but a finite
-// decimal number fails. `emptyIsZero` lets an empty field read as 0.
+// decimal number fails, quoting `text`. `emptyIsZero` lets an empty field read as 0.
 double number(QStringView text, int lineNumber, const char* what, bool emptyIsZero = false);
 // The same for a whole string (or a literal).
 inline double number(const QString& text, int lineNumber, const char* what,
@@ -110,8 +115,9 @@ inline double number(const QString& text, int lineNumber, const char* what,
 // the text truncated, 0 when it has none; nothing when that number is not a finite value
 // within the Integer range, so that the description shows the text as it stands.
 std::optional<int> descriptionInteger(const QString& text);
-// Truncated toward zero; a value outside the Integer range fails.
-int truncated(double value, int lineNumber, const char* what);
+// `value`, read from `text`, truncated toward zero; a value outside the Integer range fails,
+// quoting `text`.
+int truncated(double value, QStringView text, int lineNumber, const char* what);
 } // namespace printfile
 
 } // namespace vp

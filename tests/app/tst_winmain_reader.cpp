@@ -608,22 +608,30 @@ void TestWinMainReader::malformedKeepsEarlierDesign_data()
         return lines.join('\n');
     };
     QTest::newRow("truncated") << xs.left(xs.size() - 12)
-                               << "Line 34: deck point count 2 is more than the 1 lines left";
+                               << "Line 34: deck point count \"2\" is more than the 1 lines left";
     QTest::newRow("ends in the header")
         << xs.split('\n').mid(0, 12).join('\n') << "Line 13: missing, the file ends after line 12";
     QTest::newRow("non-numeric position")
         << withLine(xs, 13, "ten") << "Line 13: position \"ten\" is not a number";
-    QTest::newRow("zero stations") << withLine(xs, 7, "0") << "Line 7: station count 0 is below 1";
+    QTest::newRow("zero stations")
+        << withLine(xs, 7, "0") << "Line 7: station count \"0\" is below 1";
+    QTest::newRow("stations below 1 once truncated")
+        << withLine(xs, 7, "0.9") << "Line 7: station count \"0.9\" (taken as 0) is below 1";
+    QTest::newRow("stations beyond Integer")
+        << withLine(xs, 7, "2147483648")
+        << "Line 7: station count \"2147483648\" is outside the Integer range";
+    QTest::newRow("position with a control character")
+        << withLine(xs, 14, "18\x12.4") << "Line 14: position \"18<U+0012>.4\" is not a number";
     QTest::newRow("negative stations")
-        << withLine(xs, 7, "-3") << "Line 7: station count -3 is below 1";
+        << withLine(xs, 7, "-3") << "Line 7: station count \"-3\" is below 1";
     QTest::newRow("huge stations")
         << withLine(xs, 7, "99999999")
-        << "Line 7: station count 99999999 is more than the 29 lines left";
+        << "Line 7: station count \"99999999\" is more than the 29 lines left";
     QTest::newRow("negative hull count")
-        << withLine(xs, 18, "-1") << "Line 18: hull point count -1 is below 0";
+        << withLine(xs, 18, "-1") << "Line 18: hull point count \"-1\" is below 0";
     QTest::newRow("huge deck count")
         << withLine(xs, 23, "1e9")
-        << "Line 23: deck point count 1000000000 is more than the 13 lines left";
+        << "Line 23: deck point count \"1e9\" (taken as 1000000000) is more than the 13 lines left";
     QTest::newRow("empty point line")
         << withLine(xs, 19, "") << "Line 19: point line has 1 fields, needs 2";
     QTest::newRow("non-numeric point")
@@ -635,9 +643,12 @@ void TestWinMainReader::malformedKeepsEarlierDesign_data()
                                        << "Line 11: point line has 2 fields, needs 3";
     QTest::newRow("profile huge count")
         << samples::profile("Bow", {"1\t2\t3"}, {}, "2147483647")
-        << "Line 8: point count 2147483647 is more than the 3 lines left";
+        << "Line 8: point count \"2147483647\" is more than the 3 lines left";
+    QTest::newRow("profile value too large")
+        << samples::profile("Bow", {"1\t1e308\t3"})
+        << "Line 11: point value \"1e308\" is too large to be held in millimetres";
     QTest::newRow("profile negative count")
-        << samples::profile("Bow", {}, {}, "-1") << "Line 8: point count -1 is below 0";
+        << samples::profile("Bow", {}, {}, "-1") << "Line 8: point count \"-1\" is below 0";
     QTest::newRow("profile empty point line") << samples::profile("Stern", {"1\t2\t3", ""})
                                               << "Line 12: point line has 1 fields, needs 3";
     QTest::newRow("profile two fields") << samples::profile("Bow & Stern", {"1\t2\t3"}, {"4\t5"})

@@ -51,6 +51,9 @@ class TestPrintFileReader : public QObject
     void encodings();
     void shownLine_data();
     void shownLine();
+    void quoted_data();
+    void quoted();
+    void hiddenCharactersStayAsRead();
     void longLinesAreShownCut_data();
     void longLinesAreShownCut();
     void profileBowAndStern();
@@ -349,6 +352,88 @@ void TestPrintFileReader::shownLine()
     QCOMPARE(printfile::shownLine(line), shown);
 }
 
+// A message quotes a field as written, every character that would not show in its code, cut
+// as a long line is cut, a visible code kept whole or left out.
+void TestPrintFileReader::quoted_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    const QChar ellipsis(0x2026);
+    QTest::newRow("plain") << "18.4"
+                           << "\"18.4\"";
+    QTest::newRow("empty") << QString() << "\"\"";
+    QTest::newRow("blanks and quotes") << " a \"b\" "
+                                       << "\" a \"b\" \"";
+    QTest::newRow("NUL") << QString("1") + QChar(0) + "2"
+                         << "\"1<U+0000>2\"";
+    QTest::newRow("code 18 inside 18.4") << QString("18") + QChar(18) + ".4"
+                                         << "\"18<U+0012>.4\"";
+    QTest::newRow("tab and escape") << QString("\t") + QChar(27) << "\"<U+0009><U+001B>\"";
+    QTest::newRow("DEL") << QString("5") + QChar(127) << "\"5<U+007F>\"";
+    QTest::newRow("C1 controls") << QString(QChar(0x80)) + QChar(0x85) + QChar(0x9F)
+                                 << "\"<U+0080><U+0085><U+009F>\"";
+    QTest::newRow("no-break space and accent")
+        << QString(QChar(0xA0)) + QChar(0xE9) << "\"" + QString(QChar(0xA0)) + QChar(0xE9) + "\"";
+    QTest::newRow("zero width, direction override, byte-order mark")
+        << QString("1") + QChar(0x200B) + QChar(0x202E) + QChar(0xFEFF)
+        << "\"1<U+200B><U+202E><U+FEFF>\"";
+    QTest::newRow("line and paragraph separators")
+        << QString(QChar(0x2028)) + QChar(0x2029) << "\"<U+2028><U+2029>\"";
+    const QString kayak = QString::fromUtf8("\xF0\x9F\x9B\xB6");
+    QTest::newRow("a character of two units shows") << kayak << "\"" + kayak + "\"";
+    QTest::newRow("a format character of two units")
+        << QString::fromUcs4(U"\U000E0001") << "\"<U+E0001>\"";
+    QTest::newRow("half a pair") << QString(QChar(0xD800)) + "x"
+                                 << "\"<U+D800>x\"";
+    QTest::newRow("200 whole") << QString(200, '7') << "\"" + QString(200, '7') + "\"";
+    QTest::newRow("201 cut") << QString(201, '7') << "\"" + QString(199, '7') + ellipsis + "\"";
+    // 192 characters, a NUL and one more show as 201, so they are cut, and the NUL's code does
+    // not fit whole before the "…".
+    QTest::newRow("code across the cut") << QString(192, '7') + QChar(0) + "8"
+                                         << "\"" + QString(192, '7') + ellipsis + "\"";
+    QTest::newRow("code before the cut") << QString(191, '7') + QChar(0) + "89"
+                                         << "\"" + QString(191, '7') + "<U+0000>" + ellipsis + "\"";
+    QTest::newRow("short text with many codes")
+        << QString(30, QChar(1)) << "\"" + QString("<U+0001>").repeated(24) + ellipsis + "\"";
+}
+
+void TestPrintFileReader::quoted()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(printfile::quoted(text), expected);
+}
+
+// The boat's name, the date and the description keep every character as read: only the
+// messages show a character that would not show in its code.
+void TestPrintFileReader::hiddenCharactersStayAsRead()
+{
+    FakePlatform fake;
+    const QString name = QString("Kay") + QChar(0) + "ak" + QChar(0x202E);
+    const QString date = QString("2026") + QChar(18) + "-03-01";
+    const QString scale = QString("1:") + QChar(127) + "10";
+    samples::CrossSection file;
+    file.name = name;
+    file.date = date;
+    file.scale = scale;
+    file.positions = {"100", "150"};
+    LoadedDesign s = openedState();
+    const PrintFileRead r = readPrintFile(file.bytes(), s);
+    QCOMPARE(s.sKayakName, name);
+    QCOMPARE(s.sCreateDateTime, date);
+    QVERIFY(r.description.contains("Boat Name: " + name + CR));
+    QVERIFY(r.description.contains("File Creation Date/Time: " + date + CR));
+    QVERIFY(r.description.contains("Scale: " + scale + CR));
+
+    const QString length = QString("520") + QChar(1) + " cm";
+    LoadedDesign p = openedState();
+    const PrintFileRead pr = readPrintFile(
+        samples::profile("Bow", {"1\t2\t3"}).replace("\n520\n", ("\n" + length + "\n").toUtf8()),
+        p);
+    QVERIFY(pr.description.contains("Profile Length: " + length + CR));
+    QVERIFY(fake.events.isEmpty());
+}
+
 // Every line of the file that the description shows is cut there when longer than 200
 // characters; a line that is a number still reads whole.
 void TestPrintFileReader::longLinesAreShownCut_data()
@@ -491,7 +576,10 @@ void TestPrintFileReader::profileUnknownKind_data()
         << "Bow " << problem + "Line 9: \"Bow \" is not \"Bow & Stern\", \"Bow\" or \"Stern\".";
     QTest::newRow("a tab at the end")
         << "Stern\t"
-        << problem + "Line 9: \"Stern\t\" is not \"Bow & Stern\", \"Bow\" or \"Stern\".";
+        << problem + "Line 9: \"Stern<U+0009>\" is not \"Bow & Stern\", \"Bow\" or \"Stern\".";
+    QTest::newRow("a NUL at the end")
+        << QString("Bow") + QChar(0)
+        << problem + "Line 9: \"Bow<U+0000>\" is not \"Bow & Stern\", \"Bow\" or \"Stern\".";
     QTest::newRow("a blank in front")
         << " Stern" << problem + "Line 9: \" Stern\" is not \"Bow & Stern\", \"Bow\" or \"Stern\".";
     QTest::newRow("words for the sign")
@@ -599,33 +687,80 @@ void TestPrintFileReader::malformed_data()
                                            << "Line 7: station count \"three\" is not a number";
     QTest::newRow("xs station count empty") << withLine(xs, 7, "") << "InvalidArgumentException"
                                             << "Line 7: station count \"\" is not a number";
+    // A count quotes its line as written, and says what it took it as where that differs.
     QTest::newRow("xs station count zero") << withLine(xs, 7, "0") << "InvalidArgumentException"
-                                           << "Line 7: station count 0 is below 1";
+                                           << "Line 7: station count \"0\" is below 1";
+    QTest::newRow("xs station count below 1 truncated")
+        << withLine(xs, 7, "0.9") << "InvalidArgumentException"
+        << "Line 7: station count \"0.9\" (taken as 0) is below 1";
+    QTest::newRow("xs station count with blanks")
+        << withLine(xs, 7, " 0 ") << "InvalidArgumentException"
+        << "Line 7: station count \" 0 \" (taken as 0) is below 1";
     QTest::newRow("xs station count negative")
         << withLine(xs, 7, "-2") << "InvalidArgumentException"
-        << "Line 7: station count -2 is below 1";
+        << "Line 7: station count \"-2\" is below 1";
     QTest::newRow("xs station count huge")
         << withLine(xs, 7, "2000000000") << "InvalidArgumentException"
-        << "Line 7: station count 2000000000 is more than the 41 lines left";
+        << "Line 7: station count \"2000000000\" is more than the 41 lines left";
+    QTest::newRow("xs station count with exponent")
+        << withLine(xs, 7, "5e1") << "InvalidArgumentException"
+        << "Line 7: station count \"5e1\" (taken as 50) is more than the 41 lines left";
+    QTest::newRow("xs station count one past Integer")
+        << withLine(xs, 7, "2147483648") << "InvalidArgumentException"
+        << "Line 7: station count \"2147483648\" is outside the Integer range";
+    QTest::newRow("xs station count below Integer")
+        << withLine(xs, 7, "-2147483649") << "InvalidArgumentException"
+        << "Line 7: station count \"-2147483649\" is outside the Integer range";
     QTest::newRow("xs station count beyond Integer")
         << withLine(xs, 7, "1e12") << "InvalidArgumentException"
-        << "Line 7: station count 1e+12 is outside the Integer range";
+        << "Line 7: station count \"1e12\" is outside the Integer range";
     QTest::newRow("xs station count infinite")
         << withLine(xs, 7, "inf") << "InvalidArgumentException"
         << "Line 7: station count \"inf\" is not finite";
+    QTest::newRow("xs station count with a NUL")
+        << withLine(xs, 7, QByteArray("3\0", 2)) << "InvalidArgumentException"
+        << "Line 7: station count \"3<U+0000>\" is not a number";
+    QTest::newRow("xs station count with percent signs")
+        << withLine(xs, 7, "%1%2") << "InvalidArgumentException"
+        << "Line 7: station count \"%1%2\" is not a number";
     // A long value is quoted as the description shows a long line.
     QTest::newRow("xs station count long text")
         << withLine(xs, 7, QByteArray(300, 'x')) << "InvalidArgumentException"
         << "Line 7: station count \"" + QString(199, 'x') + QChar(0x2026) + "\" is not a number";
+    QTest::newRow("xs station count long number")
+        << withLine(xs, 7, QByteArray(250, '9')) << "InvalidArgumentException"
+        << "Line 7: station count \"" + QString(199, '9') + QChar(0x2026) +
+               "\" is outside the Integer range";
     QTest::newRow("xs position text") << withLine(xs, 14, "150cm") << "InvalidArgumentException"
                                       << "Line 14: position \"150cm\" is not a number";
     QTest::newRow("xs position nan") << withLine(xs, 14, "nan") << "InvalidArgumentException"
                                      << "Line 14: position \"nan\" is not finite";
+    QTest::newRow("xs position with code 18")
+        << withLine(xs, 14, "18\x12.4") << "InvalidArgumentException"
+        << "Line 14: position \"18<U+0012>.4\" is not a number";
+    QTest::newRow("xs position beyond Integer")
+        << withLine(xs, 15, "99999999999999999999999") << "InvalidArgumentException"
+        << "Line 15: position \"99999999999999999999999\" is outside the Integer range";
     QTest::newRow("xs hull count negative") << withLine(xs, 19, "-1") << "InvalidArgumentException"
-                                            << "Line 19: hull point count -1 is below 0";
+                                            << "Line 19: hull point count \"-1\" is below 0";
     QTest::newRow("xs hull count huge")
         << withLine(xs, 19, "99999") << "InvalidArgumentException"
-        << "Line 19: hull point count 99999 is more than the 29 lines left";
+        << "Line 19: hull point count \"99999\" is more than the 29 lines left";
+    QTest::newRow("xs hull count huge truncated")
+        << withLine(xs, 19, "30.5") << "InvalidArgumentException"
+        << "Line 19: hull point count \"30.5\" (taken as 30) is more than the 29 lines left";
+    QTest::newRow("xs hull count beyond Integer")
+        << withLine(xs, 19, "99999999999999999999999") << "InvalidArgumentException"
+        << "Line 19: hull point count \"99999999999999999999999\" is outside the Integer range";
+    QTest::newRow("xs deck count negative truncated")
+        << withLine(xs, 24, "-1.5") << "InvalidArgumentException"
+        << "Line 24: deck point count \"-1.5\" (taken as -1) is below 0";
+    QTest::newRow("xs deck count huge")
+        << withLine(xs, 24, "1e9") << "InvalidArgumentException"
+        << "Line 24: deck point count \"1e9\" (taken as 1000000000) is more than the 24 lines "
+           "left";
+    QTest::newRow("xs deck count text") << withLine(xs, 35, "two") << "InvalidArgumentException"
+                                        << "Line 35: deck point count \"two\" is not a number";
     QTest::newRow("xs empty point line") << withLine(xs, 20, "") << "OutOfBoundsException"
                                          << "Line 20: point line has 1 fields, needs 2";
     QTest::newRow("xs point text") << withLine(xs, 21, "200\tfifty") << "InvalidArgumentException"
@@ -633,6 +768,34 @@ void TestPrintFileReader::malformed_data()
     QTest::newRow("xs point overflow")
         << withLine(xs, 21, "200\t1e999") << "InvalidArgumentException"
         << "Line 21: point value \"1e999\" is not a number";
+    QTest::newRow("xs point with a NUL") << withLine(xs, 21,
+                                                     QByteArray("200\t5\0"
+                                                                "0",
+                                                                7))
+                                         << "InvalidArgumentException"
+                                         << "Line 21: point value \"5<U+0000>0\" is not a number";
+    QTest::newRow("xs point with DEL") << withLine(xs, 25,
+                                                   "\x7F"
+                                                   "0\t150")
+                                       << "InvalidArgumentException"
+                                       << "Line 25: point value \"<U+007F>0\" is not a number";
+    QTest::newRow("xs point with a zero-width space")
+        << withLine(xs, 26,
+                    "200\t5\xE2\x80\x8B"
+                    "0")
+        << "InvalidArgumentException"
+        << "Line 26: point value \"5<U+200B>0\" is not a number";
+    // A byte that is not UTF-8 makes the file Latin-1, where 0x9B is a control character.
+    QTest::newRow("xs point with a C1 control in a Latin-1 file")
+        << withLine(xs, 26,
+                    "200\t5\x9B"
+                    "0")
+        << "InvalidArgumentException"
+        << "Line 26: point value \"5<U+009B>0\" is not a number";
+    QTest::newRow("xs point long with a code at the cut")
+        << withLine(xs, 26, "200\t" + QByteArray(195, '5') + "\x01" + "0")
+        << "InvalidArgumentException"
+        << "Line 26: point value \"" + QString(195, '5') + QChar(0x2026) + "\" is not a number";
     // A file cut inside a UTF-8 character is not UTF-8: it reads as Latin-1, so the stray
     // byte stays part of the last value instead of vanishing.
     QTest::newRow("xs ends inside a character")
@@ -647,18 +810,36 @@ void TestPrintFileReader::malformed_data()
     QTest::newRow("xs skin point with two fields")
         << withLine(skin.bytes(), 20, "0\t-100") << "OutOfBoundsException"
         << "Line 20: point line has 2 fields, needs 4";
+    QTest::newRow("xs skin point text")
+        << withLine(skin.bytes(), 20, "0\t-100\t3\tx") << "InvalidArgumentException"
+        << "Line 20: point value \"x\" is not a number";
 
     const QByteArray pf =
         samples::profile("Bow & Stern", {"0\t1\t2", "3\t4\t5"}, {"6\t7\t8", "9\t10\t11"});
-    // Line 8 is the count, 11 and 12 the bow, 13 the line between, 14 and 15 the stern.
+    // Line 6 is the length, 8 the count, 11 and 12 the bow, 13 the line between, 14 and 15 the
+    // stern. The length is only shown, so it fails only by being missing.
+    QTest::newRow("pf ends before the length") << truncatedAfter(pf, 5) << "IOException"
+                                               << "Line 6: missing, the file ends after line 5";
     QTest::newRow("pf ends in stern") << truncatedAfter(pf, 14) << "IOException"
                                       << "Line 15: missing, the file ends after line 14";
     QTest::newRow("pf count text") << withLine(pf, 8, "two") << "InvalidArgumentException"
                                    << "Line 8: point count \"two\" is not a number";
     QTest::newRow("pf count negative") << withLine(pf, 8, "-1") << "InvalidArgumentException"
-                                       << "Line 8: point count -1 is below 0";
-    QTest::newRow("pf count huge") << withLine(pf, 8, "1000000") << "InvalidArgumentException"
-                                   << "Line 8: point count 1000000 is more than the 7 lines left";
+                                       << "Line 8: point count \"-1\" is below 0";
+    QTest::newRow("pf count negative truncated")
+        << withLine(pf, 8, "-1.5") << "InvalidArgumentException"
+        << "Line 8: point count \"-1.5\" (taken as -1) is below 0";
+    QTest::newRow("pf count huge")
+        << withLine(pf, 8, "1000000") << "InvalidArgumentException"
+        << "Line 8: point count \"1000000\" is more than the 7 lines left";
+    QTest::newRow("pf count huge truncated")
+        << withLine(pf, 8, "+8.5") << "InvalidArgumentException"
+        << "Line 8: point count \"+8.5\" (taken as 8) is more than the 7 lines left";
+    QTest::newRow("pf count beyond Integer")
+        << withLine(pf, 8, "2147483648") << "InvalidArgumentException"
+        << "Line 8: point count \"2147483648\" is outside the Integer range";
+    QTest::newRow("pf count with code 18") << withLine(pf, 8, "2\x12") << "InvalidArgumentException"
+                                           << "Line 8: point count \"2<U+0012>\" is not a number";
     QTest::newRow("pf empty point line") << withLine(pf, 12, "") << "OutOfBoundsException"
                                          << "Line 12: point line has 1 fields, needs 3";
     QTest::newRow("pf two fields") << withLine(pf, 14, "6\t7") << "OutOfBoundsException"
@@ -672,12 +853,33 @@ void TestPrintFileReader::malformed_data()
         << "Line 15: point value \"" + QString(199, ' ') + QChar(0x2026) + "\" is not finite";
     QTest::newRow("pf point text") << withLine(pf, 15, "9\tten\t11") << "InvalidArgumentException"
                                    << "Line 15: point value \"ten\" is not a number";
-    QTest::newRow("pf value too large for mm")
+    QTest::newRow("pf point with a NUL") << withLine(pf, 11,
+                                                     QByteArray("0\t1\t\0"
+                                                                "2",
+                                                                6))
+                                         << "InvalidArgumentException"
+                                         << "Line 11: point value \"<U+0000>2\" is not a number";
+    QTest::newRow("pf bow height too large for mm")
         << withLine(pf, 12, "3\t1.7e308\t5") << "InvalidArgumentException"
-        << "Line 12: point value 1.7e+308 cm is too large";
+        << "Line 12: point value \"1.7e308\" is too large to be held in millimetres";
+    QTest::newRow("pf bow position too large for mm")
+        << withLine(pf, 11, "1e308\t1\t2") << "InvalidArgumentException"
+        << "Line 11: point value \"1e308\" is too large to be held in millimetres";
+    QTest::newRow("pf stern depth too large for mm")
+        << withLine(pf, 15, "9\t10\t -1E308 ") << "InvalidArgumentException"
+        << "Line 15: point value \" -1E308 \" is too large to be held in millimetres";
+    QTest::newRow("pf stern position too large for mm")
+        << withLine(pf, 15, "1e308\t10\t11") << "InvalidArgumentException"
+        << "Line 15: point value \"1e308\" is too large to be held in millimetres";
     QTest::newRow("pf shift beyond Integer")
         << withLine(pf, 14, "3e10\t7\t8") << "InvalidArgumentException"
-        << "Line 14: position 3e+10 is outside the Integer range";
+        << "Line 14: position \"3e10\" is outside the Integer range";
+    QTest::newRow("pf shift one past Integer")
+        << withLine(pf, 14, "2147483648.5\t7\t8") << "InvalidArgumentException"
+        << "Line 14: position \"2147483648.5\" is outside the Integer range";
+    QTest::newRow("pf shift of a one-profile file")
+        << samples::profile("Stern", {"-1e308\t1\t2"}) << "InvalidArgumentException"
+        << "Line 11: position \"-1e308\" is outside the Integer range";
 }
 
 void TestPrintFileReader::malformed()
@@ -715,10 +917,12 @@ void TestPrintFileReader::numbers()
     QCOMPARE(printfile::descriptionInteger("mm"), std::optional<int>(0));
     QCOMPARE(printfile::descriptionInteger("1e400mm"), std::optional<int>());
     QCOMPARE(printfile::number("", 1, "n", true), 0.0);
-    QCOMPARE(printfile::truncated(-2.9, 1, "n"), -2);
+    QCOMPARE(printfile::truncated(-2.9, u"-2.9", 1, "n"), -2);
     QVERIFY_THROWS_EXCEPTION(InvalidArgumentException, printfile::number("1,5", 1, "n"));
-    QVERIFY_THROWS_EXCEPTION(InvalidArgumentException, printfile::truncated(2147483648.0, 1, "n"));
-    QCOMPARE(printfile::truncated(-2147483648.5, 1, "n"), std::numeric_limits<int>::min());
+    QVERIFY_THROWS_EXCEPTION(InvalidArgumentException,
+                             printfile::truncated(2147483648.0, u"2147483648", 1, "n"));
+    QCOMPARE(printfile::truncated(-2147483648.5, u"-2147483648.5", 1, "n"),
+             std::numeric_limits<int>::min());
 }
 
 // Random byte changes to the two sample files either read or fail with our exception.
