@@ -285,8 +285,17 @@ double number(QStringView text, int lineNumber, const char* what, bool emptyIsZe
     if (t.isEmpty() && emptyIsZero) return 0.0;
     bool ok = false;
     const double v = t.toDouble(&ok);
-    if (!ok || t.isEmpty())
+    if (!ok || t.isEmpty()) {
+        // A number written in decimals that a double cannot hold is refused as what it is. The
+        // pattern never backtracks, so a field of a million digits costs one pass.
+        static const QRegularExpression decimal(
+            QStringLiteral("^[+-]?+(?:\\d++(?:\\.\\d*+)?+|\\.\\d++)(?:[eE][+-]?+\\d++)?+$"));
+        if (!t.isEmpty() && decimal.match(t).hasMatch())
+            fail(lineNumber,
+                 aField(what, text) + (std::isinf(v) ? QStringLiteral(" is too large to be read")
+                                                     : QStringLiteral(" is too small to be read")));
         fail(lineNumber, aField(what, text) + QStringLiteral(" is not a number"));
+    }
     if (!std::isfinite(v)) fail(lineNumber, aField(what, text) + QStringLiteral(" is not finite"));
     return v;
 }

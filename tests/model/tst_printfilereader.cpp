@@ -767,7 +767,15 @@ void TestPrintFileReader::malformed_data()
                                    << "Line 21: point value \"fifty\" is not a number";
     QTest::newRow("xs point overflow")
         << withLine(xs, 21, "200\t1e999") << "InvalidArgumentException"
-        << "Line 21: point value \"1e999\" is not a number";
+        << "Line 21: point value \"1e999\" is too large to be read";
+    QTest::newRow("xs point overflow below")
+        << withLine(xs, 21, "200\t-1e999") << "InvalidArgumentException"
+        << "Line 21: point value \"-1e999\" is too large to be read";
+    QTest::newRow("xs point underflow")
+        << withLine(xs, 21, "200\t1e-999") << "InvalidArgumentException"
+        << "Line 21: point value \"1e-999\" is too small to be read";
+    QTest::newRow("position overflow") << withLine(xs, 14, "1e400") << "InvalidArgumentException"
+                                       << "Line 14: position \"1e400\" is too large to be read";
     QTest::newRow("xs point with a NUL") << withLine(xs, 21,
                                                      QByteArray("200\t5\0"
                                                                 "0",
