@@ -109,11 +109,22 @@ struct Boxes
     QRectF stroke;
 };
 
+// Whether a line between `a` and `b`, or a box with these corners, has no extent: the two are
+// one point as Qt tells points apart (fuzzily), so a path through them holds no segment to
+// stroke. Qt's PDF engine writes the stroke of nothing as a fill of a path never begun (it does
+// for a translucent pen, among others), which PDF readers reject; and a page shows nothing for
+// such a line anyway, its square ends taking no direction. So a page gets none.
+bool noExtent(QPointF a, QPointF b)
+{
+    return a == b;
+}
+
 Boxes boxes(const BoxShape& s, QPointF offset, PixelConvention convention)
 {
     if (convention == PixelConvention::Exact) {
         if (!boxIsFinite(s, offset)) return {};
         const QRectF box = exactBox(s, offset);
+        if (noExtent(box.topLeft(), box.bottomRight())) return {};
         return {box, box};
     }
     // Filling covers the pixels whose centres lie inside, an outline the pixels right of and
@@ -243,6 +254,8 @@ void CurveShape::draw(QPainter& painter, QPointF offset, PixelConvention convent
         raster::line(a, b, raster::Tie::Both, paintArea(painter), spans);
         return;
     }
+    // A page gets nothing for a line of no length; on screen it stays a dot.
+    if (convention == PixelConvention::Exact && noExtent(a, b)) return;
     PaintScope scope(painter);
     painter.setPen(pen);
     painter.drawLine(QLineF(a, b));

@@ -44,7 +44,8 @@ namespace vp {
 //    the geometry goes to the painter as it is. A line runs between its two points, an oval is
 //    the ellipse of its box (a circle of radius r about (cx, cy) is centred exactly there with
 //    exactly that radius), a figure's outline runs through its points; the device decides the
-//    pixels.
+//    pixels. A line of no length, or a box whose corners are one point, draws nothing: a page
+//    shows none, and Qt would write it into a PDF as a path that readers reject.
 //  - Raster, for the on-screen canvases only: an outline takes the pixels right of and below
 //    its path, so a box of whole pixels is outlined through its outermost pixels and filled as
 //    it lies; lines and figures of at most one pixel are set pixel by pixel, so that a mirrored

@@ -1,10 +1,14 @@
 // The retained shapes: what a new shape looks like, where each kind lands in pixels by the
 // on-screen canvases' convention, what the exact convention of printed sheets hands the painter,
-// the opacities, the group's order and offset, and that nothing odd reaches the painter.
+// the opacities, the group's order and offset, that nothing odd reaches the painter, and that a
+// shape of no extent leaves a PDF page sound.
 #include "platform/Shapes.h"
+#include "tests/printing/PdfPages.h"
 #include "tests/support/RecordingPrinter.h"
 
 #include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
@@ -51,6 +55,8 @@ QRect inked(const QImage& img)
 
 } // namespace
 
+Q_DECLARE_METATYPE(std::shared_ptr<const vp::Object2D>)
+
 class TestShapes : public QObject
 {
     Q_OBJECT
@@ -84,6 +90,8 @@ class TestShapes : public QObject
     void groupAccessIsChecked();
     void equality();
     void nonFiniteValuesDrawNothing();
+    void pageShowsNothingOfNoExtent_data();
+    void pageShowsNothingOfNoExtent();
     void painterStateIsRestored();
 };
 
@@ -664,6 +672,80 @@ void TestShapes::nonFiniteValuesDrawNothing()
     far.X2 = 1e12;
     far.Y = far.Y2 = 20;
     QCOMPARE(countPixels(render(far), kBlack), 40);
+}
+
+void TestShapes::pageShowsNothingOfNoExtent_data()
+{
+    // Each about (100, 50), by pens as the sheets use them.
+    QTest::addColumn<std::shared_ptr<const Object2D>>("shape");
+    QTest::addColumn<bool>("drawn");
+    auto line = [](double length, double border, double width) {
+        auto c = std::make_shared<CurveShape>();
+        c->X = 100;
+        c->Y = c->Y2 = 50;
+        c->X2 = 100 + length;
+        c->Border = border;
+        c->BorderWidth = width;
+        return std::shared_ptr<const Object2D>(c);
+    };
+    auto box = [](std::shared_ptr<BoxShape> b, double size) {
+        b->X = 100;
+        b->Y = 50;
+        b->Width = b->Height = size;
+        b->Border = 10;
+        b->BorderWidth = 10;
+        b->Fill = 10;
+        return std::shared_ptr<const Object2D>(b);
+    };
+    auto figure = [](const QList<QPointF>& points) {
+        auto f = std::make_shared<FigureShape>();
+        f->Border = 20;
+        f->BorderWidth = 20;
+        f->Fill = 0;
+        for (qsizetype i = 1; i < points.size(); ++i)
+            f->AddLine(points[i - 1].x(), points[i - 1].y(), points[i].x(), points[i].y());
+        return std::shared_ptr<const Object2D>(f);
+    };
+    QTest::newRow("line of no length, the seam's translucent band") << line(0, 20, 20) << false;
+    QTest::newRow("line of no length, opaque and thin") << line(0, 100, 1) << false;
+    QTest::newRow("line shorter than Qt tells apart") << line(1e-11, 20, 20) << false;
+    QTest::newRow("line a thousandth of a pixel long") << line(1e-3, 20, 20) << true;
+    QTest::newRow("oval of no size") << box(std::make_shared<OvalShape>(), 0) << false;
+    QTest::newRow("oval smaller than Qt tells apart")
+        << box(std::make_shared<OvalShape>(), 1e-11) << false;
+    QTest::newRow("oval a pixel across") << box(std::make_shared<OvalShape>(), 1) << true;
+    QTest::newRow("rectangle smaller than Qt tells apart")
+        << box(std::make_shared<RectShape>(), 1e-11) << false;
+    QTest::newRow("pie smaller than Qt tells apart")
+        << box(std::make_shared<ArcShape>(), 1e-11) << false;
+    QTest::newRow("figure of three equal points")
+        << figure({{100, 50}, {100, 50}, {100, 50}}) << false;
+    QTest::newRow("figure of two points") << figure({{100, 50}, {100, 51}}) << true;
+}
+
+void TestShapes::pageShowsNothingOfNoExtent()
+{
+    // A PDF page that holds a shape of no extent reads back without a fault in its drawing: by
+    // the exact convention a page is handed nothing for it.
+    QFETCH(std::shared_ptr<const Object2D>, shape);
+    QFETCH(bool, drawn);
+    QTemporaryDir dir;
+    const QString pdf = dir.path() + QStringLiteral("/shape.pdf");
+    {
+        QPdfWriter writer(pdf);
+        QPainter p(&writer);
+        shape->paint(p);
+    }
+    const QString errors = vp::test::pdfReadErrors(pdf);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+
+    vp::test::RecordingPrinter printer;
+    {
+        QPainter p(&printer);
+        shape->paint(p);
+    }
+    const auto& rec = printer.recorded();
+    QCOMPARE(!rec.lines.isEmpty() || !rec.ellipses.isEmpty() || !rec.polylines.isEmpty(), drawn);
 }
 
 void TestShapes::painterStateIsRestored()

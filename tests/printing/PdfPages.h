@@ -1,6 +1,7 @@
 #pragma once
-// Reading a printed PDF back with poppler's tools: its page count, each page's text, and each
-// page rendered to an image at a given resolution without antialiasing.
+// Reading a printed PDF back with poppler's tools: its page count, each page's text, each page
+// rendered to an image at a given resolution without antialiasing, and what poppler finds wrong
+// in it.
 #include <QDir>
 #include <QImage>
 #include <QProcess>
@@ -39,6 +40,21 @@ inline QStringList pdfPagesText(const QString& pdf)
         runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).split(u'\f');
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
     return pages;
+}
+
+// What poppler reports while it reads every page through, drawing included, one report a line
+// ("Syntax Error (1747): No current point in closepath"); empty for a sound file. A file that
+// cannot be read, or a tool that does not run, is reported too, never passed over.
+inline QString pdfReadErrors(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(120000))
+        return QStringLiteral("pdftotext did not run: ") + p.errorString();
+    const QString errors = QString::fromUtf8(p.readAllStandardError()).trimmed();
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return QStringLiteral("pdftotext failed (%1): %2").arg(p.exitCode()).arg(errors);
+    return errors;
 }
 
 // Page `page` (from 1) rendered at `dpi` into `folder`.

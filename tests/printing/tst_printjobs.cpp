@@ -1,6 +1,7 @@
 // Print jobs from the dialog to the last sheet: a station of three columns and two rows through
 // Qt's PDF printer, read back page by page; stations and profiles in one job; the checks that
-// print nothing; a printer that runs out of pages; jobs that print no sheet at all.
+// print nothing; a printer that runs out of pages; jobs that print no sheet at all; outlines of
+// no width that still make sound PDF.
 #include "PageScan.h"
 #include "PdfPages.h"
 #include "platform/QtPrinterSetup.h"
@@ -17,7 +18,10 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QVector3D>
 #include <QtTest>
+
+#include <functional>
 
 using namespace vp;
 using namespace vp::test;
@@ -147,6 +151,23 @@ ImageGraphics& job(FakePrinterSetup& setup)
 {
     return *setup.lastJob;
 }
+
+// `print` run as a job through Qt's PDF printer prints sheets, and every page reads back without
+// a fault in its drawing.
+void printsSoundPdf(const std::function<void(PrinterState&)>& print)
+{
+    FakePlatform fake;
+    QTemporaryDir dir;
+    const QString pdf = dir.path() + "/job.pdf";
+    PrinterState ps;
+    letterPdf(pdf, ps);
+    fake.printAnswers << true;
+    runPrintJob(
+        ps, [&] { printerSetHighestResolution(ps); }, [&] { print(ps); });
+    QVERIFY(pdfPageCount(pdf) >= 1);
+    const QString errors = pdfReadErrors(pdf);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+}
 } // namespace
 
 class TestPrintJobs : public QObject
@@ -175,6 +196,10 @@ class TestPrintJobs : public QObject
     void profileWithoutRowsPrintsOneSheet();
     void bowAndSternThroughPdf();
     void printerMarginsShowWhatIsDrawnThere();
+    void stationsOfNoWidthPrintSoundPdf_data();
+    void stationsOfNoWidthPrintSoundPdf();
+    void profilesOfNoSizePrintSoundPdf_data();
+    void profilesOfNoSizePrintSoundPdf();
 };
 
 void TestPrintJobs::stationOfThreeColumnsAndTwoRowsThroughPdf()
@@ -885,6 +910,53 @@ void TestPrintJobs::printerMarginsShowWhatIsDrawnThere()
     QVERIFY(hasNear(profile, m + 561));
     QVERIFY2(hasNear(profile, m - 29), qPrintable(QString::number(profile.value(0))));
     QVERIFY(fake.events.isEmpty());
+}
+
+void TestPrintJobs::stationsOfNoWidthPrintSoundPdf_data()
+{
+    // Hull from its bottom up, deck from its top out to the seam, in millimetres.
+    QTest::addColumn<QList<QPointF>>("hull");
+    QTest::addColumn<QList<QPointF>>("deck");
+    const QList<QPointF> hull{{0, -150}, {180, -105}, {285, -30}, {300, 40}};
+    QTest::newRow("deck ending on the centre line under a normal hull")
+        << hull << QList<QPointF>{{0, 200}, {150, 180}, {0, 40}};
+    QTest::newRow("hull and deck closing on the centre line at the bow's tip")
+        << QList<QPointF>{{0, -50}, {0, 20}, {0, 60}} << QList<QPointF>{{0, 100}, {0, 80}, {0, 60}};
+    QTest::newRow("three points at the origin")
+        << QList<QPointF>{{0, 0}, {0, 0}, {0, 0}} << QList<QPointF>{{0, 0}, {0, 0}, {0, 0}};
+    QTest::newRow("one point") << QList<QPointF>{{0, 0}} << QList<QPointF>{{0, 0}};
+    QTest::newRow("no points") << QList<QPointF>{} << QList<QPointF>{};
+    QTest::newRow("deck ending off the centre line")
+        << hull << QList<QPointF>{{0, 200}, {150, 180}, {300, 40}};
+}
+
+void TestPrintJobs::stationsOfNoWidthPrintSoundPdf()
+{
+    // A seam on the centre line leaves its band and line no length.
+    QFETCH(QList<QPointF>, hull);
+    QFETCH(QList<QPointF>, deck);
+    DesignState ds = station(hull, deck);
+    printsSoundPdf([&](PrinterState& ps) { printCrossSection(ps, ds, 0); });
+}
+
+void TestPrintJobs::profilesOfNoSizePrintSoundPdf_data()
+{
+    QTest::addColumn<QList<QVector3D>>("profile"); // position, height, depth
+    QTest::newRow("three rows at the origin") << QList<QVector3D>{{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
+    QTest::newRow("one row") << QList<QVector3D>{{0, 0, 0}};
+    QTest::newRow("no rows") << QList<QVector3D>{};
+}
+
+void TestPrintJobs::profilesOfNoSizePrintSoundPdf()
+{
+    // The profile's outline goes onto the page as a polygon of its own, not as a shape.
+    QFETCH(QList<QVector3D>, profile);
+    DesignState ds = design();
+    ds.loaded.crossSecOrProfile = 1;
+    ds.loaded.profile_Pos_Ht_Dpth.makeNew();
+    for (const QVector3D& row : profile)
+        ds.loaded.profile_Pos_Ht_Dpth->append(row.x(), row.y(), row.z());
+    printsSoundPdf([&](PrinterState& ps) { printProfile(ps, ds, true); });
 }
 
 QTEST_MAIN(TestPrintJobs)
