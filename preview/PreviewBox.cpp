@@ -128,8 +128,9 @@ QString stationsTooFar(const LoadedDesign& loaded, const StationExtents& extents
                               .arg(loaded.xSecPosition(station))
                               .arg(reach);
     if (loaded.numberXSEC == 1) return named + QStringLiteral(", too far to be shown.");
-    return named + QStringLiteral(". The stations are drawn to one scale, so none of them can be "
-                                  "shown; the other stations can still be printed.");
+    // Nothing is said of printing, which has limits of its own that depend on the printer.
+    return named +
+           QStringLiteral(". The stations are drawn to one scale, so none of them can be shown.");
 }
 
 ProfileMeasures profileMeasures(Dou3Array& profile)

@@ -5,6 +5,7 @@
 #include "canvas/cnIsotropic.h"
 #include "canvas/cnvsIsotropic.h"
 #include "model/PrintFileTypes.h"
+#include "platform/Platform.h"
 #include "platform/ReportGate.h"
 #include "platform/testing/FakePlatform.h"
 #include "tests/support/PrintFileSamples.h"
@@ -169,8 +170,7 @@ const QString kShowX_SecFailure =
 const QString kShowX_SecLog = "log: Exception - winMain.ShowX_Sec";
 
 // What a file of several stations adds when one of them is too far out to preview.
-const QString kOneScale = " The stations are drawn to one scale, so none of them can be shown; "
-                          "the other stations can still be printed.";
+const QString kOneScale = " The stations are drawn to one scale, so none of them can be shown.";
 
 // The log line and the box of a preview failing in `method`, with its reason last.
 QStringList failureEvents(const QString& method, const QString& reason)
@@ -759,6 +759,42 @@ class tst_winmain_preview : public QObject
         QCOMPARE(h.reports(),
                  reason.isEmpty() ? QStringList{} : failureEvents("ShowX_Sec", reason));
         QCOMPARE(cleared(h.w), !reason.isEmpty());
+    }
+
+    // The preview's words say nothing of printing, which has its own limit: here one station
+    // lies 3,000 km up, past the preview's, and the others 190 km up, past the print's (some
+    // 182 km at 300 dpi), so no station prints.
+    void farStationsSayNothingOfPrinting()
+    {
+        Harness h(true);
+        samples::CrossSection file;
+        file.positions = {"100", "150", "200"};
+        file.outline = [](int i) {
+            // Station 100 from 2,999,800 m up to 3,000,000 m; the others from 190,000 m up to
+            // 190,020 m.
+            const QList<QPointF> hull = i == 0 ? QList<QPointF>{{0, 2.9998e9}, {1000, 2.9999e9}}
+                                               : QList<QPointF>{{0, 1.9e8}, {1000, 1.9001e8}};
+            const QList<QPointF> deck = i == 0 ? QList<QPointF>{{0, 3e9}, {1000, 2.9999e9}}
+                                               : QList<QPointF>{{0, 1.9002e8}, {1000, 1.9001e8}};
+            return samples::StationOutline{hull, deck};
+        };
+        h.open("farVSPF.txt", file.bytes());
+        QCOMPARE(h.reports(),
+                 failureEvents("ShowX_Sec", "The station at position 100 reaches 3,000,000 m "
+                                            "above the waterline." +
+                                                kOneScale));
+        QVERIFY(cleared(h.w));
+
+        h.fake.clear();
+        h.fake.printAnswers << true;
+        h.w.pbPrint()->click();
+        const QStringList refused{
+            "These 3 stations were not printed:",
+            "Position 100: 2,999,800 m above the waterline, too far out to be placed on sheets",
+            "Position 150: 190,000 m above the waterline, too far out to be placed on sheets",
+            "Position 200: 190,000 m above the waterline, too far out to be placed on sheets",
+            "Nothing was printed."};
+        QCOMPARE(h.fake.boxes, QStringList{refused.join(kLineEnd)});
     }
 
     // A profile whose box the canvases cannot hold: one box naming the bow or the stern and how
