@@ -798,8 +798,8 @@ class tst_winmain_preview : public QObject
     }
 
     // A profile whose box the canvases cannot hold: one box naming the bow or the stern and how
-    // far it reaches, and both canvases cleared. Profile values are in centimetres: 3e8 cm is
-    // 3,000,000 m.
+    // far it reaches, or where it lies, and both canvases cleared. Profile values are in
+    // centimetres: 3e8 cm is 3,000,000 m.
     void profileTooFar_data()
     {
         QTest::addColumn<QByteArray>("file");
@@ -813,6 +813,15 @@ class tst_winmain_preview : public QObject
         QTest::newRow("bow's deck too high")
             << samples::profile("Bow", {"0\t300000000\t-10", "50\t30\t-12"})
             << "The bow's deck reaches 3,000,000 m above the waterline, too far to be shown.";
+        // Wholly above the waterline, its keel at least 3,000,000 m up.
+        QTest::newRow("bow far above")
+            << samples::profile("Bow", {"0\t300000040\t300000000", "50\t300000030\t300000005"})
+            << "The bow lies 3,000,000 m above the waterline, too far to be shown.";
+        // Wholly below it, its deck at most 2,500,000 m down.
+        QTest::newRow("stern far below")
+            << samples::profile("Stern",
+                                {"0\t-250000000\t-250000040", "50\t-250000005\t-250000030"})
+            << "The stern lies 2,500,000 m below the waterline, too far to be shown.";
         QTest::newRow("the bow of both")
             << samples::profile("Bow & Stern", {"0\t40\t-10", "300000000\t30\t-12"},
                                 {"0\t30\t-12", "140\t45\t-9"})
