@@ -762,7 +762,7 @@ class tst_winmain_preview : public QObject
     }
 
     // The preview's words say nothing of printing, which has its own limit: here one station
-    // lies 3,000 km up, past the preview's, and the others 190 km up, past the print's (some
+    // lies 3,000 km up, past the preview's, and the others 190 km up, past the print's (about
     // 182 km at 300 dpi), so no station prints.
     void farStationsSayNothingOfPrinting()
     {

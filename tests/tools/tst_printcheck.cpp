@@ -13,6 +13,7 @@
 #include <csignal>
 #include <optional>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using namespace vp;
 using namespace vp::test;
