@@ -44,7 +44,6 @@ mkdir -p "$fuzz/corpus" "$fuzz/artifacts" "$fuzz/seeds"
 { head -n 1 examples/SampleKayakXsVSPF.txt; head -c 1000000 /dev/zero | tr '\0' N; echo
   tail -n +3 examples/SampleKayakXsVSPF.txt; } >"$fuzz/seeds/example-1mb-name"
 seeds=(tests/fuzz/seeds examples "$fuzz/seeds")
-[ -d tests/data/printfiles ] && seeds+=(tests/data/printfiles)
 start=$SECONDS
 ASAN_OPTIONS=abort_on_error=0:detect_leaks=1 \
 build-fuzz/tests/fuzz/fuzz_printfilereader "$fuzz/corpus" "${seeds[@]}" \

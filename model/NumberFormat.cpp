@@ -29,7 +29,8 @@ QString formatNumber(double value, const QString& pattern)
     // A "," among the whole placeholders groups the whole part in threes: 2550 as "2,550".
     if (whole.contains(u',')) {
         const qsizetype end = std::max(wholeDigits, qsizetype(minDigits));
-        for (qsizetype i = end - 3; i > 0; i -= 3) digits.insert(i, u',');
+        for (qsizetype i = end - 3; i > 0; i -= 3)
+            digits.insert(i, u',');
     }
     return negative ? u'-' + digits : digits;
 }
@@ -43,8 +44,18 @@ QString metresInWords(double metres)
     const QLocale c(QLocale::English, QLocale::UnitedStates);
     if (std::abs(metres) >= 100) return c.toString(metres, 'f', 0) + QStringLiteral(" m");
     // Adding 0 turns a negative zero into a plain one.
-    const double centimetres = std::round(metres * 100) / 100 + 0.0;
-    return c.toString(centimetres, 'f', QLocale::FloatingPointShortest) + QStringLiteral(" m");
+    double rounded = std::round(metres * 100) / 100 + 0.0;
+    // A size that is there never reads as none: under half a centimetre it keeps its first
+    // digit. Below a micrometre, finer than any sheet or preview shows, it says only that.
+    if (rounded == 0 && metres != 0) {
+        constexpr double kFinest = 1e-6;
+        if (std::abs(metres) < kFinest) return QStringLiteral("less than 0.000001 m");
+        // By a whole power of ten, so that the digit comes out as written: 0.0003, not
+        // 0.00030000000000000003.
+        const double scale = std::pow(10.0, -std::floor(std::log10(std::abs(metres))));
+        rounded = std::round(metres * scale) / scale;
+    }
+    return c.toString(rounded, 'f', QLocale::FloatingPointShortest) + QStringLiteral(" m");
 }
 
 } // namespace vp

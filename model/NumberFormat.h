@@ -15,7 +15,9 @@ QString formatNumber(double value, const QString& pattern);
 // A length in metres as the program's messages give it, never in powers of ten: to the
 // centimetre below 100 m ("0.23 m", "12.5 m"), in whole metres with thousands grouped from there
 // ("2,703,350 m"), and past a million million metres, or for no finite number at all, "more than
-// 1,000,000,000 km". The sign is kept; callers give a distance as its size.
+// 1,000,000,000 km". A length other than 0 never reads as 0: under half a centimetre it keeps its
+// first digit ("0.004 m", "0.00003 m"), and under a micrometre it is "less than 0.000001 m". The
+// sign is kept; callers give a distance as its size.
 QString metresInWords(double metres);
 
 } // namespace vp

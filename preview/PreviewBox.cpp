@@ -8,6 +8,7 @@
 #include "platform/Exceptions.h"
 #include "platform/IntegerRange.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vp::preview {
@@ -56,6 +57,12 @@ QString fromWaterline(double mm)
 {
     return metres(mm) + (mm < 0 ? QStringLiteral(" below the waterline")
                                 : QStringLiteral(" above the waterline"));
+}
+
+// A profile, or a part of it, lying wholly beyond `mm` from the waterline.
+QString tooFarAway(const QString& what, double mm)
+{
+    return QStringLiteral("The %1 lies %2, too far to be shown.").arg(what, fromWaterline(mm));
 }
 
 } // namespace
@@ -128,8 +135,9 @@ QString stationsTooFar(const LoadedDesign& loaded, const StationExtents& extents
                               .arg(loaded.xSecPosition(station))
                               .arg(reach);
     if (loaded.numberXSEC == 1) return named + QStringLiteral(", too far to be shown.");
-    return named + QStringLiteral(". The stations are drawn to one scale, so none of them can be "
-                                  "shown; the other stations can still be printed.");
+    // Nothing is said of printing, which has limits of its own that depend on the printer.
+    return named +
+           QStringLiteral(". The stations are drawn to one scale, so none of them can be shown.");
 }
 
 ProfileMeasures profileMeasures(Dou3Array& profile)
@@ -138,10 +146,14 @@ ProfileMeasures profileMeasures(Dou3Array& profile)
     ProfileMeasures m;
     m.deckHt = profile.get2(0);
     m.hullDepth = profile.get3(0);
+    m.lowestDeckHt = m.deckHt;
+    m.highestHullDepth = m.hullDepth;
     m.length = std::trunc(std::fabs(profile.get1(0) - profile.get1(n)));
     for (int i = 1; i <= n; ++i) {
-        if (m.deckHt < profile.get2(i)) m.deckHt = profile.get2(i);
-        if (profile.get3(i) < m.hullDepth) m.hullDepth = profile.get3(i);
+        m.deckHt = std::max(m.deckHt, profile.get2(i));
+        m.lowestDeckHt = std::min(m.lowestDeckHt, profile.get2(i));
+        m.hullDepth = std::min(m.hullDepth, profile.get3(i));
+        m.highestHullDepth = std::max(m.highestHullDepth, profile.get3(i));
     }
     return m;
 }
@@ -152,10 +164,21 @@ QString profileTooFar(const ProfileMeasures& measures, const QString& name)
     if (!truncatesToInteger(e.right))
         return QStringLiteral("The %1 is %2 long, too long to be shown.")
             .arg(name, metres(measures.length));
-    if (!truncatesToInteger(e.bottom))
+    // A keel wholly above the waterline lies at least as far up as its lowest point, and a deck
+    // wholly below it at least as far down as its highest: so does the whole profile, unless the
+    // other line comes nearer. That is said before how far the other line reaches.
+    const bool bottomFits = truncatesToInteger(e.bottom);
+    const bool topFits = truncatesToInteger(e.top);
+    if (!bottomFits && measures.hullDepth > 0)
+        return tooFarAway(measures.lowestDeckHt >= measures.hullDepth ? name : name + "'s keel",
+                          measures.hullDepth);
+    if (!topFits && measures.deckHt < 0)
+        return tooFarAway(measures.highestHullDepth <= measures.deckHt ? name : name + "'s deck",
+                          measures.deckHt);
+    if (!bottomFits)
         return QStringLiteral("The %1's keel reaches %2, too far to be shown.")
             .arg(name, fromWaterline(measures.hullDepth));
-    if (!truncatesToInteger(e.top))
+    if (!topFits)
         return QStringLiteral("The %1's deck reaches %2, too far to be shown.")
             .arg(name, fromWaterline(measures.deckHt));
     return {};

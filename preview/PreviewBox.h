@@ -52,18 +52,23 @@ StationExtents stationExtents(const LoadedDesign& loaded);
 QString stationsTooFar(const LoadedDesign& loaded, const StationExtents& extents);
 
 // A profile's greatest height, least depth and length (its first to its last position,
-// truncated toward zero). Throws when the profile has no rows.
+// truncated toward zero), and the least height and greatest depth, which say how near the
+// waterline the deck and the keel come. Throws when the profile has no rows.
 struct ProfileMeasures
 {
     double deckHt = 0.0;
     double hullDepth = 0.0;
     double length = 0.0;
+    double lowestDeckHt = 0.0;
+    double highestHullDepth = 0.0;
 };
 ProfileMeasures profileMeasures(Dou3Array& profile);
 
 // Why a profile's box cannot be drawn, in words for the user, or nothing when it can: the
 // profile (`name`, "bow" or "stern") and how long it is, or how far its keel (the least depth)
-// or its deck (the greatest height) reaches from the waterline.
+// or its deck (the greatest height) reaches from the waterline. A keel wholly above the waterline
+// that is too far up, or a deck wholly below it too far down, is named first, as lying that far
+// out; the whole profile is, unless the other line comes nearer the waterline.
 QString profileTooFar(const ProfileMeasures& measures, const QString& name);
 
 } // namespace vp::preview

@@ -194,56 +194,80 @@ class tst_preview_drawing : public QObject
 
     // What the user is told of a profile whose box cannot be drawn: the first edge out of range
     // (right, bottom, top), in metres from the measures. An edge is out of range beyond
-    // 2,147,483,647 mm; the length and the rounded depth and height are 10 mm inside it.
+    // 2,147,483,647 mm; the length and the rounded depth and height are 10 mm inside it. Where
+    // the keel is wholly above the waterline, or the deck wholly below it, the words say where the
+    // part lies, or the whole profile when the other line comes no nearer ("deck low" is the
+    // least height, "keel high" the greatest depth).
     void profileTooFar_data()
     {
         QTest::addColumn<double>("length");
         QTest::addColumn<double>("depth");
         QTest::addColumn<double>("height");
+        QTest::addColumn<double>("deckLow");
+        QTest::addColumn<double>("keelHigh");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("words");
-        QTest::newRow("fits") << 96.0 << -18.9 << 41.3 << "bow" << QString();
-        QTest::newRow("longest that fits") << 2147483637.0 << -5.0 << 5.0 << "bow" << QString();
-        QTest::newRow("a millimetre longer")
-            << 2147483638.0 << -5.0 << 5.0 << "bow"
-            << "The bow is 2,147,484 m long, too long to be shown.";
-        QTest::newRow("no length in metres")
-            << qInf() << -5.0 << 5.0 << "stern"
-            << "The stern is more than 1,000,000,000 km long, too long to be shown.";
+        // A profile of level lines: its deck and keel each at one height.
+        const auto level = [](const char* row, double length, double depth, double height,
+                              const char* name, const QString& words) {
+            QTest::newRow(row) << length << depth << height << height << depth << name << words;
+        };
+        level("fits", 96.0, -18.9, 41.3, "bow", QString());
+        level("longest that fits", 2147483637.0, -5.0, 5.0, "bow", QString());
+        level("a millimetre longer", 2147483638.0, -5.0, 5.0, "bow",
+              "The bow is 2,147,484 m long, too long to be shown.");
+        level("no length in metres", qInf(), -5.0, 5.0, "stern",
+              "The stern is more than 1,000,000,000 km long, too long to be shown.");
         // The bottom edge, the depth rounded less 10, reaches the lowest Integer and no further.
-        QTest::newRow("deepest that fits, rounded down")
-            << 50.0 << -2147483638.4 << 5.0 << "stern" << QString();
-        QTest::newRow("rounded a millimetre deeper")
-            << 50.0 << -2147483638.6 << 5.0 << "stern"
-            << "The stern's keel reaches 2,147,484 m below the waterline, too far to be shown.";
-        QTest::newRow("keel far above the waterline")
-            << 50.0 << 3e9 << 4e9 << "bow"
-            << "The bow's keel reaches 3,000,000 m above the waterline, too far to be shown.";
-        QTest::newRow("highest that fits") << 50.0 << -5.0 << 2147483637.0 << "bow" << QString();
-        QTest::newRow("deck too high")
-            << 50.0 << -5.0 << 2147483638.0 << "bow"
-            << "The bow's deck reaches 2,147,484 m above the waterline, too far to be shown.";
-        QTest::newRow("deck far below the waterline")
-            << 50.0 << -5.0 << -4.5e9 << "stern"
-            << "The stern's deck reaches 4,500,000 m below the waterline, too far to be shown.";
-        QTest::newRow("length before depth")
-            << 3e9 << -3e9 << 5.0 << "bow"
-            << "The bow is 3,000,000 m long, too long to be shown.";
-        QTest::newRow("depth before height")
-            << 50.0 << -3e9 << 4e9 << "stern"
-            << "The stern's keel reaches 3,000,000 m below the waterline, too far to be shown.";
+        level("deepest that fits, rounded down", 50.0, -2147483638.4, 5.0, "stern", QString());
+        level("rounded a millimetre deeper", 50.0, -2147483638.6, 5.0, "stern",
+              "The stern's keel reaches 2,147,484 m below the waterline, too far to be shown.");
+        level("highest that fits", 50.0, -5.0, 2147483637.0, "bow", QString());
+        level("deck too high", 50.0, -5.0, 2147483638.0, "bow",
+              "The bow's deck reaches 2,147,484 m above the waterline, too far to be shown.");
+        level("length before depth", 3e9, -3e9, 5.0, "bow",
+              "The bow is 3,000,000 m long, too long to be shown.");
+        level("depth before height", 50.0, -3e9, 4e9, "stern",
+              "The stern's keel reaches 3,000,000 m below the waterline, too far to be shown.");
+        // Wholly above the waterline: the bottom edge is out of range, and all of the profile
+        // lies at least as high as its keel.
+        level("the whole profile far above", 50.0, 3e9, 4e9, "bow",
+              "The bow lies 3,000,000 m above the waterline, too far to be shown.");
+        level("the highest keel that fits", 50.0, 2147483657.0, 2147483637.0, "bow", QString());
+        level("the keel the least that is too far up", 50.0, 2147483658.0, 2147483700.0, "bow",
+              "The bow lies 2,147,484 m above the waterline, too far to be shown.");
+        QTest::newRow("a deck on the keel's lowest point")
+            << 50.0 << 3e9 << 4e9 << 3e9 << 3.5e9 << "stern"
+            << "The stern lies 3,000,000 m above the waterline, too far to be shown.";
+        QTest::newRow("a deck coming nearer than the keel")
+            << 50.0 << 3e9 << 4e9 << 20.0 << 3.5e9 << "bow"
+            << "The bow's keel lies 3,000,000 m above the waterline, too far to be shown.";
+        // Wholly below it: the top edge is out of range, and all of it lies at least as low as
+        // its deck.
+        level("the whole profile far below", 50.0, -4.5e9, -4e9, "stern",
+              "The stern lies 4,000,000 m below the waterline, too far to be shown.");
+        QTest::newRow("a keel coming nearer than the deck")
+            << 50.0 << -5.0 << -4.5e9 << -4.6e9 << 20.0 << "stern"
+            << "The stern's deck lies 4,500,000 m below the waterline, too far to be shown.";
+        QTest::newRow("a keel on the deck's highest point")
+            << 50.0 << -5e9 << -4.5e9 << -4.6e9 << -4.5e9 << "bow"
+            << "The bow lies 4,500,000 m below the waterline, too far to be shown.";
     }
     void profileTooFar()
     {
         QFETCH(double, length);
         QFETCH(double, depth);
         QFETCH(double, height);
+        QFETCH(double, deckLow);
+        QFETCH(double, keelHigh);
         QFETCH(QString, name);
         QFETCH(QString, words);
         preview::ProfileMeasures m;
         m.length = length;
         m.hullDepth = depth;
         m.deckHt = height;
+        m.lowestDeckHt = deckLow;
+        m.highestHullDepth = keelHigh;
         QCOMPARE(preview::profileTooFar(m, name), words);
         // The words and the box agree on whether it can be drawn.
         bool refused = false;
@@ -253,6 +277,22 @@ class tst_preview_drawing : public QObject
             refused = true;
         }
         QCOMPARE(refused, !words.isEmpty());
+    }
+
+    // The measures a profile's words go by, over its rows: the greatest and least height of the
+    // deck, the least and greatest depth of the keel, and the length.
+    void profileMeasures()
+    {
+        Dou3Array rows;
+        rows.append(100, 40, -10);
+        rows.append(250, 55, -30);
+        rows.append(-20, 35, -5);
+        const preview::ProfileMeasures m = preview::profileMeasures(rows);
+        QCOMPARE(m.deckHt, 55.0);
+        QCOMPARE(m.lowestDeckHt, 35.0);
+        QCOMPARE(m.hullDepth, -30.0);
+        QCOMPARE(m.highestHullDepth, -5.0);
+        QCOMPARE(m.length, 120.0);
     }
 
     void gridValues_data()

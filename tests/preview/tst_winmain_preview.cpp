@@ -5,6 +5,7 @@
 #include "canvas/cnIsotropic.h"
 #include "canvas/cnvsIsotropic.h"
 #include "model/PrintFileTypes.h"
+#include "platform/Platform.h"
 #include "platform/ReportGate.h"
 #include "platform/testing/FakePlatform.h"
 #include "tests/support/PrintFileSamples.h"
@@ -169,8 +170,7 @@ const QString kShowX_SecFailure =
 const QString kShowX_SecLog = "log: Exception - winMain.ShowX_Sec";
 
 // What a file of several stations adds when one of them is too far out to preview.
-const QString kOneScale = " The stations are drawn to one scale, so none of them can be shown; "
-                          "the other stations can still be printed.";
+const QString kOneScale = " The stations are drawn to one scale, so none of them can be shown.";
 
 // The log line and the box of a preview failing in `method`, with its reason last.
 QStringList failureEvents(const QString& method, const QString& reason)
@@ -761,9 +761,45 @@ class tst_winmain_preview : public QObject
         QCOMPARE(cleared(h.w), !reason.isEmpty());
     }
 
+    // The preview's words say nothing of printing, which has its own limit: here one station
+    // lies 3,000 km up, past the preview's, and the others 190 km up, past the print's (about
+    // 182 km at 300 dpi), so no station prints.
+    void farStationsSayNothingOfPrinting()
+    {
+        Harness h(true);
+        samples::CrossSection file;
+        file.positions = {"100", "150", "200"};
+        file.outline = [](int i) {
+            // Station 100 from 2,999,800 m up to 3,000,000 m; the others from 190,000 m up to
+            // 190,020 m.
+            const QList<QPointF> hull = i == 0 ? QList<QPointF>{{0, 2.9998e9}, {1000, 2.9999e9}}
+                                               : QList<QPointF>{{0, 1.9e8}, {1000, 1.9001e8}};
+            const QList<QPointF> deck = i == 0 ? QList<QPointF>{{0, 3e9}, {1000, 2.9999e9}}
+                                               : QList<QPointF>{{0, 1.9002e8}, {1000, 1.9001e8}};
+            return samples::StationOutline{hull, deck};
+        };
+        h.open("farVSPF.txt", file.bytes());
+        QCOMPARE(h.reports(),
+                 failureEvents("ShowX_Sec", "The station at position 100 reaches 3,000,000 m "
+                                            "above the waterline." +
+                                                kOneScale));
+        QVERIFY(cleared(h.w));
+
+        h.fake.clear();
+        h.fake.printAnswers << true;
+        h.w.pbPrint()->click();
+        const QStringList refused{
+            "These 3 stations were not printed:",
+            "Position 100: 2,999,800 m above the waterline, too far out to be placed on sheets",
+            "Position 150: 190,000 m above the waterline, too far out to be placed on sheets",
+            "Position 200: 190,000 m above the waterline, too far out to be placed on sheets",
+            "Nothing was printed."};
+        QCOMPARE(h.fake.boxes, QStringList{refused.join(kLineEnd)});
+    }
+
     // A profile whose box the canvases cannot hold: one box naming the bow or the stern and how
-    // far it reaches, and both canvases cleared. Profile values are in centimetres: 3e8 cm is
-    // 3,000,000 m.
+    // far it reaches, or where it lies, and both canvases cleared. Profile values are in
+    // centimetres: 3e8 cm is 3,000,000 m.
     void profileTooFar_data()
     {
         QTest::addColumn<QByteArray>("file");
@@ -777,6 +813,15 @@ class tst_winmain_preview : public QObject
         QTest::newRow("bow's deck too high")
             << samples::profile("Bow", {"0\t300000000\t-10", "50\t30\t-12"})
             << "The bow's deck reaches 3,000,000 m above the waterline, too far to be shown.";
+        // Wholly above the waterline, its keel at least 3,000,000 m up.
+        QTest::newRow("bow far above")
+            << samples::profile("Bow", {"0\t300000040\t300000000", "50\t300000030\t300000005"})
+            << "The bow lies 3,000,000 m above the waterline, too far to be shown.";
+        // Wholly below it, its deck at most 2,500,000 m down.
+        QTest::newRow("stern far below")
+            << samples::profile("Stern",
+                                {"0\t-250000000\t-250000040", "50\t-250000005\t-250000030"})
+            << "The stern lies 2,500,000 m below the waterline, too far to be shown.";
         QTest::newRow("the bow of both")
             << samples::profile("Bow & Stern", {"0\t40\t-10", "300000000\t30\t-12"},
                                 {"0\t30\t-12", "140\t45\t-9"})

@@ -180,6 +180,7 @@ class TestPrintJobs : public QObject
     void printerOutOfPagesEndsTheJob();
     void stationTooLargeIsRefusedInPlainWords_data();
     void stationTooLargeIsRefusedInPlainWords();
+    void thinStationIsRefusedWithItsHeight();
     void stationsRefusedForSizeAreNamedInOneBox();
     void profileTooLargeIsRefusedInPlainWords_data();
     void profileTooLargeIsRefusedInPlainWords();
@@ -445,6 +446,32 @@ void TestPrintJobs::stationTooLargeIsRefusedInPlainWords()
     QVERIFY2(fake.boxes.first().startsWith("This drawing "), qPrintable(fake.boxes.first()));
     QVERIFY(fake.boxes.first().endsWith(" that can be printed at once. Nothing was printed."));
     QCOMPARE(setup->jobsBegun, 1);
+}
+
+// A station 200 km wide and 4 mm high: its pixels across are past the integer range, and its
+// height, under a centimetre, is not given as none.
+void TestPrintJobs::thinStationIsRefusedWithItsHeight()
+{
+    FakePlatform fake;
+    PrinterState ps;
+    auto setup = fakePrinter(ps, 300);
+    DesignState ds = design();
+    addStation(ds, 100, 80, 100, -60);
+    ds.loaded.xSecHullShell.append(rows({{0, 0}, {1e8, 2}}));
+    ds.loaded.xSecDeckShell.append(rows({{0, 4}, {1e8, 2}}));
+    ds.loaded.xSecPosition.append(200);
+    ds.loaded.numberXSEC = 2;
+    fake.printAnswers << true;
+    runPrintJob(ps, {}, [&] {
+        QVERIFY(crossSecJobFits(ps, ds));
+        printCrossSection(ps, ds, 0);
+        printCrossSection(ps, ds, 1);
+    });
+    QCOMPARE(fake.boxes,
+             QStringList{"The station at position 200 is 200,000 m wide and 0.004 m high: it "
+                         "would need more than the 2,000 sheets that can be printed at once, so "
+                         "it was not printed."});
+    QCOMPARE(job(*setup).pageCount(), 1);
 }
 
 void TestPrintJobs::stationsRefusedForSizeAreNamedInOneBox()

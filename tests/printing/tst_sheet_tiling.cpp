@@ -455,6 +455,10 @@ void TestSheetTiling::tooLargeIsRefusedWithItsSize_data()
         << 3.4e300 << 12.0 << "The station at position 1"
         << "The station at position 1 is more than 1,000,000,000 km wide and 12 m high: it would "
            "need more than the 2,000 sheets that can be printed at once, so it was not printed.";
+    QTest::newRow("four millimetres high")
+        << 200000.0 << 0.004 << QString()
+        << "This drawing is 200,000 m wide and 0.004 m high: it would need more than the 2,000 "
+           "sheets that can be printed at once. Nothing was printed.";
     QTest::newRow("a hundred metres")
         << 99.996 << 100.4 << "The station at position 2"
         << "The station at position 2 is 100 m wide and 100 m high: it would need more than the "

@@ -3,7 +3,9 @@
 // the print dialog with Qt's PDF printer (Letter, portrait, 0.25 in margins) writing its own PDF
 // in OUTDIR: sections.pdf for a cross-section file, profile.pdf for a bow-only or stern-only
 // file, bow.pdf and then stern.pdf for a bow-and-stern file. Every message box and debug-log
-// line goes to OUTDIR/messages.txt as it comes.
+// line goes to OUTDIR/messages.txt as it comes. On stdout it lists what it wrote: each PDF
+// written whole (from its header to its end-of-file mark), then messages.txt when every entry
+// reached it.
 //
 // The program acts on FILE as it always does: a name ending in "VSPF" is renamed to end in
 // ".txt", a name ending in neither "VSPF" nor "VSPF.txt" is refused, and profile prints leave
@@ -11,10 +13,13 @@
 // that keeps every dump's name in "DeBug" new (platform/testing/DumpStampClock.h), so that runs
 // into one folder never take each other's names.
 //
-// Exits 0 whenever it ran to the end, whatever FILE held; 2 for bad arguments.
+// Exits 0 when it ran to the end and wrote all of its output, whatever FILE held; 1 when a
+// print's PDF or messages.txt could not be written whole (a full disk, say), each named on
+// stderr and left off the list; 2 for bad arguments.
 #include "app/App.h"
 #include "app/winMain.h"
 #include "model/PrintFileTypes.h"
+#include "platform/Graphics.h"
 #include "platform/testing/DumpStampClock.h"
 #include "platform/testing/FakePlatform.h"
 #include "tests/support/LetterPdf.h"
@@ -49,6 +54,14 @@ class RecordingPlatform : public FakePlatform
 
     bool open() { return m_file.open(QIODevice::WriteOnly | QIODevice::Truncate); }
 
+    // Closes the messages file; why it is not whole, or nothing when every entry reached it.
+    QString close()
+    {
+        m_file.close();
+        if (m_why.isEmpty() && m_file.error() != QFileDevice::NoError) m_why = m_file.errorString();
+        return m_why;
+    }
+
     QDateTime now() override { return m_clock.read(); }
 
   protected:
@@ -65,50 +78,70 @@ class RecordingPlatform : public FakePlatform
     }
 
   private:
-    // The entry's first line after its tag, each further line indented by two spaces.
+    // The entry's first line after its tag, each further line indented by two spaces. After a
+    // failed write nothing more is tried: the file already lacks an entry.
     void write(const QString& tag, const QString& text)
     {
+        if (!m_why.isEmpty()) return;
         static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-        const QString entry =
-            tag + text.split(lineEnd).join(QStringLiteral("\n  ")) + QStringLiteral("\n");
-        m_file.write(entry.toUtf8());
-        m_file.flush();
+        const QByteArray entry =
+            (tag + text.split(lineEnd).join(QStringLiteral("\n  ")) + QStringLiteral("\n"))
+                .toUtf8();
+        if (m_file.write(entry) != entry.size() || !m_file.flush()) m_why = m_file.errorString();
     }
 
     QFile m_file;
     DumpStampClock m_clock;
+    QString m_why;
 };
 
+// Says on stderr what could not be written whole, and why where that is known.
+void notWritten(const QString& path, const QString& why = {})
+{
+    std::fprintf(stderr, "printcheck: %s was not written whole%s\n",
+                 qPrintable(QDir::toNativeSeparators(path)),
+                 why.isEmpty() ? "" : qPrintable(QStringLiteral(": ") + why));
+}
+
 // Presses a print button the way a user can: only when it is shown and enabled. The print
-// dialog then names `pdf` and is accepted.
-void printInto(RecordingPlatform& fake, QPushButton* button, const QString& pdf)
+// dialog then names `pdf` and is accepted. The PDF is listed when it was written whole; one
+// that is there but not whole is named on stderr, and `whole` is cleared.
+void printInto(RecordingPlatform& fake, QPushButton* button, const QString& pdf, bool& whole)
 {
     if (!button || !button->isVisible() || !button->isEnabled()) return;
     fake.onPrintDialog = [pdf](PrinterSetup& setup) { return test::acceptLetterPdf(setup, pdf); };
     button->click();
     fake.onPrintDialog = nullptr;
-    if (QFileInfo::exists(pdf)) std::printf("%s\n", qPrintable(QDir::toNativeSeparators(pdf)));
+    if (isWholePdfFile(pdf)) {
+        std::printf("%s\n", qPrintable(QDir::toNativeSeparators(pdf)));
+    } else if (QFileInfo::exists(pdf)) {
+        notWritten(pdf);
+        whole = false;
+    }
 }
 
-void runScript(RecordingPlatform& fake, winMain& w, const QString& file, const QDir& out)
+// Opens FILE and prints what it offers; false when a PDF could not be written whole.
+bool runScript(RecordingPlatform& fake, winMain& w, const QString& file, const QDir& out)
 {
+    bool whole = true;
     fake.openFileAnswers = QStringList{file};
     w.pbOpenFileAny()->click();
     switch (w.design().loaded.crossSecOrProfile) {
     case 0:
-        printInto(fake, w.pbPrint(), out.filePath(QStringLiteral("sections.pdf")));
+        printInto(fake, w.pbPrint(), out.filePath(QStringLiteral("sections.pdf")), whole);
         break;
     case 1:
     case 2:
-        printInto(fake, w.pbPrint(), out.filePath(QStringLiteral("profile.pdf")));
+        printInto(fake, w.pbPrint(), out.filePath(QStringLiteral("profile.pdf")), whole);
         break;
     case 3:
-        printInto(fake, w.pbPrint(), out.filePath(QStringLiteral("bow.pdf")));
-        printInto(fake, w.pbPrintStern(), out.filePath(QStringLiteral("stern.pdf")));
+        printInto(fake, w.pbPrint(), out.filePath(QStringLiteral("bow.pdf")), whole);
+        printInto(fake, w.pbPrintStern(), out.filePath(QStringLiteral("stern.pdf")), whole);
         break;
     default:
         break; // nothing loaded, nothing to print
     }
+    return whole;
 }
 
 int usage(const char* why)
@@ -146,16 +179,22 @@ int main(int argc, char* argv[])
     fake.working = folder;
     fake.printerSetupFactory = [] { return test::letterPdfSetup(); };
     int code = 0;
+    bool pdfsWhole = true;
     {
         App app(argc, argv);
         winMain* w = openMainWindow(app);
-        QTimer::singleShot(0, w, [&fake, w, &file, &out] {
-            runScript(fake, *w, file, out);
+        QTimer::singleShot(0, w, [&fake, w, &file, &out, &pdfsWhole] {
+            pdfsWhole = runScript(fake, *w, file, out);
             w->pbQuit()->click();
         });
         code = App::exec();
         closeWindows();
     }
-    std::printf("%s\n", qPrintable(QDir::toNativeSeparators(out.filePath("messages.txt"))));
-    return code == 0 ? 0 : 1;
+    const QString messages = out.filePath(QStringLiteral("messages.txt"));
+    const QString why = fake.close();
+    if (why.isEmpty())
+        std::printf("%s\n", qPrintable(QDir::toNativeSeparators(messages)));
+    else
+        notWritten(messages, why);
+    return code == 0 && pdfsWhole && why.isEmpty() ? 0 : 1;
 }

@@ -1,6 +1,6 @@
 // printcheck, run as a user runs it from a shell without a screen: the PDFs it writes for each
-// kind of print file, its messages file, what it does to the file's name and folder, and its
-// exit codes.
+// kind of print file, its messages file, what it does to the file's name and folder, what it
+// lists and names when the output folder has no room, and its exit codes.
 #include "../printing/PdfPages.h"
 #include "model/PrintFileReader.h"
 #include "tests/support/ExpectedSheets.h"
@@ -9,6 +9,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
+#include <optional>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using namespace vp;
 using namespace vp::test;
@@ -22,20 +27,38 @@ struct Run
 {
     int code = -1;
     QString out;
+    QString err;
 };
 
-// printcheck with `args`, with no display platform named: it must pick the offscreen one.
-Run printcheck(const QStringList& args)
+// printcheck with `args`, with no display platform named: it must pick the offscreen one. With
+// `maxFileSize`, no file it writes grows past that many bytes, as on a disk that fills up: the
+// writes past it fail (the signal they would raise is ignored, as a full disk raises none).
+Run printcheck(const QStringList& args, std::optional<rlim_t> maxFileSize = std::nullopt)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         env.remove(QLatin1String(name));
     p.setProcessEnvironment(env);
+    if (maxFileSize)
+        p.setChildProcessModifier([limit = *maxFileSize] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit r{};
+            if (getrlimit(RLIMIT_FSIZE, &r) != 0) _exit(125);
+            r.rlim_cur = limit;
+            if (setrlimit(RLIMIT_FSIZE, &r) != 0) _exit(125);
+        });
     p.start(QStringLiteral(VP_PRINTCHECK), args);
     if (!p.waitForFinished(240000)) return {};
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput())};
+            QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+// The paths printcheck listed on stdout.
+QStringList listed(const Run& run)
+{
+    return run.out.split(u'\n', Qt::SkipEmptyParts);
 }
 
 QStringList messages(const QString& folder)
@@ -108,6 +131,8 @@ class TestPrintcheck : public QObject
     void debugFolderThatIsAFileSaysSoOnce();
     void refusesAName();
     void writesEachBoxWithItsLinesIndented();
+    void outputWithoutRoomIsNamed_data();
+    void outputWithoutRoomIsNamed();
     void badArguments_data();
     void badArguments();
 
@@ -150,7 +175,8 @@ void TestPrintcheck::printsTheCrossSectionExample()
         QVERIFY2(pages.at(p).contains(QStringLiteral("Grid : ") + ids.at(p)),
                  qPrintable(pages.at(p)));
     QCOMPARE(messages(out()), QStringList());
-    QVERIFY(run.out.contains(pdf));
+    // What it wrote, and only that.
+    QCOMPARE(listed(run), (QStringList{pdf, out() + QStringLiteral("/messages.txt")}));
     QVERIFY(!QDir(in() + QStringLiteral("/DeBug")).exists());
 }
 
@@ -162,6 +188,8 @@ void TestPrintcheck::printsBowThenStern()
     const Run run = printcheck({file, out()});
     QCOMPARE(run.code, 0);
     QCOMPARE(pdfsIn(out()), (QStringList{"bow.pdf", "stern.pdf"}));
+    QCOMPARE(listed(run),
+             (QStringList{out() + "/bow.pdf", out() + "/stern.pdf", out() + "/messages.txt"}));
 
     DesignState design = load(bytes);
     const int bow =
@@ -296,6 +324,42 @@ void TestPrintcheck::writesEachBoxWithItsLinesIndented()
                      line.startsWith(QStringLiteral("log: ")) ||
                      line.startsWith(QStringLiteral("  ")),
                  qPrintable(line));
+}
+
+// An output folder that fills up: a PDF or a messages file cut short is named on stderr, left
+// off the list of what was written, and the exit code says so. The example's PDF takes far more
+// than 4,096 bytes; the one box it then gives fits in them.
+void TestPrintcheck::outputWithoutRoomIsNamed_data()
+{
+    QTest::addColumn<int>("room"); // bytes a file may grow to
+    QTest::addColumn<bool>("messagesWritten");
+    QTest::newRow("no room at all") << 0 << false;
+    QTest::newRow("room for the messages") << 4096 << true;
+}
+
+void TestPrintcheck::outputWithoutRoomIsNamed()
+{
+    QFETCH(int, room);
+    QFETCH(bool, messagesWritten);
+    const QString file = in() + QStringLiteral("/SampleKayakXsVSPF.txt");
+    QVERIFY(write(file, example("SampleKayakXsVSPF.txt")));
+    const Run run = printcheck({file, out()}, rlim_t(room));
+    QCOMPARE(run.code, 1);
+
+    const QString pdf = out() + QStringLiteral("/sections.pdf");
+    const QString messagesFile = out() + QStringLiteral("/messages.txt");
+    QVERIFY(QFileInfo(pdf).size() <= room);
+    QVERIFY2(run.err.contains("printcheck: " + pdf + " was not written whole\n"),
+             qPrintable(run.err));
+    QCOMPARE(run.err.contains("printcheck: " + messagesFile + " was not written whole: "),
+             !messagesWritten);
+    QCOMPARE(listed(run), messagesWritten ? QStringList{messagesFile} : QStringList());
+    if (messagesWritten) {
+        // The program's own box about the PDF, which the messages file holds.
+        const QStringList boxes = boxesIn(messages(out()));
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().contains(pdf), qPrintable(boxes.first()));
+    }
 }
 
 void TestPrintcheck::badArguments_data()
