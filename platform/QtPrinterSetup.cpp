@@ -151,6 +151,8 @@ QString QtPrinterSetup::SetupString() const
     o[QStringLiteral("color")] = m_printer->colorMode() == QPrinter::Color;
     o[QStringLiteral("duplex")] = int(m_printer->duplex());
     o[QStringLiteral("copies")] = m_printer->copyCount();
+    o[QStringLiteral("collate")] = m_printer->collateCopies();
+    o[QStringLiteral("paperSource")] = int(m_printer->paperSource());
     o[QStringLiteral("maxH")] = m_maxH;
     o[QStringLiteral("maxV")] = m_maxV;
     return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
@@ -201,6 +203,11 @@ void QtPrinterSetup::setSetupString(const QString& setup)
     m_printer->setDuplex(QPrinter::DuplexMode(
         std::clamp(o.value(QStringLiteral("duplex")).toInt(), 0, int(QPrinter::DuplexShortSide))));
     m_printer->setCopyCount(std::max(1, o.value(QStringLiteral("copies")).toInt(1)));
+    m_printer->setCollateCopies(
+        o.value(QStringLiteral("collate")).toBool(m_printer->collateCopies()));
+    m_printer->setPaperSource(QPrinter::PaperSource(
+        std::clamp(o.value(QStringLiteral("paperSource")).toInt(int(m_printer->paperSource())), 0,
+                   int(QPrinter::LastPaperSource))));
     m_maxH = o.value(QStringLiteral("maxH")).toInt(-1);
     m_maxV = o.value(QStringLiteral("maxV")).toInt(-1);
     settle();

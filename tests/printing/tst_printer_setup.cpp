@@ -302,6 +302,8 @@ void TestPrinterSetup::setupStringCopiesQtSettings()
     a->qprinter()->setCopyCount(2);
     a->qprinter()->setColorMode(QPrinter::GrayScale);
     a->qprinter()->setFullPage(true);
+    a->qprinter()->setCollateCopies(false);
+    a->qprinter()->setPaperSource(QPrinter::Manual);
     a->setMaxHorizontalResolution(300);
     a->setMaxVerticalResolution(300);
     auto b = QtPrinterSetup::pdf(QString());
@@ -320,6 +322,8 @@ void TestPrinterSetup::setupStringCopiesQtSettings()
     QCOMPARE(b->qprinter()->copyCount(), 2);
     QCOMPARE(b->qprinter()->colorMode(), QPrinter::GrayScale);
     QVERIFY(b->qprinter()->fullPage());
+    QVERIFY(!b->qprinter()->collateCopies());
+    QCOMPARE(b->qprinter()->paperSource(), QPrinter::Manual);
     QCOMPARE(b->PageLeft(), 0); // the whole paper is drawn on
 }
 
@@ -443,7 +447,11 @@ void TestPrinterSetup::printDialogGetsAFreshPrinter()
     QCOMPARE(setup->qprinter(), shown);
     QCOMPARE(setup->MaxHorizontalResolution(), 150);
     QCOMPARE(setup->MaxVerticalResolution(), 200);
-    QCOMPARE(setup->SetupString(), settings);
+    // The set-up keeps the collation chosen, not the page range: each job prints every sheet.
+    auto kept = QtPrinterSetup::pdf(QString());
+    kept->setSetupString(settings);
+    kept->qprinter()->setCollateCopies(false);
+    QCOMPARE(setup->SetupString(), kept->SetupString());
     // The job prints on the printer the dialog chose for.
     QCOMPARE(page->Resolution(), 150);
     QCOMPARE(shown->fromPage(), 2);
