@@ -137,7 +137,9 @@ QString QtPrinterSetup::SetupString() const
                                       ? QStringLiteral("pdf")
                                       : QStringLiteral("native");
     o[QStringLiteral("printer")] = m_printer->printerName();
-    o[QStringLiteral("file")] = m_printer->outputFileName();
+    const auto job = m_job.lock();
+    o[QStringLiteral("file")] =
+        job && job->printsOn(*m_printer) ? job->pdfPath() : m_printer->outputFileName();
     o[QStringLiteral("sizeId")] = int(size.id());
     const QSizeF pt = size.definitionSize();
     o[QStringLiteral("sizeUnits")] = int(size.definitionUnits());
@@ -251,7 +253,9 @@ JobPage QtPrinterSetup::jobPage() const
 
 Ref<Graphics> QtPrinterSetup::beginJob()
 {
-    return std::make_shared<PrinterGraphics>(*m_printer, m_printer);
+    auto job = std::make_shared<PrinterGraphics>(*m_printer, m_printer);
+    m_job = job;
+    return job;
 }
 
 } // namespace vp

@@ -13,6 +13,8 @@
 
 namespace vp {
 
+class PrinterGraphics;
+
 class QtPrinterSetup : public PrinterSetup
 {
   public:
@@ -61,6 +63,9 @@ class QtPrinterSetup : public PrinterSetup
     void applyLimits();
 
     std::shared_ptr<QPrinter> m_printer;
+    // The last job begun, while it lives: its printer may name a temporary file of the job's
+    // own in place of the device chosen.
+    std::weak_ptr<PrinterGraphics> m_job;
     int m_maxH = -1;
     int m_maxV = -1;
     int m_offered = 0;
