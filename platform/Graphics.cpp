@@ -1,15 +1,30 @@
 #include "platform/Graphics.h"
 
+#include "platform/DeviceFile.h"
 #include "platform/Exceptions.h"
 #include "platform/Shapes.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QTemporaryFile>
 
 namespace vp {
 
 namespace {
+// A path as the boxes show it.
+QString shown(const QString& path)
+{
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+// How every line about a job for a device begins: the device as it was chosen.
+QString deviceHead(const QString& device)
+{
+    return QStringLiteral("The PDF could not be written to \"%1\": ").arg(shown(device));
+}
+
 // One plain line saying why `printer` could not begin: the file or printer, and what is wrong.
 QString whyNotBegun(const QPrinter& printer)
 {
@@ -18,8 +33,8 @@ QString whyNotBegun(const QPrinter& printer)
         if (path.isEmpty()) return QStringLiteral("No PDF file was named to print into.");
         const QFileInfo file(path);
         const QFileInfo folder(file.absolutePath());
-        const QString head = QStringLiteral("The PDF file \"%1\" could not be written: ")
-                                 .arg(QDir::toNativeSeparators(file.absoluteFilePath()));
+        const QString head =
+            QStringLiteral("The PDF file \"%1\" could not be written: ").arg(shown(path));
         if (file.isDir()) return head + QStringLiteral("that name is a folder.");
         if (!folder.exists()) return head + QStringLiteral("its folder does not exist.");
         if (!folder.isDir()) return head + QStringLiteral("its folder is a file.");
@@ -89,9 +104,45 @@ PrinterGraphics::PrinterGraphics(QPrinter& printer, std::shared_ptr<QPrinter> he
     if (m_printer.outputFormat() == QPrinter::PdfFormat) {
         m_pdfPath = m_printer.outputFileName();
         const QFileInfo target(m_pdfPath);
+        if (!m_pdfPath.isEmpty() && target.exists() && !target.isFile() && !target.isDir()) {
+            beginThroughTemporaryFile();
+            return;
+        }
         m_readBack = !m_pdfPath.isEmpty() && (!target.exists() || target.isFile());
     }
     if (!beginOn(&m_printer)) throw JobNotBegunException(whyNotBegun(m_printer));
+}
+
+void PrinterGraphics::beginThroughTemporaryFile()
+{
+    const QString head = deviceHead(m_pdfPath);
+    try {
+        m_device = openDeviceForWriting(m_pdfPath);
+    } catch (const IOException& e) {
+        throw JobNotBegunException(head + e.message() + u'.');
+    }
+    const QString folder = QDir::tempPath();
+    // No folder gives an empty name, which would put the file in the root folder.
+    if (folder.isEmpty())
+        throw JobNotBegunException(
+            head + QStringLiteral("it is made first in the temporary folder, which does not "
+                                  "exist."));
+    m_temporary = std::make_unique<QTemporaryFile>(
+        QDir(folder).filePath(QCoreApplication::applicationName() + QStringLiteral("-XXXXXX.pdf")));
+    if (!m_temporary->open())
+        throw JobNotBegunException(head + QStringLiteral("it is made first in the temporary folder "
+                                                         "\"%1\", where no file could be made: %2.")
+                                              .arg(shown(folder), m_temporary->errorString()));
+    // The printer opens the file by its name; the object removes it when it goes.
+    const QString temporary = m_temporary->fileName();
+    m_temporary->close();
+    m_printer.setOutputFileName(temporary);
+    if (!beginOn(&m_printer)) {
+        m_printer.setOutputFileName(m_pdfPath);
+        throw JobNotBegunException(
+            head +
+            QStringLiteral("its temporary file \"%1\" could not be opened.").arg(shown(temporary)));
+    }
 }
 
 PrinterGraphics::~PrinterGraphics()
@@ -103,12 +154,37 @@ QString PrinterGraphics::finish()
 {
     if (!m_painter.isActive()) return {};
     const bool ended = m_painter.end();
+    if (m_temporary) return finishOnDevice(ended);
     if (m_pdfPath.isEmpty()) return {};
     if (ended && !m_cutShort && (!m_readBack || isWholePdfFile(m_pdfPath))) return {};
     return QStringLiteral("The PDF file \"%1\" is incomplete and cannot be used: it could not be "
                           "written to its end. The disk may be full, or the file was moved or "
                           "deleted while it was written.")
-        .arg(QDir::toNativeSeparators(QFileInfo(m_pdfPath).absoluteFilePath()));
+        .arg(shown(m_pdfPath));
+}
+
+QString PrinterGraphics::finishOnDevice(bool ended)
+{
+    // However this ends, the temporary file is removed and the device closed.
+    const std::unique_ptr<QTemporaryFile> temporary = std::move(m_temporary);
+    const std::unique_ptr<QFile> device = std::move(m_device);
+    m_printer.setOutputFileName(m_pdfPath);
+    const QString written = temporary->fileName();
+    // A temporary file that is not whole is the temporary folder's fault, not the device's.
+    const QString notWhole =
+        deviceHead(m_pdfPath) +
+        QStringLiteral("it is made first in the temporary folder \"%1\", and it could not be "
+                       "written there to its end; that folder's disk may be full. Nothing was "
+                       "written to \"%2\".")
+            .arg(shown(QFileInfo(written).absolutePath()), shown(m_pdfPath));
+    if (!ended || m_cutShort || !isWholePdfFile(written)) return notWhole;
+    QString why;
+    try {
+        why = copyWholeFile(written, *device);
+    } catch (const IOException&) {
+        return notWhole;
+    }
+    return why.isEmpty() ? QString() : deviceHead(m_pdfPath) + why + u'.';
 }
 
 void PrinterGraphics::NextPage()

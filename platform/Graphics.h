@@ -12,7 +12,9 @@
 
 #include <memory>
 
+class QFile;
 class QPrinter;
+class QTemporaryFile;
 
 namespace vp {
 
@@ -78,18 +80,34 @@ class PrinterGraphics : public Graphics
     // keeps the printer alive until the job has ended. Throws JobNotBegunException, saying why,
     // when the printer cannot begin; a file that the printer would have written is then left as
     // it was.
+    //
+    // A PDF job whose path is a device or a pipe (neither a file nor a folder), which keeps
+    // nothing to read back, is written to a temporary file of its own instead, with the
+    // printer's output file switched to it until the job ends; that file is checked whole and
+    // then copied to the device. The device is opened first: one that cannot be written on
+    // refuses the job before it begins.
     PrinterGraphics(QPrinter& printer, std::shared_ptr<QPrinter> held);
     ~PrinterGraphics() override;
     // A PDF job that could not be written to its end is named. A file (or a path where there
     // was none when the job began) is read back once written, and named unless it is there
-    // whole; a device such as /dev/null keeps nothing to read back.
+    // whole. A device's job is copied to it once whole, and named unless the device took it
+    // all; its temporary file is removed however the job ends.
     QString finish() override;
     void NextPage() override;
     int Width() const override;
     int Height() const override;
     int Resolution() const override;
+    // Whether the job prints on `printer`.
+    bool printsOn(const QPrinter& printer) const { return &printer == &m_printer; }
+    // The PDF file, device or pipe the job writes, as named when it began (while the job writes
+    // a temporary file in a device's place, its printer names that file); empty when it writes
+    // none of its own.
+    QString pdfPath() const { return m_pdfPath; }
 
   private:
+    void beginThroughTemporaryFile();
+    QString finishOnDevice(bool ended);
+
     QPrinter& m_printer;
     std::shared_ptr<QPrinter> m_held;
     // The PDF file the job writes, as named when it began; empty when it writes none of its own.
@@ -99,6 +117,9 @@ class PrinterGraphics : public Graphics
     bool m_readBack = false;
     // Set once the PDF file could not be written on.
     bool m_cutShort = false;
+    // For a device: the file the job is written to first, and the device, open for writing.
+    std::unique_ptr<QTemporaryFile> m_temporary;
+    std::unique_ptr<QFile> m_device;
 };
 
 class ImageGraphics : public Graphics

@@ -137,7 +137,9 @@ QString QtPrinterSetup::SetupString() const
                                       ? QStringLiteral("pdf")
                                       : QStringLiteral("native");
     o[QStringLiteral("printer")] = m_printer->printerName();
-    o[QStringLiteral("file")] = m_printer->outputFileName();
+    const auto job = m_job.lock();
+    o[QStringLiteral("file")] =
+        job && job->printsOn(*m_printer) ? job->pdfPath() : m_printer->outputFileName();
     o[QStringLiteral("sizeId")] = int(size.id());
     const QSizeF pt = size.definitionSize();
     o[QStringLiteral("sizeUnits")] = int(size.definitionUnits());
@@ -151,6 +153,8 @@ QString QtPrinterSetup::SetupString() const
     o[QStringLiteral("color")] = m_printer->colorMode() == QPrinter::Color;
     o[QStringLiteral("duplex")] = int(m_printer->duplex());
     o[QStringLiteral("copies")] = m_printer->copyCount();
+    o[QStringLiteral("collate")] = m_printer->collateCopies();
+    o[QStringLiteral("paperSource")] = int(m_printer->paperSource());
     o[QStringLiteral("maxH")] = m_maxH;
     o[QStringLiteral("maxV")] = m_maxV;
     return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
@@ -201,6 +205,11 @@ void QtPrinterSetup::setSetupString(const QString& setup)
     m_printer->setDuplex(QPrinter::DuplexMode(
         std::clamp(o.value(QStringLiteral("duplex")).toInt(), 0, int(QPrinter::DuplexShortSide))));
     m_printer->setCopyCount(std::max(1, o.value(QStringLiteral("copies")).toInt(1)));
+    m_printer->setCollateCopies(
+        o.value(QStringLiteral("collate")).toBool(m_printer->collateCopies()));
+    m_printer->setPaperSource(QPrinter::PaperSource(
+        std::clamp(o.value(QStringLiteral("paperSource")).toInt(int(m_printer->paperSource())), 0,
+                   int(QPrinter::LastPaperSource))));
     m_maxH = o.value(QStringLiteral("maxH")).toInt(-1);
     m_maxV = o.value(QStringLiteral("maxV")).toInt(-1);
     settle();
@@ -244,7 +253,9 @@ JobPage QtPrinterSetup::jobPage() const
 
 Ref<Graphics> QtPrinterSetup::beginJob()
 {
-    return std::make_shared<PrinterGraphics>(*m_printer, m_printer);
+    auto job = std::make_shared<PrinterGraphics>(*m_printer, m_printer);
+    m_job = job;
+    return job;
 }
 
 } // namespace vp

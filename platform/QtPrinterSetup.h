@@ -13,6 +13,8 @@
 
 namespace vp {
 
+class PrinterGraphics;
+
 class QtPrinterSetup : public PrinterSetup
 {
   public:
@@ -41,8 +43,12 @@ class QtPrinterSetup : public PrinterSetup
     bool PageSetupDialog() override;
     QPrinter* qprinter() override { return m_printer.get(); }
     // A fresh QPrinter in place of the one held, with its printer, output file, paper,
-    // orientation, margins, resolution, copies, duplex, colour and full-page setting, and the
-    // same resolution limits. A job begun on the old one keeps it until the job ends.
+    // orientation, margins, resolution, copies, collation, paper source, duplex, colour and
+    // full-page setting, and the same resolution limits. The page range and page order are not
+    // carried: a job prints every sheet in its fixed order, so each dialog opens on all pages,
+    // first page first. Nor are a native printer's own options (the dialog's Properties): Qt's
+    // dialog builds them afresh from the printer's defaults at every accept. A job begun on the
+    // old one keeps it until the job ends.
     void renewPrinter() override;
     void readChosenPrinter() override;
     JobPage jobPage() const override;
@@ -57,6 +63,9 @@ class QtPrinterSetup : public PrinterSetup
     void applyLimits();
 
     std::shared_ptr<QPrinter> m_printer;
+    // The last job begun, while it lives: its printer may name a temporary file of the job's
+    // own in place of the device chosen.
+    std::weak_ptr<PrinterGraphics> m_job;
     int m_maxH = -1;
     int m_maxV = -1;
     int m_offered = 0;

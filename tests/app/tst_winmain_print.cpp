@@ -15,6 +15,7 @@
 #include "tests/support/Outlines.h"
 #include "tests/support/PrintFileSamples.h"
 #include "tests/support/ShownMainWindow.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tests/support/WinMainTestAccess.h"
 
 #include <QPageLayout>
@@ -144,6 +145,8 @@ class TestWinMainPrint : public QObject
     void drawingTooFarOutIsNamed();
     void manyDifferentMessagesShowTenBoxes();
     void pdfCutShortIsNamed();
+    void pdfToADevice_data();
+    void pdfToADevice();
     void driverFailureSaysWhy();
     void jobThatCannotBeginSaysWhy_data();
     void jobThatCannotBeginSaysWhy();
@@ -748,6 +751,52 @@ void TestWinMainPrint::pdfCutShortIsNamed()
                              .arg(QDir::toNativeSeparators(pdf))});
     QVERIFY(QFileInfo(pdf).isFile()); // left as it is
     QVERIFY(!isWholePdfFile(pdf));
+}
+
+void TestWinMainPrint::pdfToADevice_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<int>("pages"); // one station a page
+    QTest::addColumn<QString>("why");
+    QTest::newRow("/dev/full, one page") << "/dev/full" << 1 << "No space left on device";
+    QTest::newRow("/dev/full, two pages") << "/dev/full" << 2 << "No space left on device";
+    QTest::newRow("/dev/null, one page") << "/dev/null" << 1 << "";
+    QTest::newRow("/dev/null, two pages") << "/dev/null" << 2 << "";
+}
+
+void TestWinMainPrint::pdfToADevice()
+{
+    QFETCH(QString, device);
+    QFETCH(int, pages);
+    QFETCH(QString, why);
+    if (!QFileInfo::exists(device)) QSKIP("no such device here");
+    FakePlatform fake;
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("tmp"));
+    const TemporaryFolder inTest(dir.filePath("tmp"));
+    fake.printerSetupFactory = [] { return letterPdfSetup(); };
+    fake.onPrintDialog = [&device](PrinterSetup& setup) { return acceptLetterPdf(setup, device); };
+    winMain w;
+    w.Event_Open();
+    loadStations(fake, w, QList<Station>(pages, {80, 100, -60}));
+    fake.clear();
+    w.pbPrint()->click();
+    QCOMPARE(
+        fake.boxes,
+        why.isEmpty()
+            ? QStringList()
+            : QStringList{QString("The PDF could not be written to \"%1\": %2.").arg(device, why)});
+    QCOMPARE(QDir(dir.filePath("tmp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList());
+
+    // The next dialog opens on the device chosen, not on the file the job was written to first.
+    QString shown;
+    fake.onPrintDialog = [&shown](PrinterSetup& setup) {
+        shown = deref(setup.qprinter()).outputFileName();
+        return false;
+    };
+    w.pbPrint()->click();
+    QCOMPARE(shown, device);
 }
 
 void TestWinMainPrint::driverFailureSaysWhy()

@@ -1,6 +1,8 @@
 // Printing again after a print to PDF that the disk cut short: in the same window, every later
 // print is whole, with the pages of a print made before the failure and no box, whether it is
-// of the stations, the bow, the stern or a hidden test page, and after "Change …" as well.
+// of the stations, the bow, the stern or a hidden test page, and after "Change …" as well. And
+// the next print dialog opens on what was chosen in the last one, whole print or cut short,
+// save the pages to print and their order: every job prints all its sheets, first page first.
 #include "../printing/PdfPages.h"
 #include "app/winMain.h"
 #include "model/PrintFileTypes.h"
@@ -15,7 +17,11 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QVariant>
 #include <QtTest>
+
+#include <functional>
+#include <optional>
 
 using namespace vp;
 using namespace vp::test;
@@ -36,6 +42,58 @@ QString incomplete(const QString& pdf)
                    "was written.")
         .arg(QDir::toNativeSeparators(pdf));
 }
+
+// A choice made in the print dialog: how the user makes it, how a dialog shows it, and what the
+// next dialog shows of it: what the first left, or (for what the job does not follow) this.
+struct DialogChoice
+{
+    std::function<void(QPrinter&)> make;
+    std::function<QVariant(const QPrinter&)> shown;
+    QVariant next = {};
+};
+
+const QMap<QString, DialogChoice>& dialogChoices()
+{
+    auto range = [](const QPrinter& p) {
+        return QVariant(QVariantList{int(p.printRange()), p.fromPage(), p.toPage()});
+    };
+    auto source = [](const QPrinter& p) { return QVariant(int(p.paperSource())); };
+    const QVariant allPages = QVariantList{int(QPrinter::AllPages), 0, 0};
+    static const QMap<QString, DialogChoice> choices{
+        {"collate off",
+         {[](QPrinter& p) { p.setCollateCopies(false); },
+          [](const QPrinter& p) { return QVariant(p.collateCopies()); }}},
+        {"paper source Manual", {[](QPrinter& p) { p.setPaperSource(QPrinter::Manual); }, source}},
+        {"paper source Lower", {[](QPrinter& p) { p.setPaperSource(QPrinter::Lower); }, source}},
+        {"3 copies",
+         {[](QPrinter& p) { p.setCopyCount(3); },
+          [](const QPrinter& p) { return QVariant(p.copyCount()); }}},
+        {"grey scale",
+         {[](QPrinter& p) { p.setColorMode(QPrinter::GrayScale); },
+          [](const QPrinter& p) { return QVariant(int(p.colorMode())); }}},
+        {"landscape",
+         {[](QPrinter& p) { p.setPageOrientation(QPageLayout::Landscape); },
+          [](const QPrinter& p) { return QVariant(int(p.pageLayout().orientation())); }}},
+        {"A4",
+         {[](QPrinter& p) { p.setPageSize(QPageSize(QPageSize::A4)); },
+          [](const QPrinter& p) { return QVariant(int(p.pageLayout().pageSize().id())); }}},
+        // The job prints every sheet whatever the pages chosen: the next dialog opens on all.
+        {"pages 2 to 3",
+         {[](QPrinter& p) {
+              p.setPrintRange(QPrinter::PageRange);
+              p.setFromTo(2, 3);
+          },
+          range, allPages}},
+        {"current page",
+         {[](QPrinter& p) { p.setPrintRange(QPrinter::CurrentPage); }, range, allPages}},
+        {"selection", {[](QPrinter& p) { p.setPrintRange(QPrinter::Selection); }, range, allPages}},
+        {"last page first",
+         {[](QPrinter& p) { p.setPageOrder(QPrinter::LastPageFirst); },
+          [](const QPrinter& p) { return QVariant(int(p.pageOrder())); },
+          int(QPrinter::FirstPageFirst)}},
+    };
+    return choices;
+}
 } // namespace
 
 class TestWinMainReprint : public QObject
@@ -45,6 +103,8 @@ class TestWinMainReprint : public QObject
     void initTestCase() { PrintFileTypes::instantiateTypes(); }
     void printsAfterACutShortPrintAreWhole_data();
     void printsAfterACutShortPrintAreWhole();
+    void nextDialogOpensOnTheLastChoices_data();
+    void nextDialogOpensOnTheLastChoices();
 };
 
 void TestWinMainReprint::printsAfterACutShortPrintAreWhole_data()
@@ -137,6 +197,64 @@ void TestWinMainReprint::printsAfterACutShortPrintAreWhole()
         QCOMPARE(w.taPrinter()->toPlainText(), report);
     }
     QCOMPARE(w.printer().thePrinterSetup.get(), setup); // the window's set-up all along
+}
+
+void TestWinMainReprint::nextDialogOpensOnTheLastChoices_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<bool>("cutShort"); // the print made with it fills the disk part way
+    for (const QString& choice : dialogChoices().keys()) {
+        QTest::addRow("%s, whole print", qPrintable(choice)) << choice << false;
+        QTest::addRow("%s, print cut short", qPrintable(choice)) << choice << true;
+    }
+}
+
+void TestWinMainReprint::nextDialogOpensOnTheLastChoices()
+{
+    QFETCH(QString, choice);
+    QFETCH(bool, cutShort);
+    const DialogChoice& made = dialogChoices()[choice];
+    FakePlatform fake;
+    QTemporaryDir dir;
+    fake.printerSetupFactory = [] { return letterPdfSetup(); };
+    const QString pdf = dir.filePath("stations.pdf");
+    QVariant before, left;
+    fake.onPrintDialog = [&](PrinterSetup& setup) {
+        QPrinter& printer = deref(setup.qprinter());
+        printer.setOutputFileName(pdf);
+        before = made.shown(printer);
+        made.make(printer);
+        left = made.shown(printer);
+        return true;
+    };
+    winMain w;
+    w.Event_Open();
+    const QString file = "SampleKayakXsVSPF.txt";
+    openFile(fake, w, file, example(file));
+    fake.clear();
+    {
+        std::optional<FileSizeLimit> full;
+        if (cutShort) {
+            full.emplace(4096);
+            if (!full->isSet()) QSKIP("the file size limit cannot be set");
+        }
+        w.pbPrint()->click();
+    }
+    QVERIFY2(left != before, "the printer holds the choice");
+    QCOMPARE(fake.boxes, cutShort ? QStringList{incomplete(pdf)} : QStringList());
+    QCOMPARE(isWholePdfFile(pdf), !cutShort);
+
+    QVariant shown;
+    QString shownFile;
+    fake.onPrintDialog = [&](PrinterSetup& setup) {
+        const QPrinter& printer = deref(setup.qprinter());
+        shown = made.shown(printer);
+        shownFile = printer.outputFileName();
+        return false;
+    };
+    w.pbPrint()->click();
+    QCOMPARE(shown, made.next.isValid() ? made.next : left);
+    QCOMPARE(shownFile, pdf);
 }
 
 QTEST_MAIN(TestWinMainReprint)

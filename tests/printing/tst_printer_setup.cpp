@@ -1,7 +1,7 @@
 // The printer set-up and its resolution: the cap at 300 dpi on both axes, the page-setup dialog
 // on a working copy, the two set-up changes no control calls, a printer chosen in the print
 // dialog, a fresh printer for each print dialog, and print jobs on Qt's PDF printer and on the
-// test double, with what their end says of the file they wrote.
+// test double, with what their end says of the file, device or pipe they wrote.
 #include "PdfPages.h"
 #include "platform/Graphics.h"
 #include "platform/QtPrinterSetup.h"
@@ -9,12 +9,18 @@
 #include "platform/testing/FakePrinterSetup.h"
 #include "printing/PrinterSetupActions.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <QPainter>
 #include <QPrinter>
 #include <QtTest>
 
 #include <optional>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace vp;
 using namespace vp::test;
@@ -63,6 +69,11 @@ class TestPrinterSetup : public QObject
     void wholePdfFile();
     void pdfJobEnded_data();
     void pdfJobEnded();
+    void deviceJobThatCannotBegin_data();
+    void deviceJobThatCannotBegin();
+    void deviceJobLetGoLeavesNothing();
+    void pipeTakesTheWholePdf();
+    void pipeWhoseReaderQuitsIsNamed();
 };
 
 void TestPrinterSetup::highestResolution_data()
@@ -302,6 +313,8 @@ void TestPrinterSetup::setupStringCopiesQtSettings()
     a->qprinter()->setCopyCount(2);
     a->qprinter()->setColorMode(QPrinter::GrayScale);
     a->qprinter()->setFullPage(true);
+    a->qprinter()->setCollateCopies(false);
+    a->qprinter()->setPaperSource(QPrinter::Manual);
     a->setMaxHorizontalResolution(300);
     a->setMaxVerticalResolution(300);
     auto b = QtPrinterSetup::pdf(QString());
@@ -320,6 +333,8 @@ void TestPrinterSetup::setupStringCopiesQtSettings()
     QCOMPARE(b->qprinter()->copyCount(), 2);
     QCOMPARE(b->qprinter()->colorMode(), QPrinter::GrayScale);
     QVERIFY(b->qprinter()->fullPage());
+    QVERIFY(!b->qprinter()->collateCopies());
+    QCOMPARE(b->qprinter()->paperSource(), QPrinter::Manual);
     QCOMPARE(b->PageLeft(), 0); // the whole paper is drawn on
 }
 
@@ -443,7 +458,11 @@ void TestPrinterSetup::printDialogGetsAFreshPrinter()
     QCOMPARE(setup->qprinter(), shown);
     QCOMPARE(setup->MaxHorizontalResolution(), 150);
     QCOMPARE(setup->MaxVerticalResolution(), 200);
-    QCOMPARE(setup->SetupString(), settings);
+    // The set-up keeps the collation chosen, not the page range: each job prints every sheet.
+    auto kept = QtPrinterSetup::pdf(QString());
+    kept->setSetupString(settings);
+    kept->qprinter()->setCollateCopies(false);
+    QCOMPARE(setup->SetupString(), kept->SetupString());
     // The job prints on the printer the dialog chose for.
     QCOMPARE(page->Resolution(), 150);
     QCOMPARE(shown->fromPage(), 2);
@@ -570,6 +589,64 @@ void drawHeavyPage(QPainter& g)
     for (int k = 0; k < 2000; ++k)
         g.drawLine(k, 0, 100, k);
 }
+
+// What the end of a PDF job written to `target` says: "incomplete" (a file not written to its
+// end), "device" (a device that had no room for it) or "temporary folder" (the file made first
+// for a device, in `temporaryFolder`, not written whole); nothing for "".
+QString jobEndLine(const QString& said, const QString& target, const QString& temporaryFolder)
+{
+    const QString path = QDir::toNativeSeparators(target);
+    if (said == "incomplete")
+        return QString("The PDF file \"%1\" is incomplete and cannot be used: it could not be "
+                       "written to its end. The disk may be full, or the file was moved or "
+                       "deleted while it was written.")
+            .arg(path);
+    if (said == "device")
+        return QString("The PDF could not be written to \"%1\": No space left on device.")
+            .arg(path);
+    if (said == "temporary folder")
+        return QString("The PDF could not be written to \"%1\": it is made first in the "
+                       "temporary folder \"%2\", and it could not be written there to its end; "
+                       "that folder's disk may be full. Nothing was written to \"%1\".")
+            .arg(path, QDir::toNativeSeparators(temporaryFolder));
+    return {};
+}
+
+// What is in `folder`, hidden entries included.
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+// A named pipe in `folder` and its reading end, opened without waiting for a writer.
+struct Pipe
+{
+    QString path;
+    int reader = -1;
+    explicit Pipe(const QString& folder) : path(folder + "/job.pdf")
+    {
+        if (::mkfifo(QFile::encodeName(path).constData(), 0600) == 0)
+            reader = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    }
+    ~Pipe() { closeReader(); }
+    Pipe(const Pipe&) = delete;
+    Pipe& operator=(const Pipe&) = delete;
+    void closeReader()
+    {
+        if (reader >= 0) ::close(reader);
+        reader = -1;
+    }
+    // All that was written so far, without waiting for more.
+    QByteArray readAll() const
+    {
+        QByteArray bytes;
+        char chunk[4096];
+        for (ssize_t got; (got = ::read(reader, chunk, sizeof chunk)) > 0;)
+            bytes.append(chunk, got);
+        return bytes;
+    }
+};
 } // namespace
 
 void TestPrinterSetup::pdfJobEnded_data()
@@ -577,23 +654,33 @@ void TestPrinterSetup::pdfJobEnded_data()
     QTest::addColumn<QString>("target"); // "new file", "old file" (one there before) or a device
     QTest::addColumn<QString>("during"); // "", "disk full" or "removed"
     QTest::addColumn<int>("pages");
-    QTest::addColumn<bool>("named"); // as incomplete
+    QTest::addColumn<QString>("said"); // what the end says: see jobEndLine
     QTest::newRow("whole") << "new file"
-                           << "" << 3 << false;
+                           << "" << 3 << "";
     QTest::newRow("whole over a file there before") << "old file"
-                                                    << "" << 3 << false;
+                                                    << "" << 3 << "";
     QTest::newRow("cut short") << "new file"
-                               << "disk full" << 6 << true;
+                               << "disk full" << 6 << "incomplete";
     QTest::newRow("removed") << "new file"
-                             << "removed" << 1 << true;
+                             << "removed" << 1 << "incomplete";
     QTest::newRow("cut short over a file there before") << "old file"
-                                                        << "disk full" << 6 << true;
-    // Nothing to read back; the job ended well.
+                                                        << "disk full" << 6 << "incomplete";
+    // A device keeps nothing to read back: the job is written to a file first, and copied.
     QTest::newRow("/dev/null") << "/dev/null"
-                               << "" << 3 << false;
-    // A device that takes nothing: the job gives no page part way through.
+                               << "" << 3 << "";
+    QTest::newRow("/dev/null, one page") << "/dev/null"
+                                         << "" << 1 << "";
+    QTest::newRow("/dev/full, one page") << "/dev/full"
+                                         << "" << 1 << "device";
+    QTest::newRow("/dev/full, two pages") << "/dev/full"
+                                          << "" << 2 << "device";
     QTest::newRow("/dev/full") << "/dev/full"
-                               << "" << 6 << true;
+                               << "" << 6 << "device";
+    // The disk of the temporary folder fills up: the device is not to blame.
+    QTest::newRow("/dev/null, temporary folder full") << "/dev/null"
+                                                      << "disk full" << 6 << "temporary folder";
+    QTest::newRow("/dev/full, temporary folder full") << "/dev/full"
+                                                      << "disk full" << 6 << "temporary folder";
 }
 
 void TestPrinterSetup::pdfJobEnded()
@@ -601,45 +688,182 @@ void TestPrinterSetup::pdfJobEnded()
     QFETCH(QString, target);
     QFETCH(QString, during);
     QFETCH(int, pages);
-    QFETCH(bool, named);
+    QFETCH(QString, said);
     FakePlatform fake;
     QTemporaryDir dir;
-    const QString file = target.endsWith("file") ? dir.filePath("job.pdf") : target;
-    if (!target.endsWith("file") && !QFileInfo::exists(file)) QSKIP("no such device here");
+    QVERIFY(QDir(dir.path()).mkdir("tmp"));
+    const QString temporaryFolder = QFileInfo(dir.filePath("tmp")).canonicalFilePath();
+    const TemporaryFolder inTest(temporaryFolder);
+    const bool device = !target.endsWith("file");
+    const QString file = device ? target : dir.filePath("job.pdf");
+    if (device && !QFileInfo::exists(file)) QSKIP("no such device here");
     if (target == "old file") {
         QFile old(file);
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("an older file");
     }
     auto setup = QtPrinterSetup::pdf(file);
+    QPrinter* printer = setup->qprinter();
     std::optional<FileSizeLimit> full;
     if (during == "disk full") {
         full.emplace(20000);
         if (!full->isSet()) QSKIP("the file size limit cannot be set");
     }
-    PrinterGraphics job(*setup->qprinter(), nullptr);
+    Ref<Graphics> job = setup->beginJob();
+    // A device's job is written into the temporary folder first; the set-up still names the
+    // device, so that a fresh printer taken meanwhile (no window does so) names it too.
+    QCOMPARE(QFileInfo(printer->outputFileName()).absolutePath() == temporaryFolder, device);
+    setup->renewPrinter();
+    QCOMPARE(setup->qprinter()->outputFileName(), file);
     try {
         for (int page = 1; page <= pages; ++page) {
-            if (page > 1) job.NextPage();
-            drawHeavyPage(job.painter());
+            if (page > 1) job->NextPage();
+            drawHeavyPage(job->painter());
         }
     } catch (const OutputCutShortException&) {
-        QVERIFY(named); // nothing more of the job is drawn
+        QVERIFY(!said.isEmpty()); // nothing more of the job is drawn
     }
     if (during == "removed") QVERIFY(QFile::remove(file));
-    const QString said = job.finish();
+    const QString line = job->finish();
     full.reset();
-    QCOMPARE(said, named ? QString("The PDF file \"%1\" is incomplete and cannot be used: it "
-                                   "could not be written to its end. The disk may be full, or "
-                                   "the file was moved or deleted while it was written.")
-                               .arg(QDir::toNativeSeparators(file))
-                         : QString());
-    QCOMPARE(job.finish(), QString()); // ended once
-    if (target.endsWith("file") && during != "removed") {
-        QCOMPARE(isWholePdfFile(file), !named);
-        if (!named) QCOMPARE(pdfPageCount(file), pages);
+    QCOMPARE(line, jobEndLine(said, file, temporaryFolder));
+    QCOMPARE(job->finish(), QString()); // ended once
+    QCOMPARE(printer->outputFileName(), file);
+    QCOMPARE(entries(temporaryFolder), QStringList()); // nothing left behind
+    if (!device && during != "removed") {
+        QCOMPARE(isWholePdfFile(file), said.isEmpty());
+        if (said.isEmpty()) QCOMPARE(pdfPageCount(file), pages);
     }
     QVERIFY(fake.events.isEmpty()); // the page says it; the job shows it
+}
+
+void TestPrinterSetup::deviceJobThatCannotBegin_data()
+{
+    QTest::addColumn<QString>("target");          // "pipe" (one that nobody reads) or a device
+    QTest::addColumn<QString>("temporaryFolder"); // "folder", "missing" or "file"
+    QTest::addColumn<QString>("why");             // "%1": the temporary folder
+    QTest::newRow("a pipe nobody reads") << "pipe"
+                                         << "folder"
+                                         << "no program is reading from it.";
+    QTest::newRow("no temporary folder")
+        << "/dev/null"
+        << "missing"
+        << "it is made first in the temporary folder, which does not exist.";
+    QTest::newRow("a file as the temporary folder")
+        << "/dev/null"
+        << "file"
+        << "it is made first in the temporary folder \"%1\", where no file could be made: Not a "
+           "directory.";
+}
+
+void TestPrinterSetup::deviceJobThatCannotBegin()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, temporaryFolder);
+    QFETCH(QString, why);
+    FakePlatform fake;
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("tmp");
+    if (temporaryFolder == "folder") QVERIFY(QDir(dir.path()).mkdir("tmp"));
+    if (temporaryFolder == "file") QVERIFY(QFile(folder).open(QIODevice::WriteOnly));
+    std::optional<Pipe> pipe;
+    if (target == "pipe") {
+        pipe.emplace(dir.path());
+        pipe->closeReader(); // nobody reads: a job that waited for a reader would never end
+        target = pipe->path;
+    }
+    if (!QFileInfo::exists(target)) QSKIP("no such device or pipe here");
+    const TemporaryFolder inTest(folder);
+    auto setup = QtPrinterSetup::pdf(target);
+    try {
+        setup->beginJob();
+        QFAIL("the job began");
+    } catch (const JobNotBegunException& e) {
+        QCOMPARE(e.message(), QString("The PDF could not be written to \"%1\": ")
+                                      .arg(QDir::toNativeSeparators(target)) +
+                                  why.arg(QDir::toNativeSeparators(folder)));
+    }
+    QCOMPARE(setup->qprinter()->outputFileName(), target);
+    QVERIFY(!setup->qprinter()->paintingActive());
+    if (temporaryFolder == "folder") QCOMPARE(entries(folder), QStringList());
+}
+
+void TestPrinterSetup::deviceJobLetGoLeavesNothing()
+{
+    // A job dropped part way, as when a failure unwinds past it, still takes its file away.
+    if (!QFileInfo::exists("/dev/null")) QSKIP("no such device here");
+    FakePlatform fake;
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("tmp"));
+    const TemporaryFolder inTest(dir.filePath("tmp"));
+    auto setup = QtPrinterSetup::pdf("/dev/null");
+    Ref<Graphics> job = setup->beginJob();
+    drawHeavyPage(job->painter());
+    QCOMPARE(entries(dir.filePath("tmp")).size(), 1);
+    job = nullptr;
+    QCOMPARE(entries(dir.filePath("tmp")), QStringList());
+    QCOMPARE(setup->qprinter()->outputFileName(), QString("/dev/null"));
+    QVERIFY(fake.events.isEmpty());
+}
+
+void TestPrinterSetup::pipeTakesTheWholePdf()
+{
+    FakePlatform fake;
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("tmp"));
+    const TemporaryFolder inTest(dir.filePath("tmp"));
+    const Pipe pipe(dir.path());
+    if (pipe.reader < 0) QSKIP("no named pipe here");
+    auto setup = QtPrinterSetup::pdf(pipe.path);
+    // A page far smaller than what a pipe holds: writing it never waits for the reader.
+    Ref<Graphics> job = setup->beginJob();
+    job->painter().drawLine(0, 0, 100, 100);
+    QCOMPARE(job->finish(), QString());
+    const QByteArray bytes = pipe.readAll();
+    QVERIFY(bytes.startsWith("%PDF"));
+    QVERIFY(bytes.trimmed().endsWith("%%EOF"));
+    QCOMPARE(entries(dir.filePath("tmp")), QStringList());
+    QCOMPARE(setup->qprinter()->outputFileName(), pipe.path);
+}
+
+namespace {
+int brokenPipeSignals = 0;
+void countBrokenPipe(int)
+{
+    ++brokenPipeSignals;
+}
+} // namespace
+
+void TestPrinterSetup::pipeWhoseReaderQuitsIsNamed()
+{
+    FakePlatform fake;
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("tmp"));
+    const TemporaryFolder inTest(dir.filePath("tmp"));
+    Pipe pipe(dir.path());
+    if (pipe.reader < 0) QSKIP("no named pipe here");
+    // What the program does on a broken pipe is its own again once the job has ended.
+    struct sigaction counting
+    {};
+    counting.sa_handler = countBrokenPipe;
+    sigemptyset(&counting.sa_mask);
+    struct sigaction before
+    {};
+    QCOMPARE(::sigaction(SIGPIPE, &counting, &before), 0);
+    brokenPipeSignals = 0;
+    auto setup = QtPrinterSetup::pdf(pipe.path);
+    Ref<Graphics> job = setup->beginJob();
+    job->painter().drawLine(0, 0, 100, 100);
+    pipe.closeReader(); // the reader quits before the job is written
+    const QString line = job->finish();
+    struct sigaction after
+    {};
+    ::sigaction(SIGPIPE, &before, &after);
+    QCOMPARE(line, QString("The PDF could not be written to \"%1\": Broken pipe.")
+                       .arg(QDir::toNativeSeparators(pipe.path)));
+    QCOMPARE(brokenPipeSignals, 0);
+    QVERIFY(after.sa_handler == countBrokenPipe);
+    QCOMPARE(entries(dir.filePath("tmp")), QStringList());
 }
 
 QTEST_MAIN(TestPrinterSetup)
