@@ -21,15 +21,6 @@ namespace {
 const QString kWindow = QStringLiteral("winMain");
 constexpr double kInchPerMm = 0.03937;
 
-// A real made whole by truncation toward zero; a value that is no number or lies outside the
-// integer range cannot be one.
-qint64 trunc64(double value)
-{
-    if (!truncatesToInteger(value))
-        throw InvalidArgumentException(QStringLiteral("%1 is no whole pixel count").arg(value));
-    return qint64(value);
-}
-
 int toInt(qint64 value)
 {
     if (!isInteger(value))
@@ -41,10 +32,11 @@ int toInt(qint64 value)
 qint64 truncQuotient(qint64 numerator, qint64 denominator)
 {
     if (denominator == 0) throw InvalidArgumentException(QStringLiteral("Division by zero"));
-    return trunc64(double(numerator) / double(denominator));
+    return truncToInt(double(numerator) / double(denominator));
 }
 
-// How far the drawing reaches in printer pixels, all scaled by rezY.
+// How far the drawing reaches in printer pixels, all scaled by rezY: each an Integer, held wide so
+// that the sums and differences of the tiling cannot overflow.
 struct Extents
 {
     qint64 t; // top, above the waterline
@@ -57,10 +49,10 @@ Extents extents(const TilingInput& in)
 {
     const DrawingExtremes& d = in.drawing;
     Extents e;
-    e.t = trunc64(d.top * in.rezY * kInchPerMm);
-    e.v = trunc64(d.bottom * in.rezY * kInchPerMm);
-    e.l = trunc64(d.left * in.rezY * kInchPerMm);
-    e.r = trunc64(d.right * in.rezY * kInchPerMm);
+    e.t = truncToInt(d.top * in.rezY * kInchPerMm);
+    e.v = truncToInt(d.bottom * in.rezY * kInchPerMm);
+    e.l = truncToInt(d.left * in.rezY * kInchPerMm);
+    e.r = truncToInt(d.right * in.rezY * kInchPerMm);
     return e;
 }
 
@@ -148,7 +140,7 @@ int requiredRowCol(int paperSize, int drawingSize)
     if (drawingSize < paperSize) return 1;
     if (paperSize <= 0)
         throw InvalidArgumentException(QStringLiteral("Paper size %1").arg(paperSize));
-    return toInt(trunc64((double(drawingSize) - double(paperSize)) / double(paperSize) + 2.0));
+    return truncToInt((double(drawingSize) - double(paperSize)) / double(paperSize) + 2.0);
 }
 
 // The counts `g` with the sheets added that overlap and holding the drawing need.
