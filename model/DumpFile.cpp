@@ -14,6 +14,7 @@ namespace {
 // Open job scopes, and whether a dump failed within the outermost one.
 int gJobScopes = 0;
 bool gJobFailureShown = false;
+int gCopyScopes = 0;
 } // namespace
 
 QString takeFolder(const QString& base, const QString& name)
@@ -76,6 +77,21 @@ JobScope::JobScope()
 JobScope::~JobScope()
 {
     --gJobScopes;
+}
+
+CopyScope::CopyScope()
+{
+    ++gCopyScopes;
+}
+
+CopyScope::~CopyScope()
+{
+    --gCopyScopes;
+}
+
+bool inCopy()
+{
+    return gCopyScopes > 0;
 }
 
 bool failureShowsBox()

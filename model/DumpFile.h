@@ -40,6 +40,21 @@ class JobScope
     JobScope& operator=(const JobScope&) = delete;
 };
 
+// A print job draws each further copy of a sheet within a CopyScope: the copy repeats the
+// page, and the notes of the sheet, written with its first copy, are not written again. Scopes
+// nest.
+class CopyScope
+{
+  public:
+    CopyScope();
+    ~CopyScope();
+    CopyScope(const CopyScope&) = delete;
+    CopyScope& operator=(const CopyScope&) = delete;
+};
+
+// Whether a copy of a sheet is being drawn (within a CopyScope).
+bool inCopy();
+
 // Whether the failure of the dump under way shows its box; within a JobScope true only for the
 // first one.
 bool failureShowsBox();

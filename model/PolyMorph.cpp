@@ -129,6 +129,8 @@ void offsetValues(Array<int>& values, int dx, int dy)
 
 void diskAllDebug(const Array<int>& values)
 {
+    // A further copy of a sheet repeats its page, not its notes.
+    if (DumpFile::inCopy()) return;
     try {
         const QString folder = DumpFile::debugFolder();
         const QString fileName = ReturnString::rsCleanFileName(

@@ -25,6 +25,15 @@ struct JobPage
     int height = 0;
 };
 
+// The copies of a job that the program prints itself: those chosen in the print dialog that the
+// printer does not make on its own. `collate` prints all the job's sheets in order, then all
+// again for each further copy; otherwise each sheet comes that many times before the next.
+struct JobCopies
+{
+    int copies = 1;
+    bool collate = true;
+};
+
 class PrinterSetup
 {
   public:
@@ -82,6 +91,10 @@ class PrinterSetup
 
     // The pages a job begun now would print on, found without beginning one.
     virtual JobPage jobPage() const = 0;
+
+    // The copies a job begun now leaves to the program: one for a printer that makes the
+    // copies chosen itself (or has none to make).
+    virtual JobCopies copiesToPrint() const { return {}; }
 
     // Starts a print job on the settings in force and returns its first page. Throws
     // JobNotBegunException when the printer cannot begin.

@@ -251,6 +251,12 @@ JobPage QtPrinterSetup::jobPage() const
     return {r, r, m_printer->width(), m_printer->height()};
 }
 
+JobCopies QtPrinterSetup::copiesToPrint() const
+{
+    if (m_printer->supportsMultipleCopies()) return {};
+    return {std::max(1, m_printer->copyCount()), m_printer->collateCopies()};
+}
+
 Ref<Graphics> QtPrinterSetup::beginJob()
 {
     auto job = std::make_shared<PrinterGraphics>(*m_printer, m_printer);

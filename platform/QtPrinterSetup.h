@@ -52,6 +52,9 @@ class QtPrinterSetup : public PrinterSetup
     void renewPrinter() override;
     void readChosenPrinter() override;
     JobPage jobPage() const override;
+    // A desktop printer makes its copies itself, from the count the job passes on; Qt's PDF
+    // printer makes none and leaves them all to the program.
+    JobCopies copiesToPrint() const override;
     Ref<Graphics> beginJob() override;
 
     // The highest resolution the current printer offers, limits aside.

@@ -24,6 +24,7 @@ class ReportGate
 
     void box(const QString& text)
     {
+        if (m_quiet > 0) return;
         if (m_depth == 0) {
             platform().showMessageBox(text, resolvedParent(nullptr));
             return;
@@ -39,6 +40,7 @@ class ReportGate
 
     void log(const QString& line)
     {
+        if (m_quiet > 0) return;
         if (m_depth == 0) {
             platform().writeDebugLog(line);
             return;
@@ -61,6 +63,8 @@ class ReportGate
     }
 
     void openRedraw(QWidget* window) { open(window); }
+
+    void quieten(bool on) { m_quiet += on ? 1 : -1; }
 
     void closeRedraw()
     {
@@ -164,6 +168,7 @@ class ReportGate
     }
 
     int m_depth = 0;
+    int m_quiet = 0; // open QuietScopes
     bool m_flushing = false;
     QList<QPointer<QWidget>> m_windows;
     QList<Report> m_pending;
@@ -229,6 +234,16 @@ RedrawScope::RedrawScope(QWidget* window)
 RedrawScope::~RedrawScope()
 {
     closeScope(&ReportGate::closeRedraw);
+}
+
+QuietScope::QuietScope()
+{
+    ReportGate::sharedInstance().quieten(true);
+}
+
+QuietScope::~QuietScope()
+{
+    ReportGate::sharedInstance().quieten(false);
 }
 
 void settleRedrawReports()

@@ -35,6 +35,18 @@ class RedrawScope
     RedrawScope& operator=(const RedrawScope&) = delete;
 };
 
+// Drops every report raised within it, boxes and debug-log lines alike. A print job draws each
+// further copy of a sheet inside one: the sheet's first copy has already said all there was to
+// say, and a copy must not say it again. Scopes nest.
+class QuietScope
+{
+  public:
+    QuietScope();
+    ~QuietScope();
+    QuietScope(const QuietScope&) = delete;
+    QuietScope& operator=(const QuietScope&) = delete;
+};
+
 // How long redrawing must be quiet before what it raised is shown.
 inline constexpr int kRedrawSettleMs = 200;
 

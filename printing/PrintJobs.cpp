@@ -7,6 +7,7 @@
 #include "platform/IntegerRange.h"
 #include "platform/Platform.h"
 #include "platform/Report.h"
+#include "platform/ReportGate.h"
 #include "platform/Rounding.h"
 #include "printing/CrossSecSheet.h"
 #include "printing/ProfileSheet.h"
@@ -17,6 +18,8 @@
 #include <QLocale>
 
 #include <cmath>
+#include <memory>
+#include <utility>
 
 namespace vp {
 
@@ -296,6 +299,48 @@ void beginSheetPage(PrinterState& ps)
     }
 }
 
+namespace {
+// A further copy of a sheet already printed, on a page of its own: the page again, without the
+// reports or notes its first copy made.
+void drawCopy(PrinterState& ps, const std::function<void()>& draw)
+{
+    beginSheetPage(ps);
+    const QuietScope quiet;
+    const DumpFile::CopyScope noNotes;
+    draw();
+}
+} // namespace
+
+bool printSheet(PrinterState& ps, const std::function<void()>& draw)
+{
+    beginSheetPage(ps);
+    if (!ps.gPrinter) return false;
+    draw();
+    if (ps.copies.copies <= 1) return true;
+    if (ps.copies.collate) {
+        ps.sheetsToCopy.append(draw);
+        return true;
+    }
+    for (int copy = 2; copy <= ps.copies.copies; ++copy)
+        drawCopy(ps, draw);
+    return true;
+}
+
+void printCollatedCopies(PrinterState& ps)
+{
+    const QList<std::function<void()>> sheets = std::exchange(ps.sheetsToCopy, {});
+    // A job that could not go on prints no copies of it.
+    if (ps.cancelPrint) return;
+    try {
+        for (int copy = 2; copy <= ps.copies.copies; ++copy)
+            for (const std::function<void()>& draw : sheets)
+                drawCopy(ps, draw);
+    } catch (const OutputCutShortException&) {
+        // The job's end names the file that could not be written whole.
+        ps.jobSaidWhy = true;
+    }
+}
+
 void setStationExtents(DesignState& ds, int index)
 {
     Dou2Array& deck = deref(ds.loaded.xSecDeckShell(index));
@@ -367,18 +412,23 @@ void printCrossSection(PrinterState& ps, DesignState& ds, int index)
         const SheetGrid grid = sheetGridCrossSec(layout.in, layout.width, layout.height, name);
         if (grid.isEmpty()) ps.jobSaidWhy = true;
 
+        // The station as its sheets are drawn from it, kept for copies drawn at the job's end.
+        const auto station = std::make_shared<const DesignState>(ds);
+        const TilingInput in = layout.in;
         for (int row = 1; row <= grid.numRow; ++row) {
             if (ps.cancelPrint) break;
             for (int col = 1; col <= grid.numCol; ++col) {
-                beginSheetPage(ps);
-                int offX = 0, offY = 0;
-                getOffsetX_OffsetY_CrossSec(layout.in, grid.numCol, grid.numRow, col, row, offX,
-                                            offY);
-                if (!ps.gPrinter) {
+                const bool printed = printSheet(ps, [&ps, station, index, description, in, grid,
+                                                     col, row] {
+                    int offX = 0, offY = 0;
+                    getOffsetX_OffsetY_CrossSec(in, grid.numCol, grid.numRow, col, row, offX, offY);
+                    drawCrossSecSheet(ps, *station, index, description, rsGridID(col, row), offX,
+                                      offY);
+                });
+                if (!printed) {
                     ps.cancelPrint = true;
                     break;
                 }
-                drawCrossSecSheet(ps, ds, index, description, rsGridID(col, row), offX, offY);
             }
         }
     } catch (const OutputCutShortException&) {
@@ -444,14 +494,18 @@ void printProfile(PrinterState& ps, DesignState& ds, bool bowShown)
         const SheetGrid grid = sheetGridProfile(layout.in, layout.width, layout.height);
         if (grid.isEmpty()) ps.jobSaidWhy = true;
 
+        // The profile's measures as its sheets are drawn from them, kept for copies drawn at the
+        // job's end.
+        const auto measured = std::make_shared<const DesignState>(ds);
+        const TilingInput in = layout.in;
         for (int row = 1; row <= grid.numRow; ++row) {
             for (int col = 1; col <= grid.numCol; ++col) {
-                beginSheetPage(ps);
-                int offX = 0, offY = 0;
-                getOffsetX_OffsetY_Profile(layout.in, grid.numCol, grid.numRow, col, row, offX,
-                                           offY);
-                if (!ps.gPrinter) continue;
-                drawProfileSheet(ps, ds, profile, description, rsGridID(col, row), offX, offY);
+                printSheet(ps, [&ps, measured, profile, description, in, grid, col, row] {
+                    int offX = 0, offY = 0;
+                    getOffsetX_OffsetY_Profile(in, grid.numCol, grid.numRow, col, row, offX, offY);
+                    drawProfileSheet(ps, *measured, profile, description, rsGridID(col, row), offX,
+                                     offY);
+                });
             }
         }
     } catch (const OutputCutShortException&) {
@@ -483,11 +537,17 @@ bool runPrintJob(PrinterState& ps, const std::function<void()>& adopt,
     ps.jobSaidWhy = false;
     ps.gatherSizeOrPlaceRefusals = false;
     ps.sizeOrPlaceRefusals.clear();
+    ps.copies = {};
+    ps.sheetsToCopy.clear();
     endPrintJob(ps); // a page left from an earlier job is not this job's
     struct JobEnd
     {
         PrinterState& ps;
-        ~JobEnd() { endPrintJob(ps); }
+        ~JobEnd()
+        {
+            ps.sheetsToCopy.clear();
+            endPrintJob(ps);
+        }
     } jobEnd{ps};
 
     if (!acceptPrintDialog(ps)) {
@@ -502,8 +562,10 @@ bool runPrintJob(PrinterState& ps, const std::function<void()>& adopt,
         platform().messageBox(differs);
         return true;
     }
+    ps.copies = deref(ps.thePrinterSetup).copiesToPrint();
     ps.pageWaitingToPrint = true;
     if (print) print();
+    printCollatedCopies(ps);
     const bool nothingPrinted = ps.pageWaitingToPrint && !ps.cancelPrint;
     if (!ps.sizeOrPlaceRefusals.isEmpty())
         platform().messageBox(sizeOrPlaceRefusalsMessage(ps.sizeOrPlaceRefusals, nothingPrinted));

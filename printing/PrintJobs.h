@@ -121,6 +121,19 @@ bool acceptPrintDialog(PrinterState& ps);
 // that cannot be had sets `cancelPrint`, so nothing more of the job is tried, and throws.
 void beginSheetPage(PrinterState& ps);
 
+// Prints one sheet: starts its page (beginSheetPage) and draws it with `draw`. Where the job
+// prints its copies itself (`ps.copies`), the sheet is drawn again on a page of its own for each
+// further copy: at once when they are not collated, else at the job's end (printCollatedCopies),
+// for which `draw` is kept. `draw` must therefore hold by value what it draws from. A further
+// copy repeats the page, not the job: it raises no report and writes no note, the first copy
+// having done both. Returns false when no page could be had without a failure.
+bool printSheet(PrinterState& ps, const std::function<void()>& draw);
+
+// The further collated copies of a job whose sheets are all out: every sheet kept by printSheet,
+// in order, once for each copy after the first. A job cut short stops here at once
+// (OutputCutShortException); its end names the file.
+void printCollatedCopies(PrinterState& ps);
+
 // Sets the extents that station `index`'s sheets go by as the current ones: the grid, seam line
 // and circles go by its seam and by the first rows of its deck and hull. Throws for a station or
 // outline that is not there.
@@ -163,7 +176,8 @@ void drawProfileSheet(PrinterState& ps, const DesignState& ds, const Ref<Dou3Arr
 // and `jobSaidWhy`, shows the print dialog (acceptPrintDialog) and, when it is accepted, runs
 // `adopt` (the window caps the resolution of the printer and settings the dialog chose and
 // rewrites its report). Pages unlike the sheets then laid out are refused with a message, before
-// anything is begun; otherwise the first page is marked as waiting and `print` runs. Whatever
+// anything is begun; otherwise the first page is marked as waiting and `print` runs, and then
+// the collated copies that the printer leaves to the program (printCollatedCopies). Whatever
 // happens, the job is ended and `gPrinter` let go afterwards (endPrintJob). The stations
 // refused for their size or place that the job gathered are named in one box, each with its
 // reason, at most kMaxListedRefusals of them. A PDF file that could not be written whole is named

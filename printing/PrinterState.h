@@ -6,7 +6,10 @@
 #include "platform/PrinterSetup.h"
 #include "platform/Ref.h"
 
+#include <QList>
 #include <QStringList>
+
+#include <functional>
 
 namespace vp {
 
@@ -38,6 +41,11 @@ struct PrinterState
     // box.
     bool gatherSizeOrPlaceRefusals = false;
     QStringList sizeOrPlaceRefusals;
+    // The copies the running job prints itself (those the printer does not make) and, when
+    // they are collated, the drawing of every sheet printed so far, each drawn again for every
+    // further copy once the job's sheets are all out.
+    JobCopies copies;
+    QList<std::function<void()>> sheetsToCopy;
     // The outline and skin polygons of the sheet being drawn, in printer pixels.
     Array<int> polyPoint;
     Array<int> polySkinPoint;

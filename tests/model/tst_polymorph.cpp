@@ -70,6 +70,7 @@ class TestPolyMorph : public QObject
     void dumpNeverReplaces();
     void dumpWithoutFolder();
     void dumpFailuresOfOneJobShowOneBox();
+    void copyOfASheetWritesNoDump();
 };
 
 void TestPolyMorph::check_data()
@@ -318,6 +319,34 @@ void TestPolyMorph::dumpFailuresOfOneJobShowOneBox()
     }
     PolyMorph::diskAllDebug(IntArray{-1, 1, 2});
     QCOMPARE(fake.events, told + QStringList(logOnly) + told);
+}
+
+// A further copy of a printed sheet repeats its page, not its notes: nothing is written, no
+// failure is told, and the next note still takes the first name.
+void TestPolyMorph::copyOfASheetWritesNoDump()
+{
+    FakePlatform fake;
+    {
+        const DumpFile::CopyScope copy;
+        PolyMorph::diskAllDebug(IntArray{-1, 1, 2});
+        {
+            const DumpFile::CopyScope nested;
+        }
+        PolyMorph::diskAllDebug(IntArray{-1, 1, 2});
+    }
+    QVERIFY(!QFileInfo::exists(fake.working + "/DeBug"));
+    PolyMorph::diskAllDebug(IntArray{-1, 1, 2});
+    QCOMPARE(QDir(fake.working + "/DeBug").entryList(QDir::Files),
+             QStringList{"260307_090504Aa_PoMo_PolyMorph_pArr"});
+    QVERIFY(fake.events.isEmpty());
+
+    QVERIFY(QDir(fake.working + "/DeBug").removeRecursively());
+    QVERIFY(makeFile(fake.working + "/DeBug"));
+    {
+        const DumpFile::CopyScope copy;
+        PolyMorph::diskAllDebug(IntArray{-1, 1, 2});
+    }
+    QVERIFY(fake.events.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestPolyMorph)

@@ -51,6 +51,7 @@ class TestReportGate : public QObject
     void actionShowsTenBoxesAndCountsTheRest_data();
     void actionShowsTenBoxesAndCountsTheRest();
     void settledRedrawShowsTenBoxesToo();
+    void quietScopeDropsReports();
 };
 
 void TestReportGate::outsideAnyActionShowsAtOnce()
@@ -288,6 +289,37 @@ void TestReportGate::settledRedrawShowsTenBoxesToo()
     QCOMPARE(fake.boxes.last(),
              QString("There were 2 more messages. The debug log holds them all."));
     QCOMPARE(fake.logs.size(), 12 + 2);
+}
+
+// Within a quiet scope nothing is reported, in an action or outside one, however deep: not a
+// box, not a log line, nor a count of the box shown before it.
+void TestReportGate::quietScopeDropsReports()
+{
+    FakePlatform fake;
+    {
+        const ActionScope action(nullptr);
+        report("A");
+        {
+            const QuietScope quiet;
+            report("A");
+            report("B");
+            {
+                const QuietScope deeper;
+                report("C");
+            }
+            report("D");
+        }
+        report("E");
+    }
+    QCOMPARE(fake.events, (QStringList{"log: log A", "box: A", "log: log E", "box: E"}));
+
+    fake.clear();
+    {
+        const QuietScope quiet;
+        report("F");
+    }
+    report("G");
+    QCOMPARE(fake.events, (QStringList{"log: log G", "box: G"}));
 }
 
 QTEST_MAIN(TestReportGate)
