@@ -75,11 +75,12 @@ class TickingPlatform : public FakePlatform
     int m_reads = 0;
 };
 
-// What one print gave: the text of each page, the boxes and log lines, and the notes in
-// "DeBug" in the order written (their names go on from print to print).
+// What one print gave: the text of each page and how it looks, the boxes and log lines, and
+// the notes in "DeBug" in the order written (their names go on from print to print).
 struct Printed
 {
     QStringList pages;
+    QList<QImage> looks;
     QStringList boxes;
     QStringList logs;
     QByteArrayList notes;
@@ -105,16 +106,28 @@ QString incomplete(const QString& pdf)
         .arg(QDir::toNativeSeparators(pdf));
 }
 
-// The pages of one copy made `copies` times, as a printer makes them.
-QStringList copied(const QStringList& pages, int copies, bool collate)
+// Every page of `pdf` as it looks at 20 dpi, in order, rendered into `folder`.
+QList<QImage> pageLooks(const QString& pdf, const QString& folder)
 {
-    QStringList all;
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    runTool("pdftoppm", {"-r", "20", "-aa", "no", "-aaVector", "no", "-png", pdf, folder + "/p"});
+    QList<QImage> looks;
+    for (const QString& name : QDir(folder).entryList({"p-*.png"}, QDir::Files, QDir::Name))
+        looks << QImage(folder + "/" + name).convertToFormat(QImage::Format_RGB32);
+    return looks;
+}
+
+// The pages of one copy made `copies` times, as a printer makes them.
+template <typename Page> QList<Page> copied(const QList<Page>& pages, int copies, bool collate)
+{
+    QList<Page> all;
     if (collate) {
         for (int c = 0; c < copies; ++c)
             all += pages;
         return all;
     }
-    for (const QString& page : pages)
+    for (const Page& page : pages)
         for (int c = 0; c < copies; ++c)
             all << page;
     return all;
@@ -140,8 +153,9 @@ struct Window
     }
 
     // Prints with `which` button into `file`, choosing `copies` and `collate` in the dialog,
-    // into an empty "DeBug" and from the clock's first minute.
-    Printed print(const QString& which, const QString& file, int copies, bool collate)
+    // into an empty "DeBug" and from the clock's first minute; renders the pages where `looks`.
+    Printed print(const QString& which, const QString& file, int copies, bool collate,
+                  bool looks = false)
     {
         const QString pdf = dir.filePath(file);
         fake.onPrintDialog = [pdf, copies, collate](PrinterSetup& setup) {
@@ -157,7 +171,10 @@ struct Window
         fake.restartClock();
         button(which)->click();
         Printed printed;
-        if (isWholePdfFile(pdf)) printed.pages = pdfPagesText(pdf);
+        if (isWholePdfFile(pdf)) {
+            printed.pages = pdfPagesText(pdf);
+            if (looks) printed.looks = pageLooks(pdf, dir.filePath(file + ".pages"));
+        }
         printed.boxes = fake.boxes;
         printed.logs = fake.logs;
         printed.notes = notesIn(notes);
@@ -221,7 +238,7 @@ void TestWinMainCopies::copiesRepeatThePages()
     QFETCH(bool, talks);
     Window win(name, bytes);
 
-    const Printed one = win.print(button, "one.pdf", 1, true);
+    const Printed one = win.print(button, "one.pdf", 1, true, true);
     QVERIFY(!one.pages.isEmpty());
     QCOMPARE(!one.boxes.isEmpty(), talks);
     QCOMPARE(one.notes.isEmpty(), name.contains("Xs"));
@@ -230,8 +247,10 @@ void TestWinMainCopies::copiesRepeatThePages()
     // Every sheet of one copy has a page of its own.
     QCOMPARE(QSet<QString>(one.pages.begin(), one.pages.end()).size(), one.pages.size());
 
-    const Printed many = win.print(button, "many.pdf", copies, collate);
+    const Printed many = win.print(button, "many.pdf", copies, collate, true);
+    QCOMPARE(one.looks.size(), one.pages.size());
     QCOMPARE(many.pages, copied(one.pages, copies, collate));
+    QVERIFY(many.looks == copied(one.looks, copies, collate));
     QCOMPARE(many.boxes, one.boxes);
     QCOMPARE(many.logs, one.logs);
     QCOMPARE(many.notes, one.notes);
