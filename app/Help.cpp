@@ -2,13 +2,13 @@
 
 #include "app/winHelp.h"
 #include "platform/Exceptions.h"
+#include "platform/IntegerRange.h"
 #include "platform/Platform.h"
 #include "platform/Report.h"
 
 #include <QRect>
 
 #include <cmath>
-#include <limits>
 
 namespace vp::Help {
 
@@ -102,7 +102,7 @@ int TextSizeEvaluate(const QString& text)
             from = at + 1;
         }
         const qint64 measure = qint64(text.size()) + qint64(count) * 100;
-        if (measure > std::numeric_limits<int>::max())
+        if (!isInteger(measure))
             throw InvalidArgumentException(QStringLiteral("help text too long"));
         return int(measure);
     } catch (...) {

@@ -3,6 +3,7 @@
 #include "geometry/Polyline.h"
 #include "model/RuntimeExceptionExtension.h"
 #include "platform/Exceptions.h"
+#include "platform/IntegerRange.h"
 #include "platform/Platform.h"
 #include "platform/Report.h"
 #include "platform/ReportGate.h"
@@ -694,8 +695,7 @@ void cnIsotropic::drawFillPoly(const Ref<Dou2Array>& points, const QColor& colou
         Dou2Array& list = deref(points);
         const int n = list.uBound();
         const std::int64_t last = (std::int64_t{list.uBound()} + 1) * 2;
-        if (last > std::numeric_limits<int>::max())
-            throw OutOfBoundsException(QStringLiteral("Too many points to fill"));
+        if (!isInteger(last)) throw OutOfBoundsException(QStringLiteral("Too many points to fill"));
         // Element 0 is the polygon convention's placeholder; row i sits at 2i + 1 and 2i + 2.
         Array<int> poly(static_cast<int>(last));
         for (int i = 0; i <= n; ++i) {

@@ -146,7 +146,16 @@ void diskAllDebug(const Array<int>& values)
         for (int i = 0; i <= values.uBound(); ++i)
             text += QString::number(i) + QLatin1Char('\t') + QString::number(values(i)) + kLineEnd;
         const auto file = DumpFile::createNew(folder, fileName);
-        DumpFile::write(*file, text);
+        try {
+            DumpFile::write(*file, text);
+        } catch (const IOException&) {
+            // A print job writes many notes; on a full disk an empty or cut-off one for each
+            // sheet would only mislead whoever reads them. Removed by name: closing retries the
+            // failed write, and a file whose close failed refuses to remove itself.
+            file->close();
+            QFile::remove(file->fileName());
+            throw;
+        }
         file->close();
     } catch (const IOException& e) {
         // Its reason names the folder or file and says what is wrong with it.

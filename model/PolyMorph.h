@@ -24,8 +24,8 @@ void offsetValues(Array<int>& values, int dx, int dy);
 
 // Writes the array, one element a line, into a new file of the "DeBug" folder. When that cannot
 // be done, the report's last line names the folder or file and says why; within a print job
-// (DumpFile::JobScope) only the first failure shows its box. A further copy of a printed sheet
-// (DumpFile::CopyScope) writes nothing.
+// (DumpFile::JobScope) only the first failure shows its box. A file that could not be written
+// whole is removed. A further copy of a printed sheet (DumpFile::CopyScope) writes nothing.
 void diskAllDebug(const Array<int>& values);
 
 } // namespace vp::PolyMorph

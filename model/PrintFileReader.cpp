@@ -89,10 +89,12 @@ PointLine pointFields(PrintFileLines& in, int needed)
         start = tab + 1;
     }
     if (p.fields.size() < needed)
-        throw OutOfBoundsException(QStringLiteral("Line %1: point line has %2 fields, needs %3")
-                                       .arg(in.lineNumber())
-                                       .arg(p.fields.size())
-                                       .arg(needed));
+        throw OutOfBoundsException(
+            QStringLiteral("Line %1: point line has %2 %3, needs %4")
+                .arg(in.lineNumber())
+                .arg(p.fields.size())
+                .arg(p.fields.size() == 1 ? QStringLiteral("field") : QStringLiteral("fields"))
+                .arg(needed));
     for (const QStringView field : p.fields)
         p.values << printfile::number(field, in.lineNumber(), "point value", true);
     return p;

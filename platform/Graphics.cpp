@@ -122,11 +122,15 @@ void PrinterGraphics::beginThroughTemporaryFile()
         throw JobNotBegunException(head + e.message() + u'.');
     }
     const QString folder = QDir::tempPath();
-    // No folder gives an empty name, which would put the file in the root folder.
-    if (folder.isEmpty())
-        throw JobNotBegunException(
-            head + QStringLiteral("it is made first in the temporary folder, which does not "
-                                  "exist."));
+    // No folder gives an empty name, which would put the file in the root folder. Qt names it
+    // by TMPDIR, or "/tmp" where that is unset or empty; the user is told which.
+    if (folder.isEmpty()) {
+        QString named = qEnvironmentVariable("TMPDIR");
+        if (named.isEmpty()) named = QStringLiteral("/tmp");
+        throw JobNotBegunException(head + QStringLiteral("it is made first in the temporary folder "
+                                                         "\"%1\", which does not exist.")
+                                              .arg(shown(named)));
+    }
     m_temporary = std::make_unique<QTemporaryFile>(
         QDir(folder).filePath(QCoreApplication::applicationName() + QStringLiteral("-XXXXXX.pdf")));
     if (!m_temporary->open())

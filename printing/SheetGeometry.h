@@ -3,8 +3,6 @@
 // the printable area: the cross-section grid and circles, and the profile grid and circles. The
 // positions are worked out here without drawing, so the sheet drawing only turns them into
 // shapes or page lines, and a test can check them number by number.
-#include "platform/Array.h"
-
 #include <QList>
 #include <QRect>
 #include <QRgb>
@@ -74,8 +72,8 @@ bool boxMeetsArea(double left, double top, double right, double bottom, double w
 
 // --- cross-section sheets
 
-// The same lines in the same order, but only those that meet `area` (by lineMeetsArea): one
-// sheet's share of the grid. Each diagonal is still chosen by its node's place in the whole
+// One sheet's share of a station's grid: the lines of the whole grid, in the order drawn, that
+// meet `area` (by lineMeetsArea). Each diagonal is still chosen by its node's place in the whole
 // grid, but neither the whole grid nor any line that misses the area is worked out, so a sheet
 // far from the waterline costs no more than one beside it.
 QList<SheetLine> crossSecGridInArea(int rezX, int paperWthPix, int paperHtPix, int offX, int offY,
@@ -130,8 +128,9 @@ QList<ProfileOval> profileCircleLayout(int rezX, int offX, int offY, double curr
                                        double currentHullDepth, int profileLength,
                                        const std::function<void(const ProfileOval&)>& onMark = {});
 
-// The same lines in the same order, but only those that meet `area` (by lineMeetsArea, one
-// pixel wide), worked out as crossSecGridInArea works out a station's.
+// One sheet's share of a profile's grid: the lines of the whole grid, in the order drawn, that
+// meet `area` (by lineMeetsArea, one pixel wide), worked out as crossSecGridInArea works out a
+// station's.
 QList<ProfileLine> profileGridInArea(int rezX, int paperWthPix, int paperHtPix, int offX, int offY,
                                      double currentDeckHt, double currentHullDepth,
                                      int profileLength, const QRect& area,

@@ -633,7 +633,7 @@ void TestWinMainReader::malformedKeepsEarlierDesign_data()
         << withLine(xs, 23, "1e9")
         << "Line 23: deck point count \"1e9\" (taken as 1000000000) is more than the 13 lines left";
     QTest::newRow("empty point line")
-        << withLine(xs, 19, "") << "Line 19: point line has 1 fields, needs 2";
+        << withLine(xs, 19, "") << "Line 19: point line has 1 field, needs 2";
     QTest::newRow("non-numeric point")
         << withLine(xs, 19, "0\tx") << "Line 19: point value \"x\" is not a number";
     bad.skinLine = "SKIN YES";
@@ -649,8 +649,8 @@ void TestWinMainReader::malformedKeepsEarlierDesign_data()
         << "Line 11: point value \"1e308\" is too large to be held in millimetres";
     QTest::newRow("profile negative count")
         << samples::profile("Bow", {}, {}, "-1") << "Line 8: point count \"-1\" is below 0";
-    QTest::newRow("profile empty point line") << samples::profile("Stern", {"1\t2\t3", ""})
-                                              << "Line 12: point line has 1 fields, needs 3";
+    QTest::newRow("profile empty point line")
+        << samples::profile("Stern", {"1\t2\t3", ""}) << "Line 12: point line has 1 field, needs 3";
     QTest::newRow("profile two fields") << samples::profile("Bow & Stern", {"1\t2\t3"}, {"4\t5"})
                                         << "Line 13: point line has 2 fields, needs 3";
 }

@@ -4,6 +4,7 @@
 #include "model/PolyMorph.h"
 #include "model/ReturnString.h"
 #include "platform/testing/FakePlatform.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QtTest>
 
@@ -71,6 +72,8 @@ class TestPolyMorph : public QObject
     void dumpWithoutFolder();
     void dumpFailuresOfOneJobShowOneBox();
     void copyOfASheetWritesNoDump();
+    void dumpNotWrittenWholeIsRemoved_data();
+    void dumpNotWrittenWholeIsRemoved();
 };
 
 void TestPolyMorph::check_data()
@@ -347,6 +350,56 @@ void TestPolyMorph::copyOfASheetWritesNoDump()
         PolyMorph::diskAllDebug(IntArray{-1, 1, 2});
     }
     QVERIFY(fake.events.isEmpty());
+}
+
+// A disk that fills up during a print job: a note that does not fit is taken away, not left
+// empty or cut off, and one that fits is written whole. The job's first failure shows its box.
+void TestPolyMorph::dumpNotWrittenWholeIsRemoved_data()
+{
+    QTest::addColumn<int>("room");             // bytes a file may grow to
+    QTest::addColumn<QString>("firstFailing"); // the name of the note that shows the box
+    QTest::addColumn<int>("failures");
+    QTest::addColumn<QStringList>("kept");
+    const QString name = QStringLiteral("260307_090504%1_PoMo_PolyMorph_pArr");
+    QTest::newRow("no room at all") << 0 << name.arg("Aa") << 4 << QStringList();
+    // The small note takes 51 bytes; the large one is cut off there.
+    QTest::newRow("room for the small notes")
+        << 51 << name.arg("Ab") << 2 << QStringList{name.arg("Aa"), name.arg("Ac")};
+}
+
+void TestPolyMorph::dumpNotWrittenWholeIsRemoved()
+{
+    QFETCH(int, room);
+    QFETCH(QString, firstFailing);
+    QFETCH(int, failures);
+    QFETCH(QStringList, kept);
+    FakePlatform fake;
+    const IntArray small{-1, 1, 2};
+    const IntArray large{-1, 100000, 200000, 300000, 400000, 100000, 600000};
+    {
+        test::FileSizeLimit full(room);
+        if (!full.isSet()) QSKIP("the file size limit cannot be set");
+        const DumpFile::JobScope job;
+        PolyMorph::diskAllDebug(small);
+        PolyMorph::diskAllDebug(large);
+        PolyMorph::diskAllDebug(small);
+        PolyMorph::diskAllDebug(large);
+    }
+    const QString folder = fake.working + "/DeBug";
+    // The box with its log line, then a log line for each later failure.
+    const QString logOnly = QStringLiteral("log: Exception - PolyMorph.diskAllDebug");
+    QCOMPARE(fake.events.size(), failures + 1);
+    QCOMPARE(fake.events.at(0), logOnly);
+    const QString box = boxedReport("diskAllDebug").at(1);
+    QVERIFY2(fake.events.at(1).startsWith(box + "\nWriting " + folder + "/" + firstFailing +
+                                          " failed: "),
+             qPrintable(fake.events.at(1)));
+    for (qsizetype i = 2; i < fake.events.size(); ++i)
+        QCOMPARE(fake.events.at(i), logOnly);
+    QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name), kept);
+    for (const QString& name : kept)
+        QCOMPARE(readAll(folder + "/" + name),
+                 QStringLiteral("PolyMorph\nPolyMorph pArray\nindex\tInt1\n0\t-1\n1\t1\n2\t2\n"));
 }
 
 QTEST_GUILESS_MAIN(TestPolyMorph)

@@ -762,7 +762,7 @@ void TestPrintFileReader::malformed_data()
     QTest::newRow("xs deck count text") << withLine(xs, 35, "two") << "InvalidArgumentException"
                                         << "Line 35: deck point count \"two\" is not a number";
     QTest::newRow("xs empty point line") << withLine(xs, 20, "") << "OutOfBoundsException"
-                                         << "Line 20: point line has 1 fields, needs 2";
+                                         << "Line 20: point line has 1 field, needs 2";
     QTest::newRow("xs point text") << withLine(xs, 21, "200\tfifty") << "InvalidArgumentException"
                                    << "Line 21: point value \"fifty\" is not a number";
     QTest::newRow("xs point overflow")
@@ -849,7 +849,7 @@ void TestPrintFileReader::malformed_data()
     QTest::newRow("pf count with code 18") << withLine(pf, 8, "2\x12") << "InvalidArgumentException"
                                            << "Line 8: point count \"2<U+0012>\" is not a number";
     QTest::newRow("pf empty point line") << withLine(pf, 12, "") << "OutOfBoundsException"
-                                         << "Line 12: point line has 1 fields, needs 3";
+                                         << "Line 12: point line has 1 field, needs 3";
     QTest::newRow("pf two fields") << withLine(pf, 14, "6\t7") << "OutOfBoundsException"
                                    << "Line 14: point line has 2 fields, needs 3";
     QTest::newRow("pf point long text")

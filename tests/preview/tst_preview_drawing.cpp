@@ -193,8 +193,10 @@ class tst_preview_drawing : public QObject
     }
 
     // What the user is told of a profile whose box cannot be drawn: the first edge out of range
-    // (right, bottom, top), in metres from the measures. An edge is out of range beyond
-    // 2,147,483,647 mm; the length and the rounded depth and height are 10 mm inside it. Where
+    // (right, bottom, top), in metres from the measures. An edge is in range from -2,147,483,648
+    // to 2,147,483,647 mm, and lies 10 mm outside the length or the rounded depth or height: the
+    // rows take the right and top edges to the greatest, the bottom edge to the least and (a
+    // keel wholly above the waterline) to the greatest, and each one millimetre past it. Where
     // the keel is wholly above the waterline, or the deck wholly below it, the words say where the
     // part lies, or the whole profile when the other line comes no nearer ("deck low" is the
     // least height, "keel high" the greatest depth).

@@ -748,7 +748,7 @@ void TestPrinterSetup::deviceJobThatCannotBegin_data()
     QTest::newRow("no temporary folder")
         << "/dev/null"
         << "missing"
-        << "it is made first in the temporary folder, which does not exist.";
+        << "it is made first in the temporary folder \"%1\", which does not exist.";
     QTest::newRow("a file as the temporary folder")
         << "/dev/null"
         << "file"

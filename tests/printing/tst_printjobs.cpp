@@ -1,7 +1,7 @@
 // Print jobs from the dialog to the last sheet: a station of three columns and two rows through
 // Qt's PDF printer, read back page by page; stations and profiles in one job; the checks that
 // print nothing; a printer that runs out of pages; jobs that print no sheet at all; outlines of
-// no width that still make sound PDF.
+// no width that still make sound PDF; a profile's notes on a disk that fills up.
 #include "PageScan.h"
 #include "PdfPages.h"
 #include "platform/QtPrinterSetup.h"
@@ -195,6 +195,7 @@ class TestPrintJobs : public QObject
     void profileSheetsAndLabels();
     void profileLabels();
     void profileWithoutRowsPrintsOneSheet();
+    void profileNotesWithoutRoomAreRemoved();
     void bowAndSternThroughPdf();
     void printerMarginsShowWhatIsDrawnThere();
     void stationsOfNoWidthPrintSoundPdf_data();
@@ -877,6 +878,58 @@ void TestPrintJobs::profileWithoutRowsPrintsOneSheet()
                                 "it: PolyMorph.horizMirrorAtZero"));
     QVERIFY(!fake.logs.contains("Exception - winMain.printProfile"));
     QVERIFY(!ps.gPrinter);
+}
+
+void TestPrintJobs::profileNotesWithoutRoomAreRemoved()
+{
+    FakePlatform fake;
+    PrinterState ps;
+    auto setup = fakePrinter(ps);
+    DesignState ds = design();
+    ds.loaded.crossSecOrProfile = 1;
+    ds.loaded.profile_Pos_Ht_Dpth.makeNew();
+    // The keel meets the waterline at the end: mirrored, the outline gains a minus sign, so each
+    // sheet's second note is a byte longer than its first.
+    ds.loaded.profile_Pos_Ht_Dpth->append(0, 300, -150);
+    ds.loaded.profile_Pos_Ht_Dpth->append(600, 350, -200);
+    ds.loaded.profile_Pos_Ht_Dpth->append(1200, 50, 0);
+    const auto print = [&] {
+        fake.printAnswers << true;
+        runPrintJob(ps, {}, [&] { printProfile(ps, ds, true); });
+    };
+    print();
+    const int pages = job(*setup).pageCount();
+    QVERIFY(pages > 1);
+    QDir debug(fake.working + "/DeBug");
+    const QStringList notes = debug.entryList(QDir::Files, QDir::Name);
+    QCOMPARE(notes.size(), 2 * pages);
+    QFile first(debug.filePath(notes.at(0)));
+    QVERIFY(first.open(QIODevice::ReadOnly));
+    const QByteArray whole = first.readAll();
+    QCOMPARE(QFileInfo(debug.filePath(notes.at(1))).size(), whole.size() + 1);
+    for (const QString& note : notes)
+        QVERIFY(debug.remove(note));
+
+    // The disk has room for the first note of each sheet, and cuts the second off.
+    fake.clear();
+    {
+        FileSizeLimit full(whole.size());
+        if (!full.isSet()) QSKIP("the file size limit cannot be set");
+        print();
+    }
+    QCOMPARE(job(*setup).pageCount(), pages);
+    QCOMPARE(fake.boxes.size(), 1);
+    QVERIFY2(fake.boxes.first().startsWith("--- Exception ---\nCLASS: PolyMorph\nMETHOD: "
+                                           "diskAllDebug\nPolyMorph.diskAllDebug\nWriting "),
+             qPrintable(fake.boxes.first()));
+    QCOMPARE(fake.logs, QStringList(pages, "Exception - PolyMorph.diskAllDebug"));
+    const QStringList kept = debug.entryList(QDir::Files, QDir::Name);
+    QCOMPARE(kept.size(), pages);
+    for (const QString& note : kept) {
+        QFile file(debug.filePath(note));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), whole);
+    }
 }
 
 void TestPrintJobs::bowAndSternThroughPdf()

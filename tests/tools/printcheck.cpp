@@ -14,8 +14,9 @@
 // into one folder never take each other's names.
 //
 // Exits 0 when it ran to the end and wrote all of its output, whatever FILE held; 1 when a
-// print's PDF or messages.txt could not be written whole (a full disk, say), each named on
-// stderr and left off the list; 2 for bad arguments.
+// print's PDF or messages.txt could not be written whole (a full disk, say), or a PDF of an
+// earlier run could not be removed, each named on stderr and left off the list (a messages.txt
+// that cannot be written at all stops the run before it starts); 2 for bad arguments.
 #include "app/App.h"
 #include "app/winMain.h"
 #include "model/PrintFileTypes.h"
@@ -38,9 +39,8 @@ using namespace vp;
 
 namespace {
 
-const QStringList kOutputs{QStringLiteral("sections.pdf"), QStringLiteral("profile.pdf"),
-                           QStringLiteral("bow.pdf"), QStringLiteral("stern.pdf"),
-                           QStringLiteral("messages.txt")};
+const QStringList kPdfs{QStringLiteral("sections.pdf"), QStringLiteral("profile.pdf"),
+                        QStringLiteral("bow.pdf"), QStringLiteral("stern.pdf")};
 
 // The scripted platform, writing each box and log line to the messages file as it comes, so
 // that what was said survives even a run that does not reach its end, on the dumps' clock.
@@ -95,48 +95,72 @@ class RecordingPlatform : public FakePlatform
     QString m_why;
 };
 
-// Says on stderr what could not be written whole, and why where that is known.
-void notWritten(const QString& path, const QString& why = {})
+// Says on stderr what became of `path`, and why where that is known.
+void tell(const QString& path, const char* what, const QString& why = {})
 {
-    std::fprintf(stderr, "printcheck: %s was not written whole%s\n",
-                 qPrintable(QDir::toNativeSeparators(path)),
+    std::fprintf(stderr, "printcheck: %s %s%s\n", qPrintable(QDir::toNativeSeparators(path)), what,
                  why.isEmpty() ? "" : qPrintable(QStringLiteral(": ") + why));
 }
 
+// Removes what an earlier run left, which would pass for this run's output. One that stays is
+// named on stderr and returned: whatever is found there afterwards is not known to be this
+// run's.
+QStringList removeEarlierPdfs(const QDir& out)
+{
+    QStringList kept;
+    for (const QString& name : kPdfs) {
+        const QString path = out.filePath(name);
+        const QFileInfo earlier(path);
+        if (!earlier.exists() && !earlier.isSymLink()) continue;
+        QFile file(path);
+        if (file.remove()) continue;
+        tell(path, "was left by an earlier run and could not be removed", file.errorString());
+        kept << path;
+    }
+    return kept;
+}
+
 // Presses a print button the way a user can: only when it is shown and enabled. The print
-// dialog then names `pdf` and is accepted. The PDF is listed when it was written whole; one
-// that is there but not whole is named on stderr, and `whole` is cleared.
-void printInto(RecordingPlatform& fake, QPushButton* button, const QString& pdf, bool& whole)
+// dialog then names `pdf` and is accepted. The PDF is listed when it was written whole, unless
+// an earlier run's could not be removed from there; one that is there but not whole is named on
+// stderr, and `whole` is cleared.
+void printInto(RecordingPlatform& fake, QPushButton* button, const QString& pdf,
+               const QStringList& earlier, bool& whole)
 {
     if (!button || !button->isVisible() || !button->isEnabled()) return;
     fake.onPrintDialog = [pdf](PrinterSetup& setup) { return test::acceptLetterPdf(setup, pdf); };
     button->click();
     fake.onPrintDialog = nullptr;
+    if (earlier.contains(pdf)) return; // named already
     if (isWholePdfFile(pdf)) {
         std::printf("%s\n", qPrintable(QDir::toNativeSeparators(pdf)));
     } else if (QFileInfo::exists(pdf)) {
-        notWritten(pdf);
+        tell(pdf, "was not written whole");
         whole = false;
     }
 }
 
 // Opens FILE and prints what it offers; false when a PDF could not be written whole.
-bool runScript(RecordingPlatform& fake, winMain& w, const QString& file, const QDir& out)
+bool runScript(RecordingPlatform& fake, winMain& w, const QString& file, const QDir& out,
+               const QStringList& earlier)
 {
     bool whole = true;
+    const auto print = [&](QPushButton* button, const char* name) {
+        printInto(fake, button, out.filePath(QLatin1String(name)), earlier, whole);
+    };
     fake.openFileAnswers = QStringList{file};
     w.pbOpenFileAny()->click();
     switch (w.design().loaded.crossSecOrProfile) {
     case 0:
-        printInto(fake, w.pbPrint(), out.filePath(QStringLiteral("sections.pdf")), whole);
+        print(w.pbPrint(), "sections.pdf");
         break;
     case 1:
     case 2:
-        printInto(fake, w.pbPrint(), out.filePath(QStringLiteral("profile.pdf")), whole);
+        print(w.pbPrint(), "profile.pdf");
         break;
     case 3:
-        printInto(fake, w.pbPrint(), out.filePath(QStringLiteral("bow.pdf")), whole);
-        printInto(fake, w.pbPrintStern(), out.filePath(QStringLiteral("stern.pdf")), whole);
+        print(w.pbPrint(), "bow.pdf");
+        print(w.pbPrintStern(), "stern.pdf");
         break;
     default:
         break; // nothing loaded, nothing to print
@@ -162,19 +186,25 @@ int main(int argc, char* argv[])
     if (!out.mkpath(QStringLiteral(".")) || !QFileInfo(out.absolutePath()).isWritable())
         return usage("OUTDIR cannot be written");
     out.makeAbsolute();
-    // What an earlier run left would pass for this run's output.
-    for (const QString& name : kOutputs)
-        QFile::remove(out.filePath(name));
+    const QStringList earlier = removeEarlierPdfs(out);
+    // A messages file that stays is emptied by opening it, or named below when it cannot be;
+    // removed first, so that whatever it was (a pipe, say) is not written into.
+    const QString messages = out.filePath(QStringLiteral("messages.txt"));
+    QFile::remove(messages);
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 
     // The program's start-up, with the scripted platform in place of the desktop.
     PrintFileTypes::instantiateTypes();
     const QString folder = fileInfo.absolutePath();
-    RecordingPlatform fake(out.filePath(QStringLiteral("messages.txt")),
+    RecordingPlatform fake(messages,
                            DumpStampClock(QDateTime::currentDateTime(),
                                           QDir(folder).filePath(QStringLiteral("DeBug"))));
-    if (!fake.open()) return usage("OUTDIR/messages.txt cannot be written");
+    if (!fake.open()) {
+        // Nothing the program says could be kept: nothing is run.
+        tell(messages, "could not be written", fake.close());
+        return 1;
+    }
     fake.documents = folder;
     fake.working = folder;
     fake.printerSetupFactory = [] { return test::letterPdfSetup(); };
@@ -183,18 +213,17 @@ int main(int argc, char* argv[])
     {
         App app(argc, argv);
         winMain* w = openMainWindow(app);
-        QTimer::singleShot(0, w, [&fake, w, &file, &out, &pdfsWhole] {
-            pdfsWhole = runScript(fake, *w, file, out);
+        QTimer::singleShot(0, w, [&fake, w, &file, &out, &earlier, &pdfsWhole] {
+            pdfsWhole = runScript(fake, *w, file, out, earlier);
             w->pbQuit()->click();
         });
         code = App::exec();
         closeWindows();
     }
-    const QString messages = out.filePath(QStringLiteral("messages.txt"));
     const QString why = fake.close();
     if (why.isEmpty())
         std::printf("%s\n", qPrintable(QDir::toNativeSeparators(messages)));
     else
-        notWritten(messages, why);
-    return code == 0 && pdfsWhole && why.isEmpty() ? 0 : 1;
+        tell(messages, "was not written whole", why);
+    return code == 0 && pdfsWhole && earlier.isEmpty() && why.isEmpty() ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 // printcheck, run as a user runs it from a shell without a screen: the PDFs it writes for each
 // kind of print file, its messages file, what it does to the file's name and folder, what it
-// lists and names when the output folder has no room, and its exit codes.
+// lists and names when the output folder has no room or holds what it cannot replace, and its
+// exit codes.
 #include "../printing/PdfPages.h"
 #include "model/PrintFileReader.h"
 #include "tests/support/ExpectedSheets.h"
@@ -61,6 +62,12 @@ QStringList listed(const Run& run)
     return run.out.split(u'\n', Qt::SkipEmptyParts);
 }
 
+// printcheck's own lines on stderr, without what Qt writes there.
+QStringList named(const Run& run)
+{
+    return run.err.split(u'\n', Qt::SkipEmptyParts).filter(QRegularExpression("^printcheck: "));
+}
+
 QStringList messages(const QString& folder)
 {
     QFile f(folder + QStringLiteral("/messages.txt"));
@@ -115,6 +122,46 @@ bool write(const QString& path, const QByteArray& bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+// A file made immutable while one of these lives, so that not even root may remove or change
+// it; made mutable again however the test ends, so that its folder can be removed.
+class Immutable
+{
+  public:
+    explicit Immutable(const QString& path) : m_path(path)
+    {
+        QProcess p;
+        p.start(QStringLiteral("chattr"), {QStringLiteral("+i"), path});
+        m_found = p.waitForStarted(30000);
+        m_set = m_found && p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit &&
+                p.exitCode() == 0;
+        m_why = QString::fromLocal8Bit(p.readAllStandardError());
+    }
+    ~Immutable()
+    {
+        if (m_set) QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_path});
+    }
+    Immutable(const Immutable&) = delete;
+    Immutable& operator=(const Immutable&) = delete;
+
+    // Whether there is a chattr to ask.
+    bool found() const { return m_found; }
+    bool isSet() const { return m_set; }
+    // What chattr said when it failed.
+    QString why() const { return m_why; }
+
+  private:
+    QString m_path;
+    bool m_found = false;
+    bool m_set = false;
+    QString m_why;
+};
+
 } // namespace
 
 class TestPrintcheck : public QObject
@@ -133,6 +180,10 @@ class TestPrintcheck : public QObject
     void writesEachBoxWithItsLinesIndented();
     void outputWithoutRoomIsNamed_data();
     void outputWithoutRoomIsNamed();
+    void earlierPdfThatStaysIsNotListed_data();
+    void earlierPdfThatStaysIsNotListed();
+    void messagesThatCannotBeWrittenAreNamed_data();
+    void messagesThatCannotBeWrittenAreNamed();
     void badArguments_data();
     void badArguments();
 
@@ -360,6 +411,98 @@ void TestPrintcheck::outputWithoutRoomIsNamed()
         QCOMPARE(boxes.size(), 1);
         QVERIFY2(boxes.first().contains(pdf), qPrintable(boxes.first()));
     }
+}
+
+// A PDF of an earlier run that cannot be removed, here a whole one of another print file, is
+// never taken for this run's: it is named on stderr and left off the list, and the rest of the
+// run goes on.
+void TestPrintcheck::earlierPdfThatStaysIsNotListed_data()
+{
+    QTest::addColumn<bool>("folder"); // a folder of that name rather than an immutable PDF
+    QTest::addColumn<QString>("why");
+    QTest::addColumn<QString>("box"); // how the program's own box names the PDF
+    QTest::newRow("immutable whole PDF") << false << "Operation not permitted"
+                                         << "The PDF file \"%1\" could not be written: ";
+    QTest::newRow("folder") << true << "Is a directory"
+                            << "The PDF file \"%1\" could not be written: that name is a folder.";
+}
+
+void TestPrintcheck::earlierPdfThatStaysIsNotListed()
+{
+    QFETCH(bool, folder);
+    QFETCH(QString, why);
+    QFETCH(QString, box);
+    const QString pdf = out() + QStringLiteral("/sections.pdf");
+    std::optional<Immutable> immutable;
+    if (folder) {
+        QVERIFY(QDir().mkpath(pdf));
+    } else {
+        const QString other = in() + QStringLiteral("/OneVSPF.txt");
+        QVERIFY(write(other, samples::profile("Bow", {"0\t20\t-5", "120\t18\t-2"})));
+        const QString earlierOut = m_dir.filePath(QStringLiteral("earlier"));
+        QCOMPARE(printcheck({other, earlierOut}).code, 0);
+        QVERIFY(QDir().mkpath(out()));
+        QVERIFY(QFile::copy(earlierOut + QStringLiteral("/profile.pdf"), pdf));
+        QVERIFY(pdfPageCount(pdf) >= 1);
+        immutable.emplace(pdf);
+        if (!immutable->found()) QSKIP("chattr is not available here");
+        QVERIFY2(immutable->isSet(), qPrintable(immutable->why()));
+    }
+    const QByteArray before = folder ? QByteArray() : contents(pdf);
+
+    const QString file = in() + QStringLiteral("/SampleKayakXsVSPF.txt");
+    QVERIFY(write(file, example("SampleKayakXsVSPF.txt")));
+    const Run run = printcheck({file, out()});
+    QCOMPARE(run.code, 1);
+    QCOMPARE(named(run),
+             QStringList{"printcheck: " + pdf +
+                         " was left by an earlier run and could not be removed: " + why});
+    QCOMPARE(listed(run), QStringList{out() + QStringLiteral("/messages.txt")});
+    if (!folder) QCOMPARE(contents(pdf), before);
+    // The program tried to print there, and said it could not.
+    const QStringList boxes = boxesIn(messages(out()));
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().contains(box.arg(pdf)), qPrintable(boxes.first()));
+}
+
+// A messages file that cannot be written: nothing the program says could be kept, so nothing
+// is run; it is named on stderr and the run fails, as a file that fills up does.
+void TestPrintcheck::messagesThatCannotBeWrittenAreNamed_data()
+{
+    QTest::addColumn<bool>("folder"); // a folder of that name rather than an immutable file
+    QTest::addColumn<QString>("why");
+    QTest::newRow("immutable") << false << "Operation not permitted";
+    QTest::newRow("folder") << true << "Is a directory";
+}
+
+void TestPrintcheck::messagesThatCannotBeWrittenAreNamed()
+{
+    QFETCH(bool, folder);
+    QFETCH(QString, why);
+    const QString messagesFile = out() + QStringLiteral("/messages.txt");
+    QVERIFY(QDir().mkpath(out()));
+    std::optional<Immutable> immutable;
+    if (folder) {
+        QVERIFY(QDir().mkpath(messagesFile));
+    } else {
+        QVERIFY(write(messagesFile, "box: an earlier run's\n"));
+        immutable.emplace(messagesFile);
+        if (!immutable->found()) QSKIP("chattr is not available here");
+        QVERIFY2(immutable->isSet(), qPrintable(immutable->why()));
+    }
+
+    const QString file = in() + QStringLiteral("/SampleKayakXsVSPF.txt");
+    QVERIFY(write(file, example("SampleKayakXsVSPF.txt")));
+    const Run run = printcheck({file, out()});
+    QCOMPARE(run.code, 1);
+    QCOMPARE(named(run),
+             QStringList{"printcheck: " + messagesFile + " could not be written: " + why});
+    QCOMPARE(listed(run), QStringList());
+    QCOMPARE(pdfsIn(out()), QStringList());
+    if (folder)
+        QVERIFY(QFileInfo(messagesFile).isDir());
+    else
+        QCOMPARE(contents(messagesFile), QByteArray("box: an earlier run's\n"));
 }
 
 void TestPrintcheck::badArguments_data()
