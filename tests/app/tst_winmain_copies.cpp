@@ -8,6 +8,7 @@
 #include "model/PrintFileTypes.h"
 #include "platform/Graphics.h"
 #include "platform/testing/FakePlatform.h"
+#include "tests/support/Examples.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/LetterPdf.h"
 #include "tests/support/PrintFileSamples.h"
@@ -25,13 +26,6 @@ using namespace vp::test;
 using vp::testing::openFile;
 
 namespace {
-
-QByteArray example(const QString& name)
-{
-    QFile f(QStringLiteral(VP_EXAMPLES "/") + name);
-    if (!f.open(QIODevice::ReadOnly)) qFatal("cannot read the example");
-    return f.readAll();
-}
 
 // Stations that say something as they print: one of a single point on each outline (whose
 // sheet is drawn with a warning for each step of its outline) and two too far above the
@@ -96,14 +90,6 @@ QByteArrayList notesIn(const QString& folder)
         notes << f.readAll();
     }
     return notes;
-}
-
-QString incomplete(const QString& pdf)
-{
-    return QString("The PDF file \"%1\" is incomplete and cannot be used: it could not be written "
-                   "to its end. The disk may be full, or the file was moved or deleted while it "
-                   "was written.")
-        .arg(QDir::toNativeSeparators(pdf));
 }
 
 // Every page of `pdf` as it looks at 20 dpi, in order, rendered into `folder`.
@@ -294,7 +280,7 @@ void TestWinMainCopies::fullDiskStopsTheCopies()
         if (!full.isSet()) QSKIP("the file size limit cannot be set");
         cutShort = win.print(button, "cut.pdf", 3, collate);
     }
-    QCOMPARE(cutShort.boxes, QStringList{incomplete(cut)});
+    QCOMPARE(cutShort.boxes, QStringList{incompletePdf(cut)});
     QVERIFY(!isWholePdfFile(cut));
     // The notes written are those of the sheets drawn before the disk filled.
     QCOMPARE(cutShort.notes, whole.notes.mid(0, cutShort.notes.size()));

@@ -10,6 +10,7 @@
 #include "platform/testing/FakePrinterSetup.h"
 #include "printing/PrintJobs.h"
 #include "printing/PrinterSetupActions.h"
+#include "tests/support/Examples.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/LetterPdf.h"
 #include "tests/support/Outlines.h"
@@ -88,9 +89,7 @@ QString notBegun(const QString& method, const QString& line, bool spaced)
 // multiplied by `scale`, and then `lift` mm added to their heights.
 QByteArray exampleScaled(const QString& position, double scale, double lift = 0)
 {
-    QFile file(QStringLiteral(VP_EXAMPLES "/SampleKayakXsVSPF.txt"));
-    if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read the example");
-    QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    QStringList lines = QString::fromUtf8(example("SampleKayakXsVSPF.txt")).split(u'\n');
     bool inStation = false;
     for (QString& line : lines) {
         if (line.startsWith("Position ")) inStation = line == "Position " + position + " cm";
@@ -744,11 +743,7 @@ void TestWinMainPrint::pdfCutShortIsNamed()
         if (!full.isSet()) QSKIP("the file size limit cannot be set");
         w.pbPrint()->click();
     }
-    QCOMPARE(fake.boxes,
-             QStringList{QString("The PDF file \"%1\" is incomplete and cannot be used: it could "
-                                 "not be written to its end. The disk may be full, or the file "
-                                 "was moved or deleted while it was written.")
-                             .arg(QDir::toNativeSeparators(pdf))});
+    QCOMPARE(fake.boxes, QStringList{incompletePdf(pdf)});
     QVERIFY(QFileInfo(pdf).isFile()); // left as it is
     QVERIFY(!isWholePdfFile(pdf));
 }

@@ -8,6 +8,7 @@
 #include "model/PrintFileTypes.h"
 #include "platform/Graphics.h"
 #include "platform/testing/FakePlatform.h"
+#include "tests/support/Examples.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/LetterPdf.h"
 #include "tests/support/ShownMainWindow.h"
@@ -28,21 +29,6 @@ using namespace vp::test;
 using vp::testing::openFile;
 
 namespace {
-QByteArray example(const QString& name)
-{
-    QFile f(QStringLiteral(VP_EXAMPLES "/") + name);
-    if (!f.open(QIODevice::ReadOnly)) qFatal("cannot read the example");
-    return f.readAll();
-}
-
-QString incomplete(const QString& pdf)
-{
-    return QString("The PDF file \"%1\" is incomplete and cannot be used: it could not be written "
-                   "to its end. The disk may be full, or the file was moved or deleted while it "
-                   "was written.")
-        .arg(QDir::toNativeSeparators(pdf));
-}
-
 // A choice made in the print dialog: how the user makes it, how a dialog shows it, and what the
 // next dialog shows of it: what the first left, or (for what the job does not follow) this.
 struct DialogChoice
@@ -178,7 +164,7 @@ void TestWinMainReprint::printsAfterACutShortPrintAreWhole()
         if (!full.isSet()) QSKIP("the file size limit cannot be set");
         failed = printInto("failed.pdf", failing);
     }
-    QCOMPARE(fake.boxes, QStringList{incomplete(failed)});
+    QCOMPARE(fake.boxes, QStringList{incompletePdf(failed)});
     QVERIFY(!isWholePdfFile(failed));
 
     if (change) {
@@ -241,7 +227,7 @@ void TestWinMainReprint::nextDialogOpensOnTheLastChoices()
         w.pbPrint()->click();
     }
     QVERIFY2(left != before, "the printer holds the choice");
-    QCOMPARE(fake.boxes, cutShort ? QStringList{incomplete(pdf)} : QStringList());
+    QCOMPARE(fake.boxes, cutShort ? QStringList{incompletePdf(pdf)} : QStringList());
     QCOMPARE(isWholePdfFile(pdf), !cutShort);
 
     QVariant shown;

@@ -9,6 +9,7 @@
 #include "model/PrintFileTypes.h"
 #include "platform/testing/FakePlatform.h"
 #include "preview/PreviewDrawing.h"
+#include "tests/support/Examples.h"
 #include "tests/support/PrintFileSamples.h"
 
 #include <QDir>
@@ -17,15 +18,9 @@
 #include <QtTest>
 
 using namespace vp;
+using vp::test::example;
 
 namespace {
-
-QByteArray example(const QString& name)
-{
-    QFile f(QDir(QStringLiteral(VP_EXAMPLES)).filePath(name));
-    if (!f.open(QIODevice::ReadOnly)) qFatal("cannot read %s", qPrintable(name));
-    return f.readAll();
-}
 
 QByteArray stationsWithSkins()
 {

@@ -11,6 +11,7 @@
 #include "printing/PrintJobs.h"
 #include "printing/PrinterSetupActions.h"
 #include "printing/ProfileSheet.h"
+#include "tests/support/Examples.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/Outlines.h"
 
@@ -670,11 +671,7 @@ void TestPrintJobs::pdfNotWrittenWholeIsNamed()
             printCrossSection(ps, ds, 1);
         });
     };
-    const QString incomplete =
-        QString("The PDF file \"%1\" is incomplete and cannot be used: it could not be written "
-                "to its end. The disk may be full, or the file was moved or deleted while it was "
-                "written.")
-            .arg(QDir::toNativeSeparators(pdf));
+    const QString incomplete = incompletePdf(pdf);
 
     // Written whole, it is said nothing of.
     printBoth();

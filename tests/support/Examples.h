@@ -1,0 +1,28 @@
+#pragma once
+// The example print files of examples/, as a test opens them, and the box that names a PDF file
+// the disk had no room to finish.
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+namespace vp::test {
+
+// The bytes of the example `name`; a test that cannot read it stops.
+inline QByteArray example(const QString& name)
+{
+    QFile f(QDir(QStringLiteral(VP_EXAMPLES)).filePath(name));
+    if (!f.open(QIODevice::ReadOnly)) qFatal("cannot read %s", qPrintable(name));
+    return f.readAll();
+}
+
+// The box at the end of a job whose PDF file `pdf` could not be written to its end.
+inline QString incompletePdf(const QString& pdf)
+{
+    return QStringLiteral("The PDF file \"%1\" is incomplete and cannot be used: it could not be "
+                          "written to its end. The disk may be full, or the file was moved or "
+                          "deleted while it was written.")
+        .arg(QDir::toNativeSeparators(pdf));
+}
+
+} // namespace vp::test
