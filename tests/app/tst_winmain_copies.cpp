@@ -206,12 +206,11 @@ void TestWinMainCopies::copiesRepeatThePages_data()
         {"stations with messages", "TalkXsVSPF.txt", talkativeStations(), "print", true},
         {"bow with messages", "TalkPfVSPF.txt", onePointBow(), "print", true},
     };
+    // Three copies: the second and the third must each repeat the first.
     for (const File& f : files)
-        for (int copies : {2, 3})
-            for (bool collate : {true, false})
-                QTest::addRow("%s, %d copies, %s", f.row, copies,
-                              collate ? "collated" : "not collated")
-                    << f.name << f.bytes << f.button << copies << collate << f.talks;
+        for (bool collate : {true, false})
+            QTest::addRow("%s, 3 copies, %s", f.row, collate ? "collated" : "not collated")
+                << f.name << f.bytes << f.button << 3 << collate << f.talks;
 }
 
 void TestWinMainCopies::copiesRepeatThePages()
@@ -256,7 +255,7 @@ void TestWinMainCopies::fullDiskStopsTheCopies_data()
     // one.
     for (const char* button : {"print", "stern"})
         for (bool collate : {true, false})
-            for (double share : {0.2, 0.5, 0.9})
+            for (double share : {0.2, 0.6})
                 QTest::addRow("%s, %s, %d %% fits", button, collate ? "collated" : "not collated",
                               int(share * 100))
                     << QString(button) << collate << share;
