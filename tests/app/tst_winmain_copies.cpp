@@ -92,18 +92,6 @@ QByteArrayList notesIn(const QString& folder)
     return notes;
 }
 
-// Every page of `pdf` as it looks at 20 dpi, in order, rendered into `folder`.
-QList<QImage> pageLooks(const QString& pdf, const QString& folder)
-{
-    QDir(folder).removeRecursively();
-    QDir().mkpath(folder);
-    runTool("pdftoppm", {"-r", "20", "-aa", "no", "-aaVector", "no", "-png", pdf, folder + "/p"});
-    QList<QImage> looks;
-    for (const QString& name : QDir(folder).entryList({"p-*.png"}, QDir::Files, QDir::Name))
-        looks << QImage(folder + "/" + name).convertToFormat(QImage::Format_RGB32);
-    return looks;
-}
-
 // The pages of one copy made `copies` times, as a printer makes them.
 template <typename Page> QList<Page> copied(const QList<Page>& pages, int copies, bool collate)
 {
@@ -159,7 +147,7 @@ struct Window
         Printed printed;
         if (isWholePdfFile(pdf)) {
             printed.pages = pdfPagesText(pdf);
-            if (looks) printed.looks = pageLooks(pdf, dir.filePath(file + ".pages"));
+            if (looks) printed.looks = pdfPageImages(pdf, 20, dir.filePath(file + ".pages"));
         }
         printed.boxes = fake.boxes;
         printed.logs = fake.logs;

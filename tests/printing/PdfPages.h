@@ -57,17 +57,39 @@ inline QString pdfReadErrors(const QString& pdf)
     return errors;
 }
 
+// pdftoppm's arguments that render at `dpi` without antialiasing, as PNG.
+inline QStringList pdfRenderArguments(int dpi)
+{
+    return {QStringLiteral("-r"),  QString::number(dpi),        QStringLiteral("-aa"),
+            QStringLiteral("no"),  QStringLiteral("-aaVector"), QStringLiteral("no"),
+            QStringLiteral("-png")};
+}
+
 // Page `page` (from 1) rendered at `dpi` into `folder`.
 inline QImage pdfPageImage(const QString& pdf, int page, int dpi, const QString& folder)
 {
     const QString prefix = folder + QStringLiteral("/page%1").arg(page);
     runTool(QStringLiteral("pdftoppm"),
-            {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-aa"),
-             QStringLiteral("no"), QStringLiteral("-aaVector"), QStringLiteral("no"),
-             QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-             QString::number(page), QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf,
-             prefix});
+            pdfRenderArguments(dpi) + QStringList{QStringLiteral("-f"), QString::number(page),
+                                                  QStringLiteral("-l"), QString::number(page),
+                                                  QStringLiteral("-singlefile"), pdf, prefix});
     return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+// Every page rendered at `dpi`, in order, into `folder` (which is emptied first): one run of
+// pdftoppm for the whole file.
+inline QList<QImage> pdfPageImages(const QString& pdf, int dpi, const QString& folder)
+{
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    runTool(QStringLiteral("pdftoppm"),
+            pdfRenderArguments(dpi) + QStringList{pdf, folder + QStringLiteral("/p")});
+    QList<QImage> pages;
+    const QStringList names =
+        QDir(folder).entryList({QStringLiteral("p-*.png")}, QDir::Files, QDir::Name);
+    for (const QString& name : names)
+        pages << QImage(QDir(folder).filePath(name)).convertToFormat(QImage::Format_RGB32);
+    return pages;
 }
 
 } // namespace vp::test

@@ -4,6 +4,7 @@
 // exit codes.
 #include "../printing/PdfPages.h"
 #include "model/PrintFileReader.h"
+#include "tests/support/Examples.h"
 #include "tests/support/ExpectedSheets.h"
 #include "tests/support/PrintFileSamples.h"
 
@@ -108,12 +109,6 @@ DesignState load(const QByteArray& bytes)
     s.loaded.profileHoldStern.makeNew();
     readPrintFile(bytes, s.loaded);
     return s;
-}
-
-QByteArray example(const char* name)
-{
-    QFile f(QStringLiteral(VP_EXAMPLES "/") + QLatin1String(name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 bool write(const QString& path, const QByteArray& bytes)
