@@ -7,13 +7,9 @@
 // ratios, far over near: a sheet costs what it shows, so they stay near 1, under the budget
 // of 2.
 #include "BenchSupport.h"
-#include "tests/support/LetterPdf.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 
 using namespace vp;
 
@@ -22,68 +18,11 @@ namespace {
 // Processes for each file, taking turns with the other file of its pair.
 constexpr int kProcesses = 3;
 
-struct Print
-{
-    double ms = 0;  // the least time of one print
-    long rssKb = 0; // the most resident memory of the process
-    int sheets = 0; // pages of the PDF
-};
-
-int pdfPages(const QString& file)
-{
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) return -1;
-    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
-    return int(QString::fromLatin1(f.readAll()).count(page));
-}
-
-// The child: prints `file` `rounds` times, then writes "ms kB sheets" on one line.
-int printRounds(int argc, char* argv[], const QString& file, int rounds)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir temporary;
-    const QString pdf = QDir(temporary.path()).filePath(QStringLiteral("print.pdf"));
-    FakePlatform fake;
-    fake.printerSetupFactory = [] { return test::letterPdfSetup(); };
-    winMain w;
-    w.show();
-    if (!bench::openInWindow(fake, w, file)) return 1;
-    fake.onPrintDialog = [&](PrinterSetup& s) { return test::acceptLetterPdf(s, pdf); };
-    double best = 1e300;
-    for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer t;
-        t.start();
-        w.pbPrint()->click();
-        best = std::min(best, t.nsecsElapsed() / 1e6);
-    }
-    if (!fake.boxes.isEmpty()) {
-        std::fprintf(stderr, "the print of %s said: %s\n", qPrintable(file),
-                     qPrintable(fake.boxes.join(QStringLiteral(" | "))));
-        return 1;
-    }
-    std::printf("%.3f %ld %d\n", best, bench::statusKb("VmHWM"), pdfPages(pdf));
-    return 0;
-}
-
-bool measure(const QString& self, const QString& file, int rounds, Print& out)
-{
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(self, {QStringLiteral("--print"), file, QString::number(rounds)});
-    if (!child.waitForFinished(-1) || child.exitCode() != 0) return false;
-    const QStringList f = QString::fromLatin1(child.readAllStandardOutput()).split(u' ');
-    if (f.size() != 3) return false;
-    out = {f[0].toDouble(), f[1].toLong(), f[2].trimmed().toInt()};
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc == 4 && QByteArray(argv[1]) == "--print")
-        return printRounds(argc, argv, QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
+    if (bench::isPrintChild(argc, argv)) return bench::printChild(argc, argv);
     if (argc != 2 && argc != 3) {
         std::fprintf(stderr, "usage: bench_far FILES_DIR [ROUNDS]\n");
         return 2;
@@ -110,16 +49,19 @@ int main(int argc, char* argv[])
     for (const auto& p : pairs) {
         std::fflush(stdout); // before the children write
         // Near and far take turns, so that both meet the same load of the rest of the machine.
-        Print near{1e300, 0, 0}, far{1e300, 0, 0};
+        bench::Print near, far;
         bool ok = true;
         for (int i = 0; i < kProcesses && ok; ++i) {
             for (auto [file, best] : {std::pair(p.near, &near), std::pair(p.far, &far)}) {
-                Print one;
-                ok = ok && measure(app.applicationFilePath(), dir.filePath(QLatin1String(file)),
-                                   rounds, one);
-                best->ms = std::min(best->ms, one.ms);
-                best->rssKb = std::max(best->rssKb, one.rssKb);
-                best->sheets = one.sheets;
+                const QString path = dir.filePath(QLatin1String(file));
+                bench::Print one;
+                ok = ok && bench::measurePrint(app.applicationFilePath(), {path, rounds}, one);
+                if (ok && !one.boxes.isEmpty()) {
+                    std::fprintf(stderr, "the print of %s said: %s\n", qPrintable(path),
+                                 qPrintable(one.boxes.join(QStringLiteral(" | "))));
+                    ok = false;
+                }
+                best->add(one);
             }
         }
         if (!ok) {
