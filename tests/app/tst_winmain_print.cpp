@@ -75,16 +75,6 @@ void loadStations(FakePlatform& fake, winMain& w, const QList<Station>& stations
     openFile(fake, w, "stationsVSPF.txt", file.bytes());
 }
 
-// The report of a driver whose job could not begin, with its plain line.
-QString notBegun(const QString& method, const QString& line, bool spaced)
-{
-    const QStringList lines = spaced ? QStringList{" - - - Exception - - - ", " CLASS : winMain",
-                                                   " METHOD : " + method, "winMain." + method, line}
-                                     : QStringList{"--- Exception ---", "CLASS: winMain",
-                                                   "METHOD: " + method, "winMain." + method, line};
-    return lines.join(kLineEnd);
-}
-
 // The example cross-section file with the points of its station at position `position`
 // multiplied by `scale`, and then `lift` mm added to their heights.
 QByteArray exampleScaled(const QString& position, double scale, double lift = 0)
@@ -135,6 +125,8 @@ class TestWinMainPrint : public QObject
     void lowResolutionPrinterChosenInTheDialog();
     void jobOverTheSheetLimitIsRefused_data();
     void jobOverTheSheetLimitIsRefused();
+    void sheetLimitCountsSheetsNotCopies_data();
+    void sheetLimitCountsSheetsNotCopies();
     void stationOverTheSheetLimitAmongOthers();
     void exampleWithOneStationScaled_data();
     void exampleWithOneStationScaled();
@@ -465,6 +457,51 @@ void TestWinMainPrint::jobOverTheSheetLimitIsRefused()
                                          .arg(c.toString(stations), sheets)});
     QCOMPARE(setup->jobsBegun, 0);
     QVERIFY(!w.printer().gPrinter);
+}
+
+void TestWinMainPrint::sheetLimitCountsSheetsNotCopies_data()
+{
+    QTest::addColumn<int>("stations");
+    QTest::addColumn<bool>("collate");
+    QTest::addColumn<int>("pages"); // 0: refused
+    // On the inch-square sheets of the test above, stations of 4 sheets each: 500 of them are
+    // the 2,000 sheets that may be printed at once, and three copies print every one of them
+    // three times; 501 are refused as they are with one copy.
+    for (bool collate : {true, false}) {
+        const char* order = collate ? "collated" : "not collated";
+        QTest::addRow("2,000 sheets, 3 copies %s", order) << 500 << collate << 6000;
+        QTest::addRow("2,004 sheets, 3 copies %s", order) << 501 << collate << 0;
+    }
+}
+
+void TestWinMainPrint::sheetLimitCountsSheetsNotCopies()
+{
+    QFETCH(int, stations);
+    QFETCH(bool, collate);
+    QFETCH(int, pages);
+    FakePlatform fake;
+    winMain w;
+    auto setup = loadBowAndStern(fake, w);
+    setup->offeredHorizontal = setup->offeredVertical = 72;
+    setup->paperWidthInch = setup->paperHeightInch = 1;
+    setup->marginLeftInch = setup->marginTopInch = setup->marginRightInch =
+        setup->marginBottomInch = 0;
+    setup->copies = {3, collate};
+    w.printerSetHighestResolution();
+    loadStations(fake, w, QList<Station>(stations, {20, 20, -20}));
+    fake.clear();
+    fake.printAnswers << true;
+    w.pbPrint()->click();
+    if (pages == 0) {
+        QCOMPARE(fake.boxes, QStringList{"These 501 stations would need 2,004 sheets in all, more "
+                                         "than the 2,000 that can be printed at once. Nothing "
+                                         "was printed."});
+        QCOMPARE(setup->jobsBegun, 0);
+        return;
+    }
+    QVERIFY2(fake.boxes.isEmpty(), qPrintable(fake.boxes.join('|')));
+    QCOMPARE(setup->jobsBegun, 1);
+    QCOMPARE(setup->lastJob->pageCount(), pages);
 }
 
 void TestWinMainPrint::stationOverTheSheetLimitAmongOthers()
@@ -899,7 +936,7 @@ void TestWinMainPrint::jobThatCannotBeginSaysWhy()
     const QString line =
         QString("The PDF file \"%1\" could not be written: %2")
             .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), why);
-    QCOMPARE(fake.boxes, QStringList{notBegun("printCrossSection", line, true)});
+    QCOMPARE(fake.boxes, QStringList{printFailure("printCrossSection", line, true)});
     QVERIFY(unchanged());
     QVERIFY(!w.printer().gPrinter);
 
@@ -908,7 +945,7 @@ void TestWinMainPrint::jobThatCannotBeginSaysWhy()
     fake.clear();
     fake.printAnswers << true;
     w.pbPrint()->click();
-    QCOMPARE(fake.boxes, QStringList{notBegun("printProfile", line, false)});
+    QCOMPARE(fake.boxes, QStringList{printFailure("printProfile", line, false)});
     QVERIFY(unchanged());
 }
 
