@@ -1,6 +1,7 @@
 // The main window's print buttons and hidden test buttons, pressed as a user (or a tester)
 // would: the dialog cancelled or accepted, each loaded-file kind, the radio buttons and the
-// working profile, the pages printed and their labels, and jobs that print nothing.
+// working profile, the window painted before the first page, the pages printed and their labels,
+// and jobs that print nothing.
 #include "../printing/PdfPages.h"
 #include "app/winMain.h"
 #include "model/PrintFileTypes.h"
@@ -33,14 +34,19 @@ using namespace vp::test;
 using vp::testing::openFile;
 
 namespace {
+// A design of both profiles: its bow prints on one sheet, its stern on two.
+QByteArray bowAndSternFile()
+{
+    return samples::profile("Bow & Stern", {"0\t15\t-8", "15\t12\t-6"},
+                            {"0\t15\t-8", "30\t10\t-4"});
+}
+
 // A window opened on the test double's printer (600 dpi, printed at 300), with a bow-and-stern
 // design loaded as the user loads it, and the stern chosen: the stern is the working profile.
 Ref<FakePrinterSetup> loadBowAndStern(FakePlatform& fake, winMain& w)
 {
     w.Event_Open();
-    openFile(fake, w, "boatVSPF.txt",
-             samples::profile("Bow & Stern", {"0\t15\t-8", "15\t12\t-6"}, // one sheet
-                              {"0\t15\t-8", "30\t10\t-4"}));              // two sheets
+    openFile(fake, w, "boatVSPF.txt", bowAndSternFile());
     w.rbStern()->click();
     return std::dynamic_pointer_cast<FakePrinterSetup>(w.printer().thePrinterSetup);
 }
@@ -60,8 +66,8 @@ struct Station
     double hull;
 };
 
-// Loads a cross-section file of these stations, at positions 100, 200, ...
-void loadStations(FakePlatform& fake, winMain& w, const QList<Station>& stations)
+// A cross-section file of these stations, at positions 100, 200, ...
+QByteArray stationsFile(const QList<Station>& stations)
 {
     samples::CrossSection file;
     file.positions.clear();
@@ -72,7 +78,13 @@ void loadStations(FakePlatform& fake, winMain& w, const QList<Station>& stations
         return samples::StationOutline{{{0, s.hull}, {s.seam, s.deck / 4}},
                                        {{0, s.deck}, {s.seam, s.deck / 4}}};
     };
-    openFile(fake, w, "stationsVSPF.txt", file.bytes());
+    return file.bytes();
+}
+
+// Loads a file of these stations (stationsFile).
+void loadStations(FakePlatform& fake, winMain& w, const QList<Station>& stations)
+{
+    openFile(fake, w, "stationsVSPF.txt", stationsFile(stations));
 }
 
 // The example cross-section file with the points of its station at position `position`
@@ -103,6 +115,41 @@ int dumps(const FakePlatform& fake)
 {
     return QDir(fake.working + "/DeBug").entryList(QDir::Files).size();
 }
+
+// What happens around a print, in order: "dialog" when the print dialog is accepted, "paint"
+// for each paint of the window it filters, "job" when the first page begins (PrinterSeen) and
+// "event loop" when an event posted to it is delivered, which only an event loop does.
+class PrintSeen : public QObject
+{
+  public:
+    QStringList seen;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) seen << "paint";
+        return QObject::eventFilter(watched, event);
+    }
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::User) return QObject::event(event);
+        seen << "event loop";
+        return true;
+    }
+};
+
+// The test double's printer, telling `seen` when a job begins.
+class PrinterSeen : public FakePrinterSetup
+{
+  public:
+    explicit PrinterSeen(PrintSeen& seen) : m_seen(seen) {}
+    Ref<Graphics> beginJob() override
+    {
+        m_seen.seen << "job";
+        return FakePrinterSetup::beginJob();
+    }
+
+  private:
+    PrintSeen& m_seen;
+};
 } // namespace
 
 class TestWinMainPrint : public QObject
@@ -121,6 +168,8 @@ class TestWinMainPrint : public QObject
     void bowAndSternThroughPdf();
     void failingDriverStillEndsTheJob();
     void paperChosenInTheDialogIsAdopted();
+    void windowIsPaintedBeforeTheFirstPage_data();
+    void windowIsPaintedBeforeTheFirstPage();
     void lowResolutionPrinterChosenInTheDialog_data();
     void lowResolutionPrinterChosenInTheDialog();
     void jobOverTheSheetLimitIsRefused_data();
@@ -362,6 +411,48 @@ void TestWinMainPrint::paperChosenInTheDialogIsAdopted()
     QCOMPARE(setup->lastJob->Width(), 3150);
     QCOMPARE(setup->printerReads, 1);
     QVERIFY2(fake.boxes.isEmpty(), qPrintable(fake.boxes.join("|")));
+}
+
+void TestWinMainPrint::windowIsPaintedBeforeTheFirstPage_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("stations") << stationsFile(QList<Station>(3, {80, 100, -60})) << "pbPrint" << 3;
+    QTest::newRow("bow of bow and stern") << bowAndSternFile() << "pbPrint" << 1;
+    QTest::newRow("stern") << bowAndSternFile() << "pbPrintStern" << 2;
+    QTest::newRow("old test page") << bowAndSternFile() << "pbPrintOld" << 1;
+    QTest::newRow("new test page") << bowAndSternFile() << "pbPrintNew" << 1;
+}
+
+void TestWinMainPrint::windowIsPaintedBeforeTheFirstPage()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, button);
+    QFETCH(int, pages);
+    PrintSeen seen;
+    testing::ShownMainWindow h;
+    h.open("boatVSPF.txt", file);
+    auto printer = std::make_shared<PrinterSeen>(seen);
+    WinMainTestAccess::printer(h.w).thePrinterSetup = printer;
+    QCoreApplication::processEvents(); // the paints the load asked for
+    h.w.installEventFilter(&seen);
+    h.fake.clear();
+    h.fake.onPrintDialog = [&seen](PrinterSetup&) {
+        seen.seen << "dialog";
+        QCoreApplication::postEvent(&seen, new QEvent(QEvent::User));
+        return true;
+    };
+    QPushButton* const pb = h.w.findChild<QPushButton*>(button);
+    QVERIFY(pb);
+    pb->click();
+    // The window is painted between the dialog and the first page, and nothing comes after
+    // that until the job has ended: no paint, and no event loop that a close could get through.
+    QCOMPARE(seen.seen, (QStringList{"dialog", "paint", "job"}));
+    QCOMPARE(printer->lastJob->pageCount(), pages);
+    QVERIFY2(h.fake.boxes.isEmpty(), qPrintable(h.fake.boxes.join("|")));
+    QCoreApplication::processEvents();
+    QVERIFY(seen.seen.contains("event loop"));
 }
 
 void TestWinMainPrint::lowResolutionPrinterChosenInTheDialog_data()
