@@ -108,6 +108,13 @@ void FakePrinterSetup::setSetupString(const QString& setup)
     maxV = o.value("maxV").toInt(-1);
 }
 
+void FakePrinterSetup::chooseInchSquarePaper()
+{
+    offeredHorizontal = offeredVertical = 72;
+    paperWidthInch = paperHeightInch = 1;
+    marginLeftInch = marginTopInch = marginRightInch = marginBottomInch = 0;
+}
+
 void FakePrinterSetup::choosePrinter(int horizontal, int vertical)
 {
     m_chosenHorizontal = horizontal;

@@ -46,6 +46,10 @@ class FakePrinterSetup : public PrinterSetup
     // what it throws, the job's NextPage throws, as a printer that gives no more pages would.
     std::function<void(int page)> onNextPage;
 
+    // A printer of 72 dpi and paper an inch square without margins: pages of 72 by 72 pixels,
+    // so that a test can print thousands of sheets.
+    void chooseInchSquarePaper();
+
     // Another printer, offering `horizontal` × `vertical` dots per inch at most, chosen in the
     // print dialog: a job begun now prints on it, while the set-up goes on reporting what it
     // knew until readChosenPrinter.

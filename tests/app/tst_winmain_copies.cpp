@@ -190,10 +190,7 @@ struct FakeWindow
     {
         w.Event_Open();
         setup = std::dynamic_pointer_cast<FakePrinterSetup>(w.printer().thePrinterSetup);
-        setup->offeredHorizontal = setup->offeredVertical = 72;
-        setup->paperWidthInch = setup->paperHeightInch = 1;
-        setup->marginLeftInch = setup->marginTopInch = setup->marginRightInch =
-            setup->marginBottomInch = 0;
+        setup->chooseInchSquarePaper();
         w.printerSetHighestResolution();
         openFile(fake, w, name, bytes);
     }
@@ -212,6 +209,18 @@ struct FakeWindow
     }
 
     int notes() const { return QDir(fake.working + "/DeBug").entryList(QDir::Files).size(); }
+
+    // Makes page `page` of the next jobs fail as `fail` throws; `asked` then lists every page
+    // after the first that a job asked for, in order.
+    QList<int> asked;
+    void failPage(int page, const std::function<void()>& fail)
+    {
+        asked.clear();
+        setup->onNextPage = [this, page, fail](int next) {
+            asked << next;
+            if (next == page) fail();
+        };
+    }
 };
 
 // The page of a job printing `copies` copies of `sheets` sheets on which the sheet `sheet` (from
@@ -405,14 +414,10 @@ void TestWinMainCopies::pageCutShortEndsTheJob()
     QCOMPARE(whole.size(), 3 * sheets);
 
     const int cut = pageOf(2, copy, sheets, 3, collate);
-    QList<int> asked;
-    win.setup->onNextPage = [&asked, cut](int page) {
-        asked << page;
-        if (page == cut) throw OutputCutShortException("The disk is full");
-    };
+    win.failPage(cut, [] { throw OutputCutShortException("The disk is full"); });
     const QList<QImage> cutShort = win.print("print", 3, collate);
-    QCOMPARE(asked.last(), cut);
-    QCOMPARE(asked.size(), cut - 1);
+    QCOMPARE(win.asked.last(), cut);
+    QCOMPARE(win.asked.size(), cut - 1);
     QCOMPARE(cutShort, whole.mid(0, cut - 1));
     QCOMPARE(win.fake.boxes, oneBoxes);
     QVERIFY(!win.w.printer().gPrinter);
@@ -460,13 +465,10 @@ void TestWinMainCopies::failedCopyIsReported()
     QVERIFY(sheets >= 3);
 
     const int failed = pageOf(2, 2, sheets, 3, collate);
-    QList<int> asked;
-    win.setup->onNextPage = [&asked, failed](int page) {
-        asked << page;
-        if (page == failed) throw IOException("The printer stopped");
-    };
+    win.failPage(failed, [] { throw IOException("The printer stopped"); });
     const QList<QImage> pages = win.print("print", 3, collate);
-    QCOMPARE(asked.last(), failed);
+    QCOMPARE(win.asked.last(), failed);
+    QCOMPARE(win.asked.size(), failed - 1);
     QCOMPARE(pages.size(), failed - 1);
     QCOMPARE(win.fake.boxes, QStringList{failure} + oneBoxes);
     // The failure's own log line comes with it; the job's others are those of one copy.

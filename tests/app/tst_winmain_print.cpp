@@ -531,10 +531,7 @@ void TestWinMainPrint::jobOverTheSheetLimitIsRefused()
     FakePlatform fake;
     winMain w;
     auto setup = loadBowAndStern(fake, w);
-    setup->offeredHorizontal = setup->offeredVertical = 72;
-    setup->paperWidthInch = setup->paperHeightInch = 1;
-    setup->marginLeftInch = setup->marginTopInch = setup->marginRightInch =
-        setup->marginBottomInch = 0;
+    setup->chooseInchSquarePaper();
     w.printerSetHighestResolution();
     loadStations(fake, w, QList<Station>(stations, {seam, seam, -seam}));
     fake.clear();
@@ -573,10 +570,7 @@ void TestWinMainPrint::sheetLimitCountsSheetsNotCopies()
     FakePlatform fake;
     winMain w;
     auto setup = loadBowAndStern(fake, w);
-    setup->offeredHorizontal = setup->offeredVertical = 72;
-    setup->paperWidthInch = setup->paperHeightInch = 1;
-    setup->marginLeftInch = setup->marginTopInch = setup->marginRightInch =
-        setup->marginBottomInch = 0;
+    setup->chooseInchSquarePaper();
     setup->copies = {3, collate};
     w.printerSetHighestResolution();
     loadStations(fake, w, QList<Station>(stations, {20, 20, -20}));
