@@ -325,7 +325,8 @@ class winMain : public QWidget
 
   private:
     void wirePrint();
-    // Caps the resolution of the settings the print dialog chose and rewrites the report.
+    // Caps the resolution of the settings the print dialog chose, rewrites the report and
+    // paints the window at once, before the first page.
     void adoptPrintDialogSettings();
     // The print dialog for a one-page test print, which begins its page and marks it waiting;
     // false when the dialog was cancelled.

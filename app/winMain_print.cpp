@@ -117,6 +117,11 @@ void winMain::adoptPrintDialogSettings()
     // those, at a resolution capped again, and the report shows them.
     printerSetHighestResolution();
     ShowUserPrintParameters();
+    // Nothing paints the window again until the job ends, so the closed dialog's image would
+    // stay over it: it is painted now, with the report just shown. Synchronously, never through
+    // an event loop, which would let a close through and delete the window mid-job. What the
+    // canvases' paints report waits for the end of the action (their RedrawScope).
+    repaint();
 }
 
 void winMain::pbPrint_Action()

@@ -1,5 +1,6 @@
 #include "model/DumpFile.h"
 
+#include "platform/DeviceFile.h"
 #include "platform/Exceptions.h"
 #include "platform/Platform.h"
 
@@ -53,7 +54,8 @@ bool hasEntry(const QString& fileName)
 std::unique_ptr<QFile> createNew(const QString& folder, const QString& fileName)
 {
     auto file = std::make_unique<QFile>(QDir(folder).filePath(fileName));
-    if (!file->open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    // Unbuffered, a write that fails fails at once, and says why.
+    if (!file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
         throw IOException(file->exists()
                               ? QStringLiteral("The file %1 exists already").arg(file->fileName())
                               : QStringLiteral("The file %1 cannot be created: %2")
@@ -63,10 +65,9 @@ std::unique_ptr<QFile> createNew(const QString& folder, const QString& fileName)
 
 void write(QFile& file, const QString& text)
 {
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        throw IOException(
-            QStringLiteral("Writing %1 failed: %2").arg(file.fileName(), file.errorString()));
+    const QString why = writeAll(file, text.toUtf8());
+    if (!why.isEmpty())
+        throw IOException(QStringLiteral("Writing %1 failed: %2").arg(file.fileName(), why));
 }
 
 JobScope::JobScope()

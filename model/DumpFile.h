@@ -21,11 +21,14 @@ QString debugFolder();
 // without separators.
 bool hasEntry(const QString& fileName);
 
-// Creates the file `fileName` in `folder` for writing. A dump never replaces a file: a name
-// that is taken, like any other failure to create, throws IOException.
+// Creates the file `fileName` in `folder` for writing, unbuffered: each write goes straight to
+// the system. A dump never replaces a file: a name that is taken, like any other failure to
+// create, throws IOException.
 std::unique_ptr<QFile> createNew(const QString& folder, const QString& fileName);
 
-// Writes `text` as UTF-8 and pushes it to disk; throws IOException when not all of it got there.
+// Writes `text` as UTF-8 to a file from createNew, all of it or as much as the disk takes.
+// Throws IOException "Writing <file name> failed: <why>" when not all of it got there, with the
+// system's reason ("No space left on device", "File too large").
 void write(QFile& file, const QString& text);
 
 // One print job's dumps fail alike (a folder that cannot be written fails each of them), so a

@@ -150,8 +150,7 @@ void diskAllDebug(const Array<int>& values)
             DumpFile::write(*file, text);
         } catch (const IOException&) {
             // A print job writes many notes; on a full disk an empty or cut-off one for each
-            // sheet would only mislead whoever reads them. Removed by name: closing retries the
-            // failed write, and a file whose close failed refuses to remove itself.
+            // sheet would only mislead whoever reads them.
             file->close();
             QFile::remove(file->fileName());
             throw;

@@ -96,15 +96,25 @@ QString copyWholeFile(const QString& from, QFile& device)
         if (got < 0)
             throw IOException(QStringLiteral("Cannot read %1: %2").arg(from, source.errorString()));
         if (got == 0) break;
-        // A device may take part of a write; what it refuses shows on the next.
-        for (qint64 done = 0; done < got;) {
-            const qint64 put = device.write(chunk.constData() + done, got - done);
-            if (put <= 0) return device.errorString();
-            done += put;
-        }
+        const QString why = writeAll(device, QByteArrayView(chunk.constData(), got));
+        if (!why.isEmpty()) return why;
     }
     device.close();
     return device.error() == QFileDevice::NoError ? QString() : device.errorString();
+}
+
+QString writeAll(QFile& file, QByteArrayView bytes)
+{
+    // Buffered, a write is taken whole and its failure shows only at a flush, without a reason.
+    Q_ASSERT(file.openMode() & QIODevice::Unbuffered);
+    // A file may take part of a write; what it refuses shows on the next, with the reason the
+    // system gave for it.
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 put = file.write(bytes.data() + done, bytes.size() - done);
+        if (put <= 0) return file.errorString();
+        done += qsizetype(put);
+    }
+    return {};
 }
 
 } // namespace vp

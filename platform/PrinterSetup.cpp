@@ -4,6 +4,8 @@
 #include "platform/Platform.h"
 #include "platform/QtPrinterSetup.h"
 
+#include <algorithm>
+
 namespace vp {
 
 namespace {
@@ -13,6 +15,12 @@ PrinterSetupFactory& factory()
     return f;
 }
 } // namespace
+
+JobCopies copiesLeftToProgram(bool printerMakesCopies, int copyCount, bool collate)
+{
+    if (printerMakesCopies) return {};
+    return {std::max(1, copyCount), collate};
+}
 
 bool PrinterSetup::PageSetupDialog()
 {

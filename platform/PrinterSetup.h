@@ -34,6 +34,11 @@ struct JobCopies
     bool collate = true;
 };
 
+// The copies left to the program of `copyCount` chosen in a print dialog, collated or not: none
+// beyond the first where the printer makes the copies itself (a printer of the desktop's print
+// system, which is handed the count), else all of them, at least one.
+JobCopies copiesLeftToProgram(bool printerMakesCopies, int copyCount, bool collate);
+
 class PrinterSetup
 {
   public:

@@ -253,8 +253,8 @@ JobPage QtPrinterSetup::jobPage() const
 
 JobCopies QtPrinterSetup::copiesToPrint() const
 {
-    if (m_printer->supportsMultipleCopies()) return {};
-    return {std::max(1, m_printer->copyCount()), m_printer->collateCopies()};
+    return copiesLeftToProgram(m_printer->supportsMultipleCopies(), m_printer->copyCount(),
+                               m_printer->collateCopies());
 }
 
 Ref<Graphics> QtPrinterSetup::beginJob()

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QLocale>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 #include <QWidget>
 
@@ -24,7 +25,7 @@ class ReportGate
 
     void box(const QString& text)
     {
-        if (m_quiet > 0) return;
+        if (m_quiet > 0 && m_boxCounts.contains(text)) return;
         if (m_depth == 0) {
             platform().showMessageBox(text, resolvedParent(nullptr));
             return;
@@ -40,11 +41,12 @@ class ReportGate
 
     void log(const QString& line)
     {
-        if (m_quiet > 0) return;
+        if (m_quiet > 0 && m_logLines.contains(line)) return;
         if (m_depth == 0) {
             platform().writeDebugLog(line);
             return;
         }
+        m_logLines.insert(line);
         m_pending.append({false, line, nullptr});
     }
 
@@ -139,6 +141,7 @@ class ReportGate
             {
                 gate.m_flushing = false;
                 gate.m_boxCounts.clear();
+                gate.m_logLines.clear();
             }
         } done{*this};
         int shown = 0;
@@ -172,8 +175,10 @@ class ReportGate
     bool m_flushing = false;
     QList<QPointer<QWidget>> m_windows;
     QList<Report> m_pending;
-    // How often each box text came in the action under way.
+    // How often each box text came in the action under way, and its debug-log lines: what a
+    // quiet scope does not say again.
     QHash<QString, int> m_boxCounts;
+    QSet<QString> m_logLines;
     QPointer<QTimer> m_settle;
 };
 

@@ -35,9 +35,11 @@ class RedrawScope
     RedrawScope& operator=(const RedrawScope&) = delete;
 };
 
-// Drops every report raised within it, boxes and debug-log lines alike. A print job draws each
-// further copy of a sheet inside one: the sheet's first copy has already said all there was to
-// say, and a copy must not say it again. Scopes nest.
+// Keeps a print's further copies of a sheet from saying again what the sheet's first copy said.
+// Within it, a box or debug-log line whose text the action under way has raised already is
+// dropped, and a box dropped so does not count towards its "(shown N times)". Any other report
+// goes through as usual, so that a failure met only in a copy still reaches the user. Outside an
+// action nothing has been gathered, and nothing is dropped. Scopes nest.
 class QuietScope
 {
   public:

@@ -311,14 +311,14 @@ void drawCopy(PrinterState& ps, const std::function<void()>& draw)
 }
 } // namespace
 
-bool printSheet(PrinterState& ps, const std::function<void()>& draw)
+bool printSheet(PrinterState& ps, const std::function<void()>& draw, void (*reportFailure)())
 {
     beginSheetPage(ps);
     if (!ps.gPrinter) return false;
     draw();
     if (ps.copies.copies <= 1) return true;
     if (ps.copies.collate) {
-        ps.sheetsToCopy.append(draw);
+        ps.sheetsToCopy.append({draw, reportFailure});
         return true;
     }
     for (int copy = 2; copy <= ps.copies.copies; ++copy)
@@ -328,18 +328,74 @@ bool printSheet(PrinterState& ps, const std::function<void()>& draw)
 
 void printCollatedCopies(PrinterState& ps)
 {
-    const QList<std::function<void()>> sheets = std::exchange(ps.sheetsToCopy, {});
+    const QList<KeptSheet> sheets = std::exchange(ps.sheetsToCopy, {});
     // A job that could not go on prints no copies of it.
     if (ps.cancelPrint) return;
+    const KeptSheet* current = nullptr;
     try {
         for (int copy = 2; copy <= ps.copies.copies; ++copy)
-            for (const std::function<void()>& draw : sheets)
-                drawCopy(ps, draw);
+            for (const KeptSheet& sheet : sheets) {
+                current = &sheet;
+                drawCopy(ps, sheet.draw);
+            }
     } catch (const OutputCutShortException&) {
         // The job's end names the file that could not be written whole.
         ps.jobSaidWhy = true;
+    } catch (...) {
+        // Each drawing step reports its own failures, so what gets here (memory, a page that
+        // could not be begun) would stop the print that drew the sheet: it is named in that
+        // print's words, and the job ends as usual.
+        if (current && current->reportFailure) current->reportFailure();
+        ps.jobSaidWhy = true;
     }
 }
+
+namespace {
+// How the two prints name a failure that stops them; called inside the handler.
+void reportCrossSectionFailure()
+{
+    report::spacedMethod(report::Owner::Class, kWinMain, QStringLiteral("printCrossSection"),
+                         report::caughtReason());
+}
+
+void reportProfileFailure()
+{
+    report::boxedMethod(report::Owner::Class, kWinMain, QStringLiteral("printProfile"),
+                        report::caughtReason());
+}
+
+// Station `index` alone, as its sheets draw it: the only station (index 0) of a design that has
+// the extents setStationExtents set, whether the file has skin, and the station's four outline
+// lists, shared with the design. An outline that the design lacks at `index` is lacking here
+// too, so the drawing fails as it would have.
+DesignState stationAlone(const DesignState& ds, int index)
+{
+    DesignState one;
+    one.loaded.fSkin = ds.loaded.fSkin;
+    auto keep = [index](const Array<Ref<Dou2Array>>& lists, Array<Ref<Dou2Array>>& kept) {
+        if (index >= 0 && index <= lists.uBound()) kept.append(lists(index));
+    };
+    keep(ds.loaded.xSecHullShell, one.loaded.xSecHullShell);
+    keep(ds.loaded.xSecDeckShell, one.loaded.xSecDeckShell);
+    keep(ds.loaded.xSecHullSkin, one.loaded.xSecHullSkin);
+    keep(ds.loaded.xSecDeckSkin, one.loaded.xSecDeckSkin);
+    one.currentDeckHt = ds.currentDeckHt;
+    one.currentHullDepth = ds.currentHullDepth;
+    one.currentSeamHalfWidth = ds.currentSeamHalfWidth;
+    one.currentSeamHt = ds.currentSeamHt;
+    return one;
+}
+
+// A profile's measures as its sheets draw them, and nothing else of the design.
+DesignState profileMeasuresAlone(const DesignState& ds)
+{
+    DesignState measures;
+    measures.currentDeckHt = ds.currentDeckHt;
+    measures.currentHullDepth = ds.currentHullDepth;
+    measures.profileLength = ds.profileLength;
+    return measures;
+}
+} // namespace
 
 void setStationExtents(DesignState& ds, int index)
 {
@@ -412,19 +468,18 @@ void printCrossSection(PrinterState& ps, DesignState& ds, int index)
         const SheetGrid grid = sheetGridCrossSec(layout.in, layout.width, layout.height, name);
         if (grid.isEmpty()) ps.jobSaidWhy = true;
 
-        // The station as its sheets are drawn from it, kept for copies drawn at the job's end.
-        const auto station = std::make_shared<const DesignState>(ds);
+        // The station as its sheets are drawn from it, shared by them and by their copies.
+        const auto station = std::make_shared<const DesignState>(stationAlone(ds, index));
         const TilingInput in = layout.in;
         for (int row = 1; row <= grid.numRow; ++row) {
             if (ps.cancelPrint) break;
             for (int col = 1; col <= grid.numCol; ++col) {
-                const bool printed = printSheet(ps, [&ps, station, index, description, in, grid,
-                                                     col, row] {
+                const auto draw = [&ps, station, description, in, grid, col, row] {
                     int offX = 0, offY = 0;
                     getOffsetX_OffsetY_CrossSec(in, grid.numCol, grid.numRow, col, row, offX, offY);
-                    drawCrossSecSheet(ps, *station, index, description, rsGridID(col, row), offX,
-                                      offY);
-                });
+                    drawCrossSecSheet(ps, *station, 0, description, rsGridID(col, row), offX, offY);
+                };
+                const bool printed = printSheet(ps, draw, reportCrossSectionFailure);
                 if (!printed) {
                     ps.cancelPrint = true;
                     break;
@@ -435,8 +490,7 @@ void printCrossSection(PrinterState& ps, DesignState& ds, int index)
         // The job's end names the file that could not be written whole.
         ps.jobSaidWhy = true;
     } catch (...) {
-        report::spacedMethod(report::Owner::Class, kWinMain, QStringLiteral("printCrossSection"),
-                             report::caughtReason());
+        reportCrossSectionFailure();
         ps.jobSaidWhy = true;
     }
 }
@@ -494,25 +548,25 @@ void printProfile(PrinterState& ps, DesignState& ds, bool bowShown)
         const SheetGrid grid = sheetGridProfile(layout.in, layout.width, layout.height);
         if (grid.isEmpty()) ps.jobSaidWhy = true;
 
-        // The profile's measures as its sheets are drawn from them, kept for copies drawn at the
-        // job's end.
-        const auto measured = std::make_shared<const DesignState>(ds);
+        // The profile's measures as its sheets are drawn from them, shared by them and by their
+        // copies.
+        const auto measured = std::make_shared<const DesignState>(profileMeasuresAlone(ds));
         const TilingInput in = layout.in;
         for (int row = 1; row <= grid.numRow; ++row) {
             for (int col = 1; col <= grid.numCol; ++col) {
-                printSheet(ps, [&ps, measured, profile, description, in, grid, col, row] {
+                const auto draw = [&ps, measured, profile, description, in, grid, col, row] {
                     int offX = 0, offY = 0;
                     getOffsetX_OffsetY_Profile(in, grid.numCol, grid.numRow, col, row, offX, offY);
                     drawProfileSheet(ps, *measured, profile, description, rsGridID(col, row), offX,
                                      offY);
-                });
+                };
+                printSheet(ps, draw, reportProfileFailure);
             }
         }
     } catch (const OutputCutShortException&) {
         ps.jobSaidWhy = true;
     } catch (...) {
-        report::boxedMethod(report::Owner::Class, kWinMain, QStringLiteral("printProfile"),
-                            report::caughtReason());
+        reportProfileFailure();
         ps.jobSaidWhy = true;
     }
 }

@@ -124,14 +124,24 @@ void beginSheetPage(PrinterState& ps);
 // Prints one sheet: starts its page (beginSheetPage) and draws it with `draw`. Where the job
 // prints its copies itself (`ps.copies`), the sheet is drawn again on a page of its own for each
 // further copy: at once when they are not collated, else at the job's end (printCollatedCopies),
-// for which `draw` is kept. `draw` must therefore hold by value what it draws from. A further
-// copy repeats the page, not the job: it raises no report and writes no note, the first copy
-// having done both. Returns false when no page could be had without a failure.
-bool printSheet(PrinterState& ps, const std::function<void()>& draw);
+// for which `draw` is kept with `reportFailure`, the report of the print that drew it. A further
+// copy repeats the page, not the job: it writes no note, and raises no report that the job has
+// raised already. Returns false when no page could be had without a failure.
+//
+// `draw` holds by value what its sheet is drawn from and nothing more, so that a kept sheet costs
+// what the sheet shows, never the whole design: a station's extents, whether the file has skin,
+// and its own four outline lists; a profile's measures and its list. The lists it shares with the
+// design, and that is safe. A station's lists are only ever replaced by a load, never written
+// into, so a kept one stays as it was drawn. The working profile list is rewritten in place, but
+// only by a load or the Bow/Stern choice, and neither can run during a job: the job runs within
+// one handler of the window and never turns the event loop.
+bool printSheet(PrinterState& ps, const std::function<void()>& draw, void (*reportFailure)());
 
 // The further collated copies of a job whose sheets are all out: every sheet kept by printSheet,
 // in order, once for each copy after the first. A job cut short stops here at once
-// (OutputCutShortException); its end names the file.
+// (OutputCutShortException); its end names the file. Any other failure of a copy is reported in
+// the words of the print that drew the sheet, with its reason, and stops the copies; the job's
+// end comes as usual.
 void printCollatedCopies(PrinterState& ps);
 
 // Sets the extents that station `index`'s sheets go by as the current ones: the grid, seam line

@@ -13,6 +13,15 @@
 
 namespace vp {
 
+// A sheet kept for the collated copies: its drawing, holding only what that sheet is drawn
+// from, and the report of the print that drew it, in whose words a copy that fails is named
+// (called inside the handler, it ends with the failure's reason).
+struct KeptSheet
+{
+    std::function<void()> draw;
+    void (*reportFailure)() = nullptr;
+};
+
 struct PrinterState
 {
     // The page set-up every print dialog starts from; Nil until the window opens, then the same
@@ -42,10 +51,10 @@ struct PrinterState
     bool gatherSizeOrPlaceRefusals = false;
     QStringList sizeOrPlaceRefusals;
     // The copies the running job prints itself (those the printer does not make) and, when
-    // they are collated, the drawing of every sheet printed so far, each drawn again for every
-    // further copy once the job's sheets are all out.
+    // they are collated, every sheet printed so far, each drawn again for every further copy
+    // once the job's sheets are all out.
     JobCopies copies;
-    QList<std::function<void()>> sheetsToCopy;
+    QList<KeptSheet> sheetsToCopy;
     // The outline and skin polygons of the sheet being drawn, in printer pixels.
     Array<int> polyPoint;
     Array<int> polySkinPoint;

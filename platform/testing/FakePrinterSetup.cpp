@@ -6,6 +6,7 @@
 #include <QJsonObject>
 
 #include <cmath>
+#include <utility>
 
 namespace vp {
 
@@ -107,6 +108,13 @@ void FakePrinterSetup::setSetupString(const QString& setup)
     maxV = o.value("maxV").toInt(-1);
 }
 
+void FakePrinterSetup::chooseInchSquarePaper()
+{
+    offeredHorizontal = offeredVertical = 72;
+    paperWidthInch = paperHeightInch = 1;
+    marginLeftInch = marginTopInch = marginRightInch = marginBottomInch = 0;
+}
+
 void FakePrinterSetup::choosePrinter(int horizontal, int vertical)
 {
     m_chosenHorizontal = horizontal;
@@ -130,11 +138,32 @@ JobPage FakePrinterSetup::jobPage() const
                   resolve(m_chosenVertical, acceptedVertical, maxV));
 }
 
+namespace {
+// Pages drawn into images, each new page first shown to the set-up's hook.
+class FakeJob : public ImageGraphics
+{
+  public:
+    FakeJob(const JobPage& page, std::function<void(int)> onNextPage)
+        : ImageGraphics(page.width, page.height, page.horizontalResolution),
+          m_onNextPage(std::move(onNextPage))
+    {
+    }
+
+    void NextPage() override
+    {
+        if (m_onNextPage) m_onNextPage(pageCount() + 1);
+        ImageGraphics::NextPage();
+    }
+
+  private:
+    std::function<void(int)> m_onNextPage;
+};
+} // namespace
+
 Ref<Graphics> FakePrinterSetup::beginJob()
 {
     ++jobsBegun;
-    const JobPage page = jobPage();
-    lastJob = std::make_shared<ImageGraphics>(page.width, page.height, page.horizontalResolution);
+    lastJob = std::make_shared<FakeJob>(jobPage(), onNextPage);
     return lastJob;
 }
 

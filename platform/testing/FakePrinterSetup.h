@@ -10,6 +10,8 @@
 
 #include <QList>
 
+#include <functional>
+
 namespace vp {
 
 class FakePrinterSetup : public PrinterSetup
@@ -36,6 +38,17 @@ class FakePrinterSetup : public PrinterSetup
     // A printer whose pages come out at this resolution on both axes, whatever its set-up
     // reports; 0 for pages as reported.
     int printsAtResolution = 0;
+
+    // The copies chosen in the print dialog that the printer leaves to the program, as Qt's PDF
+    // printer does.
+    JobCopies copies;
+    // Called as each page after the job's first is begun, with its number (2 for the second);
+    // what it throws, the job's NextPage throws, as a printer that gives no more pages would.
+    std::function<void(int page)> onNextPage;
+
+    // A printer of 72 dpi and paper an inch square without margins: pages of 72 by 72 pixels,
+    // so that a test can print thousands of sheets.
+    void chooseInchSquarePaper();
 
     // Another printer, offering `horizontal` × `vertical` dots per inch at most, chosen in the
     // print dialog: a job begun now prints on it, while the set-up goes on reporting what it
@@ -66,6 +79,7 @@ class FakePrinterSetup : public PrinterSetup
     void setSetupString(const QString& setup) override;
     void readChosenPrinter() override;
     JobPage jobPage() const override;
+    JobCopies copiesToPrint() const override { return copies; }
     Ref<Graphics> beginJob() override;
 
   private:

@@ -1,6 +1,7 @@
 // The main window's print buttons and hidden test buttons, pressed as a user (or a tester)
 // would: the dialog cancelled or accepted, each loaded-file kind, the radio buttons and the
-// working profile, the pages printed and their labels, and jobs that print nothing.
+// working profile, the window painted before the first page, the pages printed and their labels,
+// and jobs that print nothing.
 #include "../printing/PdfPages.h"
 #include "app/winMain.h"
 #include "model/PrintFileTypes.h"
@@ -33,14 +34,19 @@ using namespace vp::test;
 using vp::testing::openFile;
 
 namespace {
+// A design of both profiles: its bow prints on one sheet, its stern on two.
+QByteArray bowAndSternFile()
+{
+    return samples::profile("Bow & Stern", {"0\t15\t-8", "15\t12\t-6"},
+                            {"0\t15\t-8", "30\t10\t-4"});
+}
+
 // A window opened on the test double's printer (600 dpi, printed at 300), with a bow-and-stern
 // design loaded as the user loads it, and the stern chosen: the stern is the working profile.
 Ref<FakePrinterSetup> loadBowAndStern(FakePlatform& fake, winMain& w)
 {
     w.Event_Open();
-    openFile(fake, w, "boatVSPF.txt",
-             samples::profile("Bow & Stern", {"0\t15\t-8", "15\t12\t-6"}, // one sheet
-                              {"0\t15\t-8", "30\t10\t-4"}));              // two sheets
+    openFile(fake, w, "boatVSPF.txt", bowAndSternFile());
     w.rbStern()->click();
     return std::dynamic_pointer_cast<FakePrinterSetup>(w.printer().thePrinterSetup);
 }
@@ -60,8 +66,8 @@ struct Station
     double hull;
 };
 
-// Loads a cross-section file of these stations, at positions 100, 200, ...
-void loadStations(FakePlatform& fake, winMain& w, const QList<Station>& stations)
+// A cross-section file of these stations, at positions 100, 200, ...
+QByteArray stationsFile(const QList<Station>& stations)
 {
     samples::CrossSection file;
     file.positions.clear();
@@ -72,17 +78,13 @@ void loadStations(FakePlatform& fake, winMain& w, const QList<Station>& stations
         return samples::StationOutline{{{0, s.hull}, {s.seam, s.deck / 4}},
                                        {{0, s.deck}, {s.seam, s.deck / 4}}};
     };
-    openFile(fake, w, "stationsVSPF.txt", file.bytes());
+    return file.bytes();
 }
 
-// The report of a driver whose job could not begin, with its plain line.
-QString notBegun(const QString& method, const QString& line, bool spaced)
+// Loads a file of these stations (stationsFile).
+void loadStations(FakePlatform& fake, winMain& w, const QList<Station>& stations)
 {
-    const QStringList lines = spaced ? QStringList{" - - - Exception - - - ", " CLASS : winMain",
-                                                   " METHOD : " + method, "winMain." + method, line}
-                                     : QStringList{"--- Exception ---", "CLASS: winMain",
-                                                   "METHOD: " + method, "winMain." + method, line};
-    return lines.join(kLineEnd);
+    openFile(fake, w, "stationsVSPF.txt", stationsFile(stations));
 }
 
 // The example cross-section file with the points of its station at position `position`
@@ -113,6 +115,41 @@ int dumps(const FakePlatform& fake)
 {
     return QDir(fake.working + "/DeBug").entryList(QDir::Files).size();
 }
+
+// What happens around a print, in order: "dialog" when the print dialog is accepted, "paint"
+// for each paint of the window it filters, "job" when the first page begins (PrinterSeen) and
+// "event loop" when an event posted to it is delivered, which only an event loop does.
+class PrintSeen : public QObject
+{
+  public:
+    QStringList seen;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) seen << "paint";
+        return QObject::eventFilter(watched, event);
+    }
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::User) return QObject::event(event);
+        seen << "event loop";
+        return true;
+    }
+};
+
+// The test double's printer, telling `seen` when a job begins.
+class PrinterSeen : public FakePrinterSetup
+{
+  public:
+    explicit PrinterSeen(PrintSeen& seen) : m_seen(seen) {}
+    Ref<Graphics> beginJob() override
+    {
+        m_seen.seen << "job";
+        return FakePrinterSetup::beginJob();
+    }
+
+  private:
+    PrintSeen& m_seen;
+};
 } // namespace
 
 class TestWinMainPrint : public QObject
@@ -131,10 +168,14 @@ class TestWinMainPrint : public QObject
     void bowAndSternThroughPdf();
     void failingDriverStillEndsTheJob();
     void paperChosenInTheDialogIsAdopted();
+    void windowIsPaintedBeforeTheFirstPage_data();
+    void windowIsPaintedBeforeTheFirstPage();
     void lowResolutionPrinterChosenInTheDialog_data();
     void lowResolutionPrinterChosenInTheDialog();
     void jobOverTheSheetLimitIsRefused_data();
     void jobOverTheSheetLimitIsRefused();
+    void sheetLimitCountsSheetsNotCopies_data();
+    void sheetLimitCountsSheetsNotCopies();
     void stationOverTheSheetLimitAmongOthers();
     void exampleWithOneStationScaled_data();
     void exampleWithOneStationScaled();
@@ -372,6 +413,48 @@ void TestWinMainPrint::paperChosenInTheDialogIsAdopted()
     QVERIFY2(fake.boxes.isEmpty(), qPrintable(fake.boxes.join("|")));
 }
 
+void TestWinMainPrint::windowIsPaintedBeforeTheFirstPage_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("stations") << stationsFile(QList<Station>(3, {80, 100, -60})) << "pbPrint" << 3;
+    QTest::newRow("bow of bow and stern") << bowAndSternFile() << "pbPrint" << 1;
+    QTest::newRow("stern") << bowAndSternFile() << "pbPrintStern" << 2;
+    QTest::newRow("old test page") << bowAndSternFile() << "pbPrintOld" << 1;
+    QTest::newRow("new test page") << bowAndSternFile() << "pbPrintNew" << 1;
+}
+
+void TestWinMainPrint::windowIsPaintedBeforeTheFirstPage()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, button);
+    QFETCH(int, pages);
+    PrintSeen seen;
+    testing::ShownMainWindow h;
+    h.open("boatVSPF.txt", file);
+    auto printer = std::make_shared<PrinterSeen>(seen);
+    WinMainTestAccess::printer(h.w).thePrinterSetup = printer;
+    QCoreApplication::processEvents(); // the paints the load asked for
+    h.w.installEventFilter(&seen);
+    h.fake.clear();
+    h.fake.onPrintDialog = [&seen](PrinterSetup&) {
+        seen.seen << "dialog";
+        QCoreApplication::postEvent(&seen, new QEvent(QEvent::User));
+        return true;
+    };
+    QPushButton* const pb = h.w.findChild<QPushButton*>(button);
+    QVERIFY(pb);
+    pb->click();
+    // The window is painted between the dialog and the first page, and nothing comes after
+    // that until the job has ended: no paint, and no event loop that a close could get through.
+    QCOMPARE(seen.seen, (QStringList{"dialog", "paint", "job"}));
+    QCOMPARE(printer->lastJob->pageCount(), pages);
+    QVERIFY2(h.fake.boxes.isEmpty(), qPrintable(h.fake.boxes.join("|")));
+    QCoreApplication::processEvents();
+    QVERIFY(seen.seen.contains("event loop"));
+}
+
 void TestWinMainPrint::lowResolutionPrinterChosenInTheDialog_data()
 {
     QTest::addColumn<int>("horizontal");
@@ -448,10 +531,7 @@ void TestWinMainPrint::jobOverTheSheetLimitIsRefused()
     FakePlatform fake;
     winMain w;
     auto setup = loadBowAndStern(fake, w);
-    setup->offeredHorizontal = setup->offeredVertical = 72;
-    setup->paperWidthInch = setup->paperHeightInch = 1;
-    setup->marginLeftInch = setup->marginTopInch = setup->marginRightInch =
-        setup->marginBottomInch = 0;
+    setup->chooseInchSquarePaper();
     w.printerSetHighestResolution();
     loadStations(fake, w, QList<Station>(stations, {seam, seam, -seam}));
     fake.clear();
@@ -465,6 +545,48 @@ void TestWinMainPrint::jobOverTheSheetLimitIsRefused()
                                          .arg(c.toString(stations), sheets)});
     QCOMPARE(setup->jobsBegun, 0);
     QVERIFY(!w.printer().gPrinter);
+}
+
+void TestWinMainPrint::sheetLimitCountsSheetsNotCopies_data()
+{
+    QTest::addColumn<int>("stations");
+    QTest::addColumn<bool>("collate");
+    QTest::addColumn<int>("pages"); // 0: refused
+    // On the inch-square sheets of the test above, stations of 4 sheets each: 500 of them are
+    // the 2,000 sheets that may be printed at once, and three copies print every one of them
+    // three times; 501 are refused as they are with one copy.
+    for (bool collate : {true, false}) {
+        const char* order = collate ? "collated" : "not collated";
+        QTest::addRow("2,000 sheets, 3 copies %s", order) << 500 << collate << 6000;
+        QTest::addRow("2,004 sheets, 3 copies %s", order) << 501 << collate << 0;
+    }
+}
+
+void TestWinMainPrint::sheetLimitCountsSheetsNotCopies()
+{
+    QFETCH(int, stations);
+    QFETCH(bool, collate);
+    QFETCH(int, pages);
+    FakePlatform fake;
+    winMain w;
+    auto setup = loadBowAndStern(fake, w);
+    setup->chooseInchSquarePaper();
+    setup->copies = {3, collate};
+    w.printerSetHighestResolution();
+    loadStations(fake, w, QList<Station>(stations, {20, 20, -20}));
+    fake.clear();
+    fake.printAnswers << true;
+    w.pbPrint()->click();
+    if (pages == 0) {
+        QCOMPARE(fake.boxes, QStringList{"These 501 stations would need 2,004 sheets in all, more "
+                                         "than the 2,000 that can be printed at once. Nothing "
+                                         "was printed."});
+        QCOMPARE(setup->jobsBegun, 0);
+        return;
+    }
+    QVERIFY2(fake.boxes.isEmpty(), qPrintable(fake.boxes.join('|')));
+    QCOMPARE(setup->jobsBegun, 1);
+    QCOMPARE(setup->lastJob->pageCount(), pages);
 }
 
 void TestWinMainPrint::stationOverTheSheetLimitAmongOthers()
@@ -899,7 +1021,7 @@ void TestWinMainPrint::jobThatCannotBeginSaysWhy()
     const QString line =
         QString("The PDF file \"%1\" could not be written: %2")
             .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), why);
-    QCOMPARE(fake.boxes, QStringList{notBegun("printCrossSection", line, true)});
+    QCOMPARE(fake.boxes, QStringList{printFailure("printCrossSection", line, true)});
     QVERIFY(unchanged());
     QVERIFY(!w.printer().gPrinter);
 
@@ -908,7 +1030,7 @@ void TestWinMainPrint::jobThatCannotBeginSaysWhy()
     fake.clear();
     fake.printAnswers << true;
     w.pbPrint()->click();
-    QCOMPARE(fake.boxes, QStringList{notBegun("printProfile", line, false)});
+    QCOMPARE(fake.boxes, QStringList{printFailure("printProfile", line, false)});
     QVERIFY(unchanged());
 }
 

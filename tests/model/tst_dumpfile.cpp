@@ -1,7 +1,9 @@
-// The plumbing every dump shares: the folder, the entry test, and files that are never replaced.
+// The plumbing every dump shares: the folder, the entry test, files that are never replaced, and
+// writes that say why they fell short.
 #include "model/DumpFile.h"
 #include "platform/Exceptions.h"
 #include "platform/testing/FakePlatform.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QtTest>
 
@@ -19,6 +21,8 @@ class TestDumpFile : public QObject
     void entries_data();
     void entries();
     void createNewRefusesTakenName();
+    void shortWriteSaysWhy_data();
+    void shortWriteSaysWhy();
 };
 
 void TestDumpFile::folderIsMadeOnceAndKept()
@@ -125,6 +129,54 @@ void TestDumpFile::createNewRefusesTakenName()
     QFile check(folder + "/d");
     QVERIFY(check.open(QIODevice::ReadOnly));
     QCOMPARE(check.readAll(), QByteArray("x\t\xc3\xa9\n"));
+}
+
+// A disk with less room than the text: Qt takes a text under 16 KB whole into its buffer and fails
+// only at the flush, and gives a longer one back short, both without a reason. The write goes on
+// until the system refuses it, and its message ends with the system's reason.
+void TestDumpFile::shortWriteSaysWhy_data()
+{
+    QTest::addColumn<int>("room");    // bytes a file may grow to
+    QTest::addColumn<int>("size");    // bytes of text
+    QTest::addColumn<QString>("why"); // the reason, or nothing when it all fits
+    const QString tooLarge = QStringLiteral("File too large");
+    QTest::newRow("under 16 KB, no room") << 0 << 4000 << tooLarge;
+    QTest::newRow("under 16 KB, part taken") << 1000 << 4000 << tooLarge;
+    QTest::newRow("under 16 KB, all taken") << 4000 << 4000 << QString();
+    QTest::newRow("over 16 KB, no room") << 0 << 40000 << tooLarge;
+    QTest::newRow("over 16 KB, part taken") << 1000 << 40000 << tooLarge;
+    QTest::newRow("over 16 KB, all taken") << 40000 << 40000 << QString();
+}
+
+void TestDumpFile::shortWriteSaysWhy()
+{
+    QFETCH(int, room);
+    QFETCH(int, size);
+    QFETCH(QString, why);
+    FakePlatform fake;
+    const QString folder = DumpFile::debugFolder();
+    QString text;
+    for (int i = 0; text.size() < size; ++i)
+        text += QString::number(i % 10);
+    QString message;
+    {
+        test::FileSizeLimit full(room);
+        if (!full.isSet()) QSKIP("the file size limit cannot be set");
+        const auto file = DumpFile::createNew(folder, "d");
+        try {
+            DumpFile::write(*file, text);
+        } catch (const IOException& e) {
+            message = e.message();
+        }
+        file->close();
+    }
+    QCOMPARE(message,
+             why.isEmpty() ? QString() : QString("Writing %1/d failed: %2").arg(folder, why));
+    // As much as the disk took is there.
+    QFile check(folder + "/d");
+    QVERIFY(check.open(QIODevice::ReadOnly));
+    QCOMPARE(check.readAll(), text.left(qMin(room, size)).toUtf8());
+    QVERIFY(fake.events.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestDumpFile)

@@ -51,7 +51,7 @@ class TestReportGate : public QObject
     void actionShowsTenBoxesAndCountsTheRest_data();
     void actionShowsTenBoxesAndCountsTheRest();
     void settledRedrawShowsTenBoxesToo();
-    void quietScopeDropsReports();
+    void quietScopeDropsWhatWasSaid();
 };
 
 void TestReportGate::outsideAnyActionShowsAtOnce()
@@ -291,35 +291,48 @@ void TestReportGate::settledRedrawShowsTenBoxesToo()
     QCOMPARE(fake.logs.size(), 12 + 2);
 }
 
-// Within a quiet scope nothing is reported, in an action or outside one, however deep: not a
-// box, not a log line, nor a count of the box shown before it.
-void TestReportGate::quietScopeDropsReports()
+// A quiet scope drops only what the action has said already, box and log line alike, however
+// deep, without counting it: a copy of a sheet repeats nothing. What the action has not said
+// goes through, once, as any report does, and outside the scope it counts as usual.
+void TestReportGate::quietScopeDropsWhatWasSaid()
 {
     FakePlatform fake;
     {
         const ActionScope action(nullptr);
         report("A");
+        platform().debugLog("only a log line");
         {
             const QuietScope quiet;
             report("A");
+            platform().debugLog("only a log line");
             report("B");
             {
                 const QuietScope deeper;
+                report("A");
+                report("B");
                 report("C");
             }
-            report("D");
+            report("C");
         }
-        report("E");
+        report("B");
     }
-    QCOMPARE(fake.events, (QStringList{"log: log A", "box: A", "log: log E", "box: E"}));
+    QCOMPARE(fake.events,
+             (QStringList{"log: log A", "box: A", "log: only a log line", "log: log B",
+                          "box: B\n(shown 2 times)", "log: log C", "box: C", "log: log B"}));
 
+    // Outside an action nothing was gathered, so nothing is dropped; and the next action starts
+    // afresh.
     fake.clear();
     {
         const QuietScope quiet;
-        report("F");
+        report("A");
     }
-    report("G");
-    QCOMPARE(fake.events, (QStringList{"log: log G", "box: G"}));
+    {
+        const ActionScope action(nullptr);
+        const QuietScope quiet;
+        report("A");
+    }
+    QCOMPARE(fake.events, (QStringList{"log: log A", "box: A", "log: log A", "box: A"}));
 }
 
 QTEST_MAIN(TestReportGate)

@@ -74,6 +74,8 @@ class TestPrinterSetup : public QObject
     void deviceJobLetGoLeavesNothing();
     void pipeTakesTheWholePdf();
     void pipeWhoseReaderQuitsIsNamed();
+    void copiesLeftToTheProgram_data();
+    void copiesLeftToTheProgram();
 };
 
 void TestPrinterSetup::highestResolution_data()
@@ -864,6 +866,37 @@ void TestPrinterSetup::pipeWhoseReaderQuitsIsNamed()
     QCOMPARE(brokenPipeSignals, 0);
     QVERIFY(after.sa_handler == countBrokenPipe);
     QCOMPARE(entries(dir.filePath("tmp")), QStringList());
+}
+
+void TestPrinterSetup::copiesLeftToTheProgram_data()
+{
+    QTest::addColumn<bool>("printerMakesCopies");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<bool>("collate");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<bool>("collated");
+    // A printer of the print system is handed the count and makes the copies: the job prints
+    // one, whatever the collation.
+    QTest::newRow("printer makes 3, not collated") << true << 3 << false << 1 << true;
+    QTest::newRow("printer makes 3, collated") << true << 3 << true << 1 << true;
+    // The PDF printer makes none: the job prints them all, in the order chosen.
+    QTest::newRow("PDF, 3 not collated") << false << 3 << false << 3 << false;
+    QTest::newRow("PDF, 3 collated") << false << 3 << true << 3 << true;
+    QTest::newRow("PDF, 1") << false << 1 << false << 1 << false;
+    // A count below one still prints the job once.
+    QTest::newRow("PDF, 0") << false << 0 << true << 1 << true;
+}
+
+void TestPrinterSetup::copiesLeftToTheProgram()
+{
+    QFETCH(bool, printerMakesCopies);
+    QFETCH(int, chosen);
+    QFETCH(bool, collate);
+    QFETCH(int, copies);
+    QFETCH(bool, collated);
+    const JobCopies left = copiesLeftToProgram(printerMakesCopies, chosen, collate);
+    QCOMPARE(left.copies, copies);
+    QCOMPARE(left.collate, collated);
 }
 
 QTEST_MAIN(TestPrinterSetup)
