@@ -4,6 +4,7 @@
 #include "model/Dou3Array.h"
 #include "model/DumpFile.h"
 #include "model/ReturnString.h"
+#include "platform/HeapSlack.h"
 #include "platform/IntegerRange.h"
 #include "platform/Platform.h"
 #include "platform/Report.h"
@@ -586,6 +587,7 @@ void drawProfileSheet(PrinterState& ps, const DesignState& ds, const Ref<Dou3Arr
 bool runPrintJob(PrinterState& ps, const std::function<void()>& adopt,
                  const std::function<void()>& print)
 {
+    keepHeapSlack();
     ps.cancelPrint = false;
     ps.pageWaitingToPrint = false;
     ps.jobSaidWhy = false;

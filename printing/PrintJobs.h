@@ -182,8 +182,9 @@ void printProfile(PrinterState& ps, DesignState& ds, bool bowShown);
 void drawProfileSheet(PrinterState& ps, const DesignState& ds, const Ref<Dou3Array>& profile,
                       const QString& description, const QString& id, int offX, int offY);
 
-// One print job from the print dialog to its end. Clears `cancelPrint`, `pageWaitingToPrint`
-// and `jobSaidWhy`, shows the print dialog (acceptPrintDialog) and, when it is accepted, runs
+// One print job from the print dialog to its end. Keeps slack at the top of the heap for its
+// pages (keepHeapSlack), clears `cancelPrint`, `pageWaitingToPrint` and `jobSaidWhy`, shows the
+// print dialog (acceptPrintDialog) and, when it is accepted, runs
 // `adopt` (the window caps the resolution of the printer and settings the dialog chose and
 // rewrites its report). Pages unlike the sheets then laid out are refused with a message, before
 // anything is begun; otherwise the first page is marked as waiting and `print` runs, and then
