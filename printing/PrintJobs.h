@@ -125,8 +125,8 @@ void beginSheetPage(PrinterState& ps);
 // prints its copies itself (`ps.copies`), the sheet is drawn again on a page of its own for each
 // further copy: at once when they are not collated, else at the job's end (printCollatedCopies),
 // for which `draw` is kept with `reportFailure`, the report of the print that drew it. A further
-// copy repeats the page, not the job: it writes no note, and raises no report that the job has
-// raised already. Returns false when no page could be had without a failure.
+// copy repeats the page, not the job: it writes no note, and raises no report that the action
+// has raised already (QuietScope). Returns false when no page could be had without a failure.
 //
 // `draw` holds by value what its sheet is drawn from and nothing more, so that a kept sheet costs
 // what the sheet shows, never the whole design: a station's extents, whether the file has skin,
@@ -182,20 +182,19 @@ void printProfile(PrinterState& ps, DesignState& ds, bool bowShown);
 void drawProfileSheet(PrinterState& ps, const DesignState& ds, const Ref<Dou3Array>& profile,
                       const QString& description, const QString& id, int offX, int offY);
 
-// One print job from the print dialog to its end. Keeps slack at the top of the heap for its
-// pages (keepHeapSlack), clears `cancelPrint`, `pageWaitingToPrint` and `jobSaidWhy`, shows the
-// print dialog (acceptPrintDialog) and, when it is accepted, runs
-// `adopt` (the window caps the resolution of the printer and settings the dialog chose and
-// rewrites its report). Pages unlike the sheets then laid out are refused with a message, before
-// anything is begun; otherwise the first page is marked as waiting and `print` runs, and then
-// the collated copies that the printer leaves to the program (printCollatedCopies). Whatever
-// happens, the job is ended and `gPrinter` let go afterwards (endPrintJob). The stations
-// refused for their size or place that the job gathered are named in one box, each with its
-// reason, at most kMaxListedRefusals of them. A PDF file that could not be written whole is named
-// when the job ends; a driver stopped by it (OutputCutShortException) says nothing of its own. An
-// accepted job that printed no sheet says so, unless a box of the job has already said why. Returns
-// false when the dialog was cancelled. Failures of `print` go on to the caller, after the job has
-// been ended.
+// One print job from the print dialog to its end. Keeps slack at the top of the heap for its pages
+// (keepHeapSlack), clears `cancelPrint`, `pageWaitingToPrint` and `jobSaidWhy`, shows the print
+// dialog (acceptPrintDialog) and, when it is accepted, runs `adopt` (the window caps the resolution
+// of the printer and settings the dialog chose and rewrites its report). Pages unlike the sheets
+// then laid out are refused with a message, before anything is begun; otherwise the first page is
+// marked as waiting and `print` runs, and then the collated copies that the printer leaves to the
+// program (printCollatedCopies). Whatever happens, the job is ended and `gPrinter` let go
+// afterwards (endPrintJob). The stations refused for their size or place that the job gathered are
+// named in one box, each with its reason, at most kMaxListedRefusals of them. A PDF file that could
+// not be written whole is named when the job ends; a driver stopped by it (OutputCutShortException)
+// says nothing of its own. An accepted job that printed no sheet says so, unless a box of the job
+// has already said why. Returns false when the dialog was cancelled. Failures of `print` go on to
+// the caller, after the job has been ended.
 bool runPrintJob(PrinterState& ps, const std::function<void()>& adopt,
                  const std::function<void()>& print);
 
