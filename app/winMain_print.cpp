@@ -17,6 +17,7 @@
 #include "printing/ProfileSheet.h"
 #include "printing/ShapeBuilders.h"
 
+#include <QBackingStore>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -117,11 +118,16 @@ void winMain::adoptPrintDialogSettings()
     // those, at a resolution capped again, and the report shows them.
     printerSetHighestResolution();
     ShowUserPrintParameters();
-    // Nothing paints the window again until the job ends, so the closed dialog's image would
-    // stay over it: it is painted now, with the report just shown. Synchronously, never through
-    // an event loop, which would let a close through and delete the window mid-job. What the
-    // canvases' paints report waits for the end of the action (their RedrawScope).
+    // Nothing paints the window again until the job ends: it is painted now, with the report
+    // just shown. Synchronously, never through an event loop, which would let a close through and
+    // delete the window mid-job. What the canvases' paints report waits for the end of the action
+    // (their RedrawScope). repaint() sends the screen only what it painted, the parts that
+    // changed; the windowing system asks for the place the closed dialog covered in an event that
+    // waits with all the others, so the screen would keep the dialog's image there until the job
+    // ends. The backing store now holds the whole window, and all of it goes to the screen.
     repaint();
+    if (QBackingStore* store = backingStore(); isVisible() && store && windowHandle())
+        store->flush(QRegion(rect()), windowHandle());
 }
 
 void winMain::pbPrint_Action()

@@ -2,9 +2,10 @@
 # Installs the Debian packages the build and the tests need, only those that are missing.
 set -euo pipefail
 # clang-14 and libclang-rt-14-dev (its fuzzer and sanitizer runtimes, which Debian only
-# recommends) build the fuzzer of the print-file reader.
+# recommends) build the fuzzer of the print-file reader. xvfb is the X server of the tests that
+# look at the screen.
 packages=(cmake ninja-build make g++ qt6-base-dev qt6-base-dev-tools libgl-dev poppler-utils
-          fonts-dejavu-core clang-14 libclang-rt-14-dev)
+          fonts-dejavu-core clang-14 libclang-rt-14-dev xvfb)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
