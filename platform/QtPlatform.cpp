@@ -16,6 +16,12 @@
 #include <QUrl>
 #include <QtDebug>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace vp {
 
 namespace {
@@ -33,6 +39,47 @@ QPrinter& printerOf(PrinterSetup& setup)
     if (!printer) throw NilObjectException(QStringLiteral("The printer set-up has no printer"));
     return *printer;
 }
+
+#ifdef Q_OS_UNIX
+// Qt's print dialog writes a relative Output file name into the home folder, but checks it
+// (whether it exists, so whether to ask before replacing it) in the working folder. While one of
+// these lives the working folder is the home folder, so that the check is about the file that
+// will be written; the folder before comes back after. It is held open rather than by its path,
+// so that it comes back even when it was renamed meanwhile, through the dialog's own file
+// browser say. Where the home folder cannot be entered nothing changes: no file can be written
+// there either.
+class WorkingFolderAtHome
+{
+  public:
+    WorkingFolderAtHome()
+    {
+#ifdef O_PATH
+        const int access = O_PATH; // needs no permission to read the folder
+#else
+        const int access = O_RDONLY;
+#endif
+        m_before = ::open(".", access | O_DIRECTORY | O_CLOEXEC);
+        if (m_before >= 0 && !QDir::setCurrent(QDir::homePath())) {
+            ::close(m_before);
+            m_before = -1;
+        }
+    }
+    ~WorkingFolderAtHome()
+    {
+        if (m_before < 0) return;
+        if (::fchdir(m_before) != 0)
+            qWarning("The working folder could not be entered again after the print dialog: %s",
+                     qPrintable(qt_error_string(errno)));
+        ::close(m_before);
+    }
+    WorkingFolderAtHome(const WorkingFolderAtHome&) = delete;
+    WorkingFolderAtHome& operator=(const WorkingFolderAtHome&) = delete;
+
+  private:
+    int m_before = -1;
+};
+#endif
+
 } // namespace
 
 Platform& platform() { return g_installed ? *g_installed : qtPlatform(); }
@@ -105,7 +152,12 @@ QString QtPlatform::openFileDialog(const QString& title, const QString& folder,
 
 bool QtPlatform::printDialog(PrinterSetup& setup)
 {
+    // Built first: the Output file it fills in for a printer that names none comes from the
+    // working folder as the user left it.
     QPrintDialog dialog(&printerOf(setup), QApplication::activeWindow());
+#ifdef Q_OS_UNIX
+    const WorkingFolderAtHome atHome;
+#endif
     return dialog.exec() == QDialog::Accepted;
 }
 
