@@ -33,8 +33,11 @@ struct Run
 };
 
 // printcheck with `args`, with no display platform named: it must pick the offscreen one. With
-// `maxFileSize`, no file it writes grows past that many bytes, as on a disk that fills up: the
-// writes past it fail (the signal they would raise is ignored, as a full disk raises none).
+// `maxFileSize`, no file it writes grows past that many bytes, as under a shell's `ulimit -f`:
+// it starts with the signal that a write past the limit raises at its default, as a shell leaves
+// it (an ignored one would be inherited), so that only the program itself can make such a write
+// fail as on a full disk rather than end it. A run that ends by a signal, or not in time, is
+// code -1.
 Run printcheck(const QStringList& args, std::optional<rlim_t> maxFileSize = std::nullopt)
 {
     QProcess p;
@@ -44,7 +47,7 @@ Run printcheck(const QStringList& args, std::optional<rlim_t> maxFileSize = std:
     p.setProcessEnvironment(env);
     if (maxFileSize)
         p.setChildProcessModifier([limit = *maxFileSize] {
-            std::signal(SIGXFSZ, SIG_IGN);
+            std::signal(SIGXFSZ, SIG_DFL);
             rlimit r{};
             if (getrlimit(RLIMIT_FSIZE, &r) != 0) _exit(125);
             r.rlim_cur = limit;
@@ -175,6 +178,8 @@ class TestPrintcheck : public QObject
     void writesEachBoxWithItsLinesIndented();
     void outputWithoutRoomIsNamed_data();
     void outputWithoutRoomIsNamed();
+    void fileSizeLimitLeavesNoCutNote_data();
+    void fileSizeLimitLeavesNoCutNote();
     void earlierPdfThatStaysIsNotListed_data();
     void earlierPdfThatStaysIsNotListed();
     void messagesThatCannotBeWrittenAreNamed_data();
@@ -405,6 +410,58 @@ void TestPrintcheck::outputWithoutRoomIsNamed()
         const QStringList boxes = boxesIn(messages(out()));
         QCOMPARE(boxes.size(), 1);
         QVERIFY2(boxes.first().contains(pdf), qPrintable(boxes.first()));
+    }
+}
+
+// A file-size limit met by a profile print, whose DeBug notes of a 400-point bow take 15,436
+// bytes each: the run goes on as on a full disk. The PDF cut off is named; a note that the limit
+// cut off is removed, its box saying why, so that every note left is whole.
+void TestPrintcheck::fileSizeLimitLeavesNoCutNote_data()
+{
+    QTest::addColumn<int>("room"); // bytes a file may grow to
+    QTest::addColumn<bool>("notesFit");
+    QTest::newRow("notes past the limit") << 8 * 1024 << false;
+    QTest::newRow("notes within the limit") << 20 * 1024 << true;
+}
+
+void TestPrintcheck::fileSizeLimitLeavesNoCutNote()
+{
+    QFETCH(int, room);
+    QFETCH(bool, notesFit);
+    QStringList points;
+    for (int i = 0; i < 400; ++i)
+        points << QStringLiteral("%1\t%2\t%3").arg(i * 0.5).arg(20 + i % 7).arg(-5 - i % 5);
+    const QString file = in() + QStringLiteral("/BowVSPF.txt");
+    QVERIFY(write(file, samples::profile("Bow", points)));
+    const Run run = printcheck({file, out()}, rlim_t(room));
+    // Ended by itself, not by the signal that such a write raises by default.
+    QCOMPARE(run.code, 1);
+
+    const QString pdf = out() + QStringLiteral("/profile.pdf");
+    QVERIFY(QFileInfo(pdf).size() <= room);
+    QCOMPARE(named(run), QStringList{"printcheck: " + pdf + " was not written whole"});
+    QCOMPARE(listed(run), QStringList{out() + QStringLiteral("/messages.txt")});
+    const QStringList boxes = boxesIn(messages(out()));
+    QVERIFY(!boxes.isEmpty());
+    QCOMPARE(boxes.last(), incompletePdf(pdf));
+    const QStringList notes = dumpsIn(in());
+    if (notesFit) {
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(!notes.isEmpty());
+    } else {
+        QCOMPARE(boxes.size(), 2);
+        const QString head = "--- Exception ---\nCLASS: PolyMorph\nMETHOD: diskAllDebug\n"
+                             "PolyMorph.diskAllDebug\nWriting " +
+                             in() + "/DeBug/";
+        QVERIFY2(boxes.first().startsWith(head) &&
+                     boxes.first().endsWith(QStringLiteral(" failed: File too large")),
+                 qPrintable(boxes.first()));
+        QCOMPARE(notes, QStringList());
+    }
+    // A whole note ends with the last of its 1,601 entries, whose index is 1600.
+    for (const QString& note : notes) {
+        const QByteArray text = contents(in() + QStringLiteral("/DeBug/") + note);
+        QVERIFY2(text.endsWith('\n') && text.contains("\n1600\t"), qPrintable(note));
     }
 }
 
