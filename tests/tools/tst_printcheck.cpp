@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <functional>
 #include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -36,9 +37,10 @@ struct Run
 // `maxFileSize`, no file it writes grows past that many bytes, as under a shell's `ulimit -f`:
 // it starts with the signal that a write past the limit raises at its default, as a shell leaves
 // it (an ignored one would be inherited), so that only the program itself can make such a write
-// fail as on a full disk rather than end it. A run that ends by a signal, or not in time, is
-// code -1.
-Run printcheck(const QStringList& args, std::optional<rlim_t> maxFileSize = std::nullopt)
+// fail as on a full disk rather than end it. `meanwhile` is called once it has started. A run
+// that does not start, ends by a signal or does not end in time is code -1.
+Run printcheck(const QStringList& args, std::optional<rlim_t> maxFileSize = std::nullopt,
+               const std::function<void(QProcess&)>& meanwhile = {})
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -54,7 +56,9 @@ Run printcheck(const QStringList& args, std::optional<rlim_t> maxFileSize = std:
             if (setrlimit(RLIMIT_FSIZE, &r) != 0) _exit(125);
         });
     p.start(QStringLiteral(VP_PRINTCHECK), args);
-    if (!p.waitForFinished(240000)) return {};
+    if (!p.waitForStarted(30000)) return {};
+    if (meanwhile) meanwhile(p);
+    if (p.state() != QProcess::NotRunning && !p.waitForFinished(240000)) return {};
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
             QString::fromUtf8(p.readAllStandardOutput()),
             QString::fromUtf8(p.readAllStandardError())};
@@ -180,6 +184,9 @@ class TestPrintcheck : public QObject
     void outputWithoutRoomIsNamed();
     void fileSizeLimitLeavesNoCutNote_data();
     void fileSizeLimitLeavesNoCutNote();
+    void pdfTakenAwayWhilePrintingIsNamed();
+    void printRefusedBeforeItsFirstSheetIsNotNamed_data();
+    void printRefusedBeforeItsFirstSheetIsNotNamed();
     void earlierPdfThatStaysIsNotListed_data();
     void earlierPdfThatStaysIsNotListed();
     void messagesThatCannotBeWrittenAreNamed_data();
@@ -463,6 +470,67 @@ void TestPrintcheck::fileSizeLimitLeavesNoCutNote()
         const QByteArray text = contents(in() + QStringLiteral("/DeBug/") + note);
         QVERIFY2(text.endsWith('\n') && text.contains("\n1600\t"), qPrintable(note));
     }
+}
+
+// A PDF taken away while it prints: the program says it is incomplete, and printcheck names it
+// and fails, as for one cut short. 1,900 stations of one sheet each print for a second or more;
+// the PDF is removed once it has grown past 200 KB.
+void TestPrintcheck::pdfTakenAwayWhilePrintingIsNamed()
+{
+    samples::CrossSection many;
+    many.positions.clear();
+    for (int i = 0; i < 1900; ++i)
+        many.positions << QString::number(100 + i);
+    many.outline = [](int) { return samples::StationOutline{{{0, -5}, {5, 2}}, {{0, 7}, {5, 2}}}; };
+    const QString file = in() + QStringLiteral("/ManyVSPF.txt");
+    QVERIFY(write(file, many.bytes()));
+    const QString pdf = out() + QStringLiteral("/sections.pdf");
+    bool removed = false;
+    const Run run = printcheck({file, out()}, std::nullopt, [&](QProcess& p) {
+        const QDeadlineTimer deadline(120000);
+        while (QFileInfo(pdf).size() <= 200 * 1024 && !deadline.hasExpired() &&
+               !p.waitForFinished(1)) {
+        }
+        removed = p.state() == QProcess::Running && QFile::remove(pdf);
+    });
+    QVERIFY(removed);
+    QCOMPARE(run.code, 1);
+    QCOMPARE(named(run), QStringList{"printcheck: " + pdf + " was not written whole"});
+    QCOMPARE(listed(run), QStringList{out() + QStringLiteral("/messages.txt")});
+    // The program's own box: the PDF went while its job was still writing it.
+    QCOMPARE(boxesIn(messages(out())), QStringList{incompletePdf(pdf)});
+    QCOMPARE(pdfsIn(out()), QStringList());
+}
+
+// A print refused before its first sheet begins no job and writes no PDF: nothing is missing,
+// and printcheck exits 0 with the program's box to show for it.
+void TestPrintcheck::printRefusedBeforeItsFirstSheetIsNotNamed_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    samples::CrossSection large;
+    large.positions.clear();
+    for (int i = 0; i < 500; ++i)
+        large.positions << QString::number(100 + i);
+    // Stations of several sheets each: more than 2,000 in all.
+    QTest::newRow("stations of too many sheets") << large.bytes();
+    QTest::newRow("a bow too far out")
+        << samples::profile("Bow", {"0\t19000000\t18999990", "60\t19000002\t18999992"});
+}
+
+void TestPrintcheck::printRefusedBeforeItsFirstSheetIsNotNamed()
+{
+    QFETCH(QByteArray, bytes);
+    const QString file = in() + QStringLiteral("/RefusedVSPF.txt");
+    QVERIFY(write(file, bytes));
+    const Run run = printcheck({file, out()});
+    QCOMPARE(run.code, 0);
+    QCOMPARE(named(run), QStringList());
+    QCOMPARE(listed(run), QStringList{out() + QStringLiteral("/messages.txt")});
+    QCOMPARE(pdfsIn(out()), QStringList());
+    const QStringList boxes = boxesIn(messages(out()));
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().endsWith(QStringLiteral("Nothing was printed.")),
+             qPrintable(boxes.first()));
 }
 
 // A PDF of an earlier run that cannot be removed, here a whole one of another print file, is
