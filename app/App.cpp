@@ -5,6 +5,7 @@
 #include "app/MenuBar1.h"
 #include "app/winMain.h"
 #include "model/PrintFileTypes.h"
+#include "platform/DeviceFile.h"
 #include "platform/Report.h"
 
 #include <QAction>
@@ -15,6 +16,9 @@ namespace vp {
 
 App::App(int& argc, char** argv) : QApplication(argc, argv)
 {
+    // Under a file-size limit, a print or note that passes it is named as not written whole,
+    // as on a full disk, rather than the program ending without a word.
+    failWritesPastFileSizeLimit();
     Constructor();
 }
 

@@ -8,6 +8,8 @@ class App : public QApplication
 {
     Q_OBJECT
   public:
+    // From here on, a write past a file-size limit fails and is reported rather than ending
+    // the program (failWritesPastFileSizeLimit).
     App(int& argc, char** argv);
 
     // Nothing to set up beyond what the toolkit does.

@@ -117,4 +117,17 @@ QString writeAll(QFile& file, QByteArrayView bytes)
     return {};
 }
 
+void failWritesPastFileSizeLimit()
+{
+#ifdef Q_OS_UNIX
+    // The signal's default ends the process at the first write past the limit, saying nothing;
+    // ignored, that write fails with EFBIG, which every writer checks.
+    struct sigaction ignore
+    {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGXFSZ, &ignore, nullptr);
+#endif
+}
+
 } // namespace vp

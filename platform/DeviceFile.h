@@ -29,4 +29,9 @@ QString copyWholeFile(const QString& from, QFile& device);
 // gives it at the failing write ("No space left on device", "File too large"), or nothing.
 QString writeAll(QFile& file, QByteArrayView bytes);
 
+// From now on, a write past the process's file-size limit (ulimit -f) fails with "File too
+// large" and is reported as a full disk's is, instead of ending the program with the file cut
+// off. The program calls it once as it starts.
+void failWritesPastFileSizeLimit();
+
 } // namespace vp

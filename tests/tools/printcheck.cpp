@@ -14,9 +14,11 @@
 // into one folder never take each other's names.
 //
 // Exits 0 when it ran to the end and wrote all of its output, whatever FILE held; 1 when a
-// print's PDF or messages.txt could not be written whole (a full disk, say), or a PDF of an
-// earlier run could not be removed, each named on stderr and left off the list (a messages.txt
-// that cannot be written at all stops the run before it starts); 2 for bad arguments.
+// print's PDF or messages.txt could not be written whole (a full disk, say, or a PDF taken away
+// while it printed), or a PDF of an earlier run could not be removed, each named on stderr and
+// left off the list (a messages.txt that cannot be written at all stops the run before it
+// starts); 2 for bad arguments. A print refused before its first sheet writes no PDF and is not
+// named.
 #include "app/App.h"
 #include "app/winMain.h"
 #include "model/PrintFileTypes.h"
@@ -42,15 +44,45 @@ namespace {
 const QStringList kPdfs{QStringLiteral("sections.pdf"), QStringLiteral("profile.pdf"),
                         QStringLiteral("bow.pdf"), QStringLiteral("stern.pdf")};
 
+// Qt's PDF printer as the program finds it at start-up (test::letterPdfSetup), counting into
+// `begun` the jobs it begins: a print that began one has written its PDF, while one refused
+// before its first sheet writes none.
+class CountingLetterPdfSetup : public QtPrinterSetup
+{
+  public:
+    explicit CountingLetterPdfSetup(int& begun) : m_begun(begun)
+    {
+        test::chooseLetterPdf(*qprinter(), QString());
+        readChosenPrinter();
+    }
+
+    Ref<Graphics> beginJob() override
+    {
+        Ref<Graphics> job = QtPrinterSetup::beginJob();
+        ++m_begun;
+        return job;
+    }
+
+  private:
+    int& m_begun;
+};
+
 // The scripted platform, writing each box and log line to the messages file as it comes, so
-// that what was said survives even a run that does not reach its end, on the dumps' clock.
+// that what was said survives even a run that does not reach its end, on the dumps' clock. Its
+// printer set-ups count the jobs they begin.
 class RecordingPlatform : public FakePlatform
 {
   public:
     RecordingPlatform(const QString& messagesFile, const DumpStampClock& clock)
         : m_file(messagesFile), m_clock(clock)
     {
+        printerSetupFactory = [this] {
+            return std::make_shared<CountingLetterPdfSetup>(jobsBegun);
+        };
     }
+
+    // Print jobs begun so far.
+    int jobsBegun = 0;
 
     bool open() { return m_file.open(QIODevice::WriteOnly | QIODevice::Truncate); }
 
@@ -122,19 +154,21 @@ QStringList removeEarlierPdfs(const QDir& out)
 
 // Presses a print button the way a user can: only when it is shown and enabled. The print
 // dialog then names `pdf` and is accepted. The PDF is listed when it was written whole, unless
-// an earlier run's could not be removed from there; one that is there but not whole is named on
-// stderr, and `whole` is cleared.
+// an earlier run's could not be removed from there. One that is there but not whole, or missing
+// after its job began (taken away while it printed), is named on stderr, and `whole` is
+// cleared; a print refused before its first sheet leaves none and is not named.
 void printInto(RecordingPlatform& fake, QPushButton* button, const QString& pdf,
                const QStringList& earlier, bool& whole)
 {
     if (!button || !button->isVisible() || !button->isEnabled()) return;
     fake.onPrintDialog = [pdf](PrinterSetup& setup) { return test::acceptLetterPdf(setup, pdf); };
+    const int jobsBefore = fake.jobsBegun;
     button->click();
     fake.onPrintDialog = nullptr;
     if (earlier.contains(pdf)) return; // named already
     if (isWholePdfFile(pdf)) {
         std::printf("%s\n", qPrintable(QDir::toNativeSeparators(pdf)));
-    } else if (QFileInfo::exists(pdf)) {
+    } else if (fake.jobsBegun > jobsBefore || QFileInfo::exists(pdf)) {
         tell(pdf, "was not written whole");
         whole = false;
     }
@@ -207,7 +241,6 @@ int main(int argc, char* argv[])
     }
     fake.documents = folder;
     fake.working = folder;
-    fake.printerSetupFactory = [] { return test::letterPdfSetup(); };
     int code = 0;
     bool pdfsWhole = true;
     {

@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <functional>
 #include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -33,9 +34,13 @@ struct Run
 };
 
 // printcheck with `args`, with no display platform named: it must pick the offscreen one. With
-// `maxFileSize`, no file it writes grows past that many bytes, as on a disk that fills up: the
-// writes past it fail (the signal they would raise is ignored, as a full disk raises none).
-Run printcheck(const QStringList& args, std::optional<rlim_t> maxFileSize = std::nullopt)
+// `maxFileSize`, no file it writes grows past that many bytes, as under a shell's `ulimit -f`:
+// it starts with the signal that a write past the limit raises at its default, as a shell leaves
+// it (an ignored one would be inherited), so that only the program itself can make such a write
+// fail as on a full disk rather than end it. `meanwhile` is called once it has started. A run
+// that does not start, ends by a signal or does not end in time is code -1.
+Run printcheck(const QStringList& args, std::optional<rlim_t> maxFileSize = std::nullopt,
+               const std::function<void(QProcess&)>& meanwhile = {})
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -44,14 +49,16 @@ Run printcheck(const QStringList& args, std::optional<rlim_t> maxFileSize = std:
     p.setProcessEnvironment(env);
     if (maxFileSize)
         p.setChildProcessModifier([limit = *maxFileSize] {
-            std::signal(SIGXFSZ, SIG_IGN);
+            std::signal(SIGXFSZ, SIG_DFL);
             rlimit r{};
             if (getrlimit(RLIMIT_FSIZE, &r) != 0) _exit(125);
             r.rlim_cur = limit;
             if (setrlimit(RLIMIT_FSIZE, &r) != 0) _exit(125);
         });
     p.start(QStringLiteral(VP_PRINTCHECK), args);
-    if (!p.waitForFinished(240000)) return {};
+    if (!p.waitForStarted(30000)) return {};
+    if (meanwhile) meanwhile(p);
+    if (p.state() != QProcess::NotRunning && !p.waitForFinished(240000)) return {};
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
             QString::fromUtf8(p.readAllStandardOutput()),
             QString::fromUtf8(p.readAllStandardError())};
@@ -175,6 +182,11 @@ class TestPrintcheck : public QObject
     void writesEachBoxWithItsLinesIndented();
     void outputWithoutRoomIsNamed_data();
     void outputWithoutRoomIsNamed();
+    void fileSizeLimitLeavesNoCutNote_data();
+    void fileSizeLimitLeavesNoCutNote();
+    void pdfTakenAwayWhilePrintingIsNamed();
+    void printRefusedBeforeItsFirstSheetIsNotNamed_data();
+    void printRefusedBeforeItsFirstSheetIsNotNamed();
     void earlierPdfThatStaysIsNotListed_data();
     void earlierPdfThatStaysIsNotListed();
     void messagesThatCannotBeWrittenAreNamed_data();
@@ -406,6 +418,119 @@ void TestPrintcheck::outputWithoutRoomIsNamed()
         QCOMPARE(boxes.size(), 1);
         QVERIFY2(boxes.first().contains(pdf), qPrintable(boxes.first()));
     }
+}
+
+// A file-size limit met by a profile print, whose DeBug notes of a 400-point bow take 15,436
+// bytes each: the run goes on as on a full disk. The PDF cut off is named; a note that the limit
+// cut off is removed, its box saying why, so that every note left is whole.
+void TestPrintcheck::fileSizeLimitLeavesNoCutNote_data()
+{
+    QTest::addColumn<int>("room"); // bytes a file may grow to
+    QTest::addColumn<bool>("notesFit");
+    QTest::newRow("notes past the limit") << 8 * 1024 << false;
+    QTest::newRow("notes within the limit") << 20 * 1024 << true;
+}
+
+void TestPrintcheck::fileSizeLimitLeavesNoCutNote()
+{
+    QFETCH(int, room);
+    QFETCH(bool, notesFit);
+    QStringList points;
+    for (int i = 0; i < 400; ++i)
+        points << QStringLiteral("%1\t%2\t%3").arg(i * 0.5).arg(20 + i % 7).arg(-5 - i % 5);
+    const QString file = in() + QStringLiteral("/BowVSPF.txt");
+    QVERIFY(write(file, samples::profile("Bow", points)));
+    const Run run = printcheck({file, out()}, rlim_t(room));
+    // Ended by itself, not by the signal that such a write raises by default.
+    QCOMPARE(run.code, 1);
+
+    const QString pdf = out() + QStringLiteral("/profile.pdf");
+    QVERIFY(QFileInfo(pdf).size() <= room);
+    QCOMPARE(named(run), QStringList{"printcheck: " + pdf + " was not written whole"});
+    QCOMPARE(listed(run), QStringList{out() + QStringLiteral("/messages.txt")});
+    const QStringList boxes = boxesIn(messages(out()));
+    QVERIFY(!boxes.isEmpty());
+    QCOMPARE(boxes.last(), incompletePdf(pdf));
+    const QStringList notes = dumpsIn(in());
+    if (notesFit) {
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(!notes.isEmpty());
+    } else {
+        QCOMPARE(boxes.size(), 2);
+        const QString head = "--- Exception ---\nCLASS: PolyMorph\nMETHOD: diskAllDebug\n"
+                             "PolyMorph.diskAllDebug\nWriting " +
+                             in() + "/DeBug/";
+        QVERIFY2(boxes.first().startsWith(head) &&
+                     boxes.first().endsWith(QStringLiteral(" failed: File too large")),
+                 qPrintable(boxes.first()));
+        QCOMPARE(notes, QStringList());
+    }
+    // A whole note ends with the last of its 1,601 entries, whose index is 1600.
+    for (const QString& note : notes) {
+        const QByteArray text = contents(in() + QStringLiteral("/DeBug/") + note);
+        QVERIFY2(text.endsWith('\n') && text.contains("\n1600\t"), qPrintable(note));
+    }
+}
+
+// A PDF taken away while it prints: the program says it is incomplete, and printcheck names it
+// and fails, as for one cut short. 1,900 stations of one sheet each print for a second or more;
+// the PDF is removed once it has grown past 200 KB.
+void TestPrintcheck::pdfTakenAwayWhilePrintingIsNamed()
+{
+    samples::CrossSection many;
+    many.positions.clear();
+    for (int i = 0; i < 1900; ++i)
+        many.positions << QString::number(100 + i);
+    many.outline = [](int) { return samples::StationOutline{{{0, -5}, {5, 2}}, {{0, 7}, {5, 2}}}; };
+    const QString file = in() + QStringLiteral("/ManyVSPF.txt");
+    QVERIFY(write(file, many.bytes()));
+    const QString pdf = out() + QStringLiteral("/sections.pdf");
+    bool removed = false;
+    const Run run = printcheck({file, out()}, std::nullopt, [&](QProcess& p) {
+        const QDeadlineTimer deadline(120000);
+        while (QFileInfo(pdf).size() <= 200 * 1024 && !deadline.hasExpired() &&
+               !p.waitForFinished(1)) {
+        }
+        removed = p.state() == QProcess::Running && QFile::remove(pdf);
+    });
+    QVERIFY(removed);
+    QCOMPARE(run.code, 1);
+    QCOMPARE(named(run), QStringList{"printcheck: " + pdf + " was not written whole"});
+    QCOMPARE(listed(run), QStringList{out() + QStringLiteral("/messages.txt")});
+    // The program's own box: the PDF went while its job was still writing it.
+    QCOMPARE(boxesIn(messages(out())), QStringList{incompletePdf(pdf)});
+    QCOMPARE(pdfsIn(out()), QStringList());
+}
+
+// A print refused before its first sheet begins no job and writes no PDF: nothing is missing,
+// and printcheck exits 0 with the program's box to show for it.
+void TestPrintcheck::printRefusedBeforeItsFirstSheetIsNotNamed_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    samples::CrossSection large;
+    large.positions.clear();
+    for (int i = 0; i < 500; ++i)
+        large.positions << QString::number(100 + i);
+    // Stations of several sheets each: more than 2,000 in all.
+    QTest::newRow("stations of too many sheets") << large.bytes();
+    QTest::newRow("a bow too far out")
+        << samples::profile("Bow", {"0\t19000000\t18999990", "60\t19000002\t18999992"});
+}
+
+void TestPrintcheck::printRefusedBeforeItsFirstSheetIsNotNamed()
+{
+    QFETCH(QByteArray, bytes);
+    const QString file = in() + QStringLiteral("/RefusedVSPF.txt");
+    QVERIFY(write(file, bytes));
+    const Run run = printcheck({file, out()});
+    QCOMPARE(run.code, 0);
+    QCOMPARE(named(run), QStringList());
+    QCOMPARE(listed(run), QStringList{out() + QStringLiteral("/messages.txt")});
+    QCOMPARE(pdfsIn(out()), QStringList());
+    const QStringList boxes = boxesIn(messages(out()));
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().endsWith(QStringLiteral("Nothing was printed.")),
+             qPrintable(boxes.first()));
 }
 
 // A PDF of an earlier run that cannot be removed, here a whole one of another print file, is
