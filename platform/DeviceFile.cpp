@@ -17,19 +17,23 @@ namespace vp {
 namespace {
 
 #ifdef Q_OS_UNIX
+// Ignores `signal`, so that the write that would raise it fails instead; its disposition before
+// goes to `before` where given. False when it could not be set.
+bool ignoreSignal(int signal, struct sigaction* before = nullptr)
+{
+    struct sigaction ignore
+    {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    return ::sigaction(signal, &ignore, before) == 0;
+}
+
 // While one lives, a write to a pipe that nobody reads any more fails with "Broken pipe"
 // instead of raising the signal that ends the program; the disposition before comes back after.
 class BrokenPipeIsAFailedWrite
 {
   public:
-    BrokenPipeIsAFailedWrite()
-    {
-        struct sigaction ignore
-        {};
-        ignore.sa_handler = SIG_IGN;
-        sigemptyset(&ignore.sa_mask);
-        m_set = ::sigaction(SIGPIPE, &ignore, &m_before) == 0;
-    }
+    BrokenPipeIsAFailedWrite() : m_set(ignoreSignal(SIGPIPE, &m_before)) {}
     ~BrokenPipeIsAFailedWrite()
     {
         if (m_set) ::sigaction(SIGPIPE, &m_before, nullptr);
@@ -122,11 +126,7 @@ void failWritesPastFileSizeLimit()
 #ifdef Q_OS_UNIX
     // The signal's default ends the process at the first write past the limit, saying nothing;
     // ignored, that write fails with EFBIG, which every writer checks.
-    struct sigaction ignore
-    {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    ::sigaction(SIGXFSZ, &ignore, nullptr);
+    ignoreSignal(SIGXFSZ);
 #endif
 }
 

@@ -7,6 +7,7 @@
 #include "platform/QtPlatform.h"
 #include "platform/QtPrinterSetup.h"
 #include "platform/testing/FakePlatform.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -34,29 +35,19 @@ class HomeAndWorkingFolder
 {
   public:
     HomeAndWorkingFolder(const QString& home, const QString& working)
-        : m_hadHome(qEnvironmentVariableIsSet("HOME")), m_home(qgetenv("HOME")),
-          m_working(QDir::currentPath())
+        : m_home("HOME", QFile::encodeName(home)), m_working(QDir::currentPath()),
+          m_entered(QDir::setCurrent(working))
     {
-        qputenv("HOME", QFile::encodeName(home));
-        m_entered = QDir::setCurrent(working);
     }
-    ~HomeAndWorkingFolder()
-    {
-        QDir::setCurrent(m_working);
-        if (m_hadHome)
-            qputenv("HOME", m_home);
-        else
-            qunsetenv("HOME");
-    }
+    ~HomeAndWorkingFolder() { QDir::setCurrent(m_working); }
     HomeAndWorkingFolder(const HomeAndWorkingFolder&) = delete;
     HomeAndWorkingFolder& operator=(const HomeAndWorkingFolder&) = delete;
     bool entered() const { return m_entered; }
 
   private:
-    bool m_hadHome;
-    QByteArray m_home;
+    test::EnvironmentVariable m_home;
     QString m_working;
-    bool m_entered = false;
+    bool m_entered;
 };
 
 // The user at Qt's print dialog, from a timer, so that nothing blocks the test: empties the
